@@ -5,7 +5,6 @@
 #include <QtTest>
 
 #include <array>
-#include <regex>
 
 namespace {
 
@@ -18,12 +17,16 @@ Bytes bytesOf(const kxmsg_t &msg)
 
 bool isPlainErrorLine(const std::string &line)
 {
-    return std::regex_match(line, std::regex(R"(kxmsg\.cpp:\d+:ERROR\n)"));
+    return QRegularExpression(QStringLiteral("^kxmsg\\.cpp:\\d+:ERROR\n$"))
+        .match(QString::fromStdString(line))
+        .hasMatch();
 }
 
 bool isCodeErrorLine(const std::string &line, const char *code)
 {
-    return std::regex_match(line, std::regex(std::string(R"(kxmsg\.cpp:\d+:ERROR )") + code + "\n"));
+    return QRegularExpression(QStringLiteral("^kxmsg\\.cpp:\\d+:ERROR ") + QLatin1String(code) + QStringLiteral("\n$"))
+        .match(QString::fromStdString(line))
+        .hasMatch();
 }
 
 } // namespace
