@@ -423,27 +423,20 @@ void QKxDevice::kx_recv()
         emit sig_kx_recv();
 }
 
-// Appends the pending items in the fixed order; false once one did not fit
-// (it and everything after it stay pending). Requests and interface settings
-// come before the bulk tables.
-bool QKxDevice::packMessage(kxmsg_t *msg)
+// Walks the pending marks in the fixed packing order, handing each pending
+// one with its encoder (which appends the item or run to msg, 0 when it fit)
+// to visit; stops, returning false, as soon as visit does. Requests and
+// interface settings come before the bulk tables.
+template <typename Visit>
+bool QKxDevice::visitPending(kxmsg_t *msg, Visit &&visit)
 {
-    auto take = [this](bool &pending, auto &&encode) {
-        if (!pending)
-            return true;
-        if (encode() != 0)
-            return false;
-        pending = false;
-        m_inFlight.push_back(&pending);
-        return true;
-    };
+    auto take = [&](bool &pending, auto &&encode) { return !pending || visit(pending, encode); };
     auto flag = [&](bool &pending, uint8_t id) {
         return take(pending, [&] { return kxmsg_put(msg, id, KXMSG_TYPE_FLAG, 0, 0); });
     };
     auto u8 = [&](bool &pending, uint8_t id, uint8_t value) {
         return take(pending, [&] { return kxmsg_put(msg, id, KXMSG_TYPE_U8, value, 0); });
     };
-
     Requests &r = m_requests;
     Interface &i = m_interface;
     Channels &c = m_channels;
@@ -508,6 +501,31 @@ bool QKxDevice::packMessage(kxmsg_t *msg)
         }
     }
     return true;
+}
+
+// Appends pending items until one does not fit: it and everything after it
+// stay pending for a later message.
+void QKxDevice::packMessage(kxmsg_t *msg)
+{
+    visitPending(msg, [this](bool &pending, auto &&encode) {
+        if (encode() != 0)
+            return false;
+        pending = false;
+        m_inFlight.push_back(&pending);
+        return true;
+    });
+}
+
+bool QKxDevice::idle()
+{
+    if (m_sendState != 0 || m_recvState != 0)
+        return false;
+    bool pending = false;
+    visitPending(nullptr, [&](bool &, auto &&) {
+        pending = true;
+        return false;
+    });
+    return !pending;
 }
 
 void QKxDevice::initializeParameter()

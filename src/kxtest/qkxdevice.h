@@ -134,6 +134,10 @@ public:
     bool is_selected();
     bool select_default(); // does nothing, true
 
+    // True when no message or read is in flight and nothing waits to be sent
+    // (for tests and tools that wait for the unit to have everything).
+    bool idle();
+
     // Last values received (0 / empty until a reply carried them).
     uint16_t firmwareVersion() const { return m_version; }
     uint16_t firmwareBuild() const { return m_build; }
@@ -186,7 +190,9 @@ private:
     void notify_kx_failed();
     void handleItem(uint32_t id, uint32_t type, uint64_t value, uint8_t length,
                     kxmsg_data_ch_t &contextType, uint8_t &contextNumber);
-    bool packMessage(kxmsg_t *msg);
+    template <typename Visit>
+    bool visitPending(kxmsg_t *msg, Visit &&visit);
+    void packMessage(kxmsg_t *msg);
 
     // Flow control. Send and receive state: 0 idle, 2 in flight,
     // 1 in flight and another one asked for meanwhile.
