@@ -1,0 +1,393 @@
+// Parameter store: lifetime, settings file primitives, track keys, interface
+// and system settings, scene-memory names.
+#include "datamanager.h"
+
+#include "datamanager_p.h"
+
+#include <QSettings>
+
+#include <iterator>
+#include <string>
+
+using namespace store;
+
+namespace {
+
+// One complete access of a settings file: open, enter group, (read or write),
+// leave the group, write back on destruction.
+class SettingsAccess
+{
+public:
+    SettingsAccess(const QString &application, const QString &group)
+        : settings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, application)
+    {
+        settings.setIniCodec("UTF-8");
+        settings.beginGroup(group);
+    }
+    ~SettingsAccess() { settings.endGroup(); }
+    QSettings settings;
+};
+
+QVariant readValue(const QString &group, const QString &key, const QVariant &def)
+{
+    SettingsAccess access(FILE_NAME, group);
+    return access.settings.value(key, def);
+}
+
+// Track keys, in this order: the 20 single-channel keys in channel index
+// order (device track number = row + 1), the ten pair keys in link-index
+// order, the stereo bus.
+// Columns: key, first number. The second number is first + 1 for the pairs
+// and the stereo bus (channel type 2, 1 left, 2 right), NO_TRACK_NUM for a
+// single channel.
+struct TrackKeyRow {
+    const char *key;
+    uint8_t number;
+};
+constexpr int kSingleKeyCount = 20;
+constexpr TrackKeyRow kTrackKeys[] = {
+    {"Track1", 1},    {"Track2", 2},    {"Track3", 3},     {"Track4", 4},
+    {"Track5", 5},    {"Track6", 6},    {"Track7", 7},     {"Track8", 8},
+    {"Track9", 9},    {"Track10", 10},  {"Spdif1", 11},    {"Spdif2", 12},
+    {"Adat1", 13},    {"Adat2", 14},    {"Adat3", 15},     {"Adat4", 16},
+    {"Adat5", 17},    {"Adat6", 18},    {"Adat7", 19},     {"Adat8", 20},
+    {"Track1_2", 1},  {"Track3_4", 3},  {"Track5_6", 5},   {"Track7_8", 7},
+    {"Track9_10", 9}, {"Spdif1_2", 11}, {"Adat1_2", 13},   {"Adat3_4", 15},
+    {"Adat5_6", 17},  {"Adat7_8", 19},  {kMasterKey, 1},
+};
+
+// Row of key in kTrackKeys (exact, case-sensitive), -1 when it is none.
+int trackKeyRow(const QString &key, int rowCount)
+{
+    for (int i = 0; i < rowCount; ++i) {
+        if (key == QLatin1String(kTrackKeys[i].key))
+            return i;
+    }
+    return -1;
+}
+
+// Clock-source list texts. Columns: text, optical 4x mode sent first
+// (-1 not sent, 0 off, 1 on), clock source (kxmsg_data_clocksource_t).
+// Any other text sends the internal clock alone.
+struct ClockSourceRow {
+    const char *text;
+    int x4mode;
+    kxmsg_data_clocksource_t source;
+};
+constexpr ClockSourceRow kClockSources[] = {
+    {"INTERNAL", -1, KXMSG_CLOCKSOURCE_INTERNAL},
+    {"COAXIAL", -1, KXMSG_CLOCKSOURCE_COAXIAL},
+    {"WORD", -1, KXMSG_CLOCKSOURCE_WORDCLOCK},
+    {"OPTICAL ( Varnel Auto Mode )", 0, KXMSG_CLOCKSOURCE_OPTICAL},
+    {"OPTICAL ( 44.1kHz / 48kHz / 88.2kHz / 96kHz )", 0, KXMSG_CLOCKSOURCE_OPTICAL},
+    {"OPTICAL ( 176.4kHz / 192kHz )", 1, KXMSG_CLOCKSOURCE_OPTICAL},
+};
+
+// Internal sample-rate texts. Columns: text, rate in Hz. Other texts send nothing.
+struct SampleRateRow {
+    const char *text;
+    unsigned int hz;
+};
+constexpr SampleRateRow kSampleRates[] = {
+    {"44.1kHz", 44100}, {"48kHz", 48000},   {"88.2kHz", 88200},
+    {"96kHz", 96000},   {"176.4kHz", 176400}, {"192kHz", 192000},
+};
+
+// Coaxial output format texts. Columns: text, kxmsg_data_aescbit_t. Other
+// texts send nothing.
+struct OutputFormatRow {
+    const char *text;
+    kxmsg_data_aescbit_t format;
+};
+constexpr OutputFormatRow kOutputFormats[] = {
+    {"S/PDIF", KXMSG_AESCBIT_SPDIF},
+    {"AES/EBU", KXMSG_AESCBIT_AESEBU},
+};
+
+constexpr char kDigitalInputCoaxial[] = "COAXIAL"; // any other text means optical
+constexpr char kNoDevice[] = "No Device";
+
+} // namespace
+
+namespace store {
+
+uint8_t levelByteOfText(const QString &text, const char *minusInfinityText)
+{
+    if (text == QLatin1String(minusInfinityText))
+        return LEVEL_MINUS_INFINITY;
+    // At most three characters, so the number fits an int; toInt gives 0 for no number.
+    return static_cast<uint8_t>(text.left(3).trimmed().toInt());
+}
+
+} // namespace store
+
+DataManager::DataManager() = default;
+
+DataManager::~DataManager() = default;
+
+// --- Primitives ----------------------------------------------------------------
+
+void DataManager::saveSetting(const QString &group, const QString &key, const QVariant &value)
+{
+    SettingsAccess access(FILE_NAME, group);
+    access.settings.setValue(key, value);
+}
+
+uint16_t DataManager::loadSetting(const QString &group, const QString &key)
+{
+    return static_cast<uint16_t>(readValue(group, key, int(SETTING_UNSET)).toInt());
+}
+
+uint16_t DataManager::loadSetting_Upper(const QString &group, const QString &key)
+{
+    return static_cast<uint16_t>(readValue(group, key, int(SETTING_UNSET_UPPER)).toInt());
+}
+
+QString DataManager::loadSettingString(const QString &group, const QString &key)
+{
+    return readValue(group, key, QString()).toString();
+}
+
+bool DataManager::loadSettingBool(const QString &group, const QString &key)
+{
+    return readValue(group, key, false).toBool();
+}
+
+bool DataManager::loadSettingBool_True(const QString &group, const QString &key)
+{
+    return readValue(group, key, true).toBool();
+}
+
+// --- Track keys ------------------------------------------------------------------
+
+void DataManager::exchangeTrackNum(const QString &key, unsigned char *out)
+{
+    out[0] = NO_TRACK_NUM;
+    out[1] = NO_TRACK_NUM;
+    const int row = trackKeyRow(key, int(std::size(kTrackKeys)));
+    if (row < 0)
+        return;
+    out[0] = kTrackKeys[row].number;
+    if (row >= kSingleKeyCount)
+        out[1] = kTrackKeys[row].number + 1;
+}
+
+void DataManager::exchangeTrackNumForSeparate(const QString &key, unsigned char *out)
+{
+    const int row = trackKeyRow(key, kSingleKeyCount);
+    out[0] = row < 0 ? NO_TRACK_NUM : kTrackKeys[row].number;
+}
+
+// --- Interface and system settings ---------------------------------------------------
+
+void DataManager::notifyPanelIndex(kPanelIndex page)
+{
+    saveSetting(kGroupPanel, kKeyPanelIndex, int(page));
+}
+
+uint16_t DataManager::getPanelIndex()
+{
+    // No default of its own: SETTING_UNSET is no page, so the stack stays put.
+    return loadSetting(kGroupPanel, kKeyPanelIndex);
+}
+
+void DataManager::notifyAudioPeformanceIndex(unsigned char index)
+{
+    saveSetting(kGroupInterface, kKeyAudioPerformanceIndex, int(index));
+}
+
+unsigned char DataManager::getAudioPeformanceIndex()
+{
+    return static_cast<unsigned char>(orDefault(
+        loadSetting(kGroupInterface, kKeyAudioPerformanceIndex), SETTING_UNSET,
+        kDefAudioPerformanceIndex));
+}
+
+void DataManager::notifyDigitalOutputFormat(QString text)
+{
+    saveSetting(kGroupInterface, kKeyDigitalOutputFormat, text);
+    for (const OutputFormatRow &row : kOutputFormats) {
+        if (text == QLatin1String(row.text)) {
+            kxDevice.set_aescbit(row.format);
+            return;
+        }
+    }
+}
+
+QString DataManager::getDigitalOutputFormat()
+{
+    return orDefault(loadSettingString(kGroupInterface, kKeyDigitalOutputFormat),
+                     kDefDigitalOutputFormat);
+}
+
+void DataManager::notifySampleClockSource(QString text)
+{
+    saveSetting(kGroupInterface, kKeySampleClockSource, text);
+    kxmsg_data_clocksource_t source = KXMSG_CLOCKSOURCE_INTERNAL;
+    for (const ClockSourceRow &row : kClockSources) {
+        if (text == QLatin1String(row.text)) {
+            if (row.x4mode >= 0)
+                kxDevice.set_adat_x4mode(row.x4mode != 0);
+            source = row.source;
+            break;
+        }
+    }
+    kxDevice.set_clocksource(source);
+}
+
+QString DataManager::getSampleClockSource()
+{
+    return orDefault(loadSettingString(kGroupInterface, kKeySampleClockSource),
+                     kDefSampleClockSource);
+}
+
+void DataManager::notifyInternalSampleRate(QString text)
+{
+    saveSetting(kGroupInterface, kKeyInternalSampleRate, text);
+    for (const SampleRateRow &row : kSampleRates) {
+        if (text == QLatin1String(row.text)) {
+            kxDevice.set_hz(row.hz);
+            return;
+        }
+    }
+}
+
+QString DataManager::getInternalSampleRate()
+{
+    return orDefault(loadSettingString(kGroupInterface, kKeyInternalSampleRate),
+                     kDefInternalSampleRate);
+}
+
+void DataManager::notifyDigitalInputFor4xFs(QString text)
+{
+    saveSetting(kGroupInterface, kKeyDigitalInputFor4xFs, text);
+    kxDevice.set_digital_in_type(text == QLatin1String(kDigitalInputCoaxial)
+                                     ? KXMSG_DIGITAL_TYPE_COAXIAL
+                                     : KXMSG_DIGITAL_TYPE_OPTICAL);
+}
+
+QString DataManager::getDigitalInputFor4xFs()
+{
+    return orDefault(loadSettingString(kGroupInterface, kKeyDigitalInputFor4xFs),
+                     kDefDigitalInputFor4xFs);
+}
+
+void DataManager::setDoNotInfoMessage(bool on)
+{
+    saveSetting(kGroupMisc, kKeyInformationDialog, on);
+}
+
+bool DataManager::getDoNotInfoMessage()
+{
+    return loadSettingBool(kGroupMisc, kKeyInformationDialog);
+}
+
+void DataManager::setMixerTrueBypass(bool on)
+{
+    // The unit hears it before the file is written.
+    kxDevice.set_truebypass(on);
+    saveSetting(kGroupMisc, kKeyMixerTrueBypass, on);
+}
+
+bool DataManager::getMixerTrueBypass()
+{
+    return loadSettingBool(kGroupMisc, kKeyMixerTrueBypass);
+}
+
+void DataManager::notifyPreAmpMode(unsigned short mode)
+{
+    // The unit hears it before the file is written.
+    const bool analog = mode == 0;
+    kxDevice.set_micpre_mode(analog ? KXMSG_MICPRE_MODE_ANALOG : KXMSG_MICPRE_MODE_DIGITAL);
+    saveSetting(kGroupMisc, kKeyPreAmpMode,
+                QString::fromLatin1(analog ? kPreAmpAnalog : kPreAmpDigital));
+}
+
+unsigned short DataManager::getPreAmpMode()
+{
+    const QString text = loadSettingString(kGroupMisc, kKeyPreAmpMode);
+    return (text.isEmpty() || text == QLatin1String(kPreAmpAnalog)) ? 0 : 1;
+}
+
+void DataManager::notifyComputerOutToStereoBus(bool on)
+{
+    // The unit hears it before the file is written.
+    kxDevice.set_send_stereobus(on);
+    saveSetting(kGroupMisc, kKeyComputerOutToStereoBus, on);
+}
+
+bool DataManager::getComputerOutToStereoBus()
+{
+    return loadSettingBool_True(kGroupMisc, kKeyComputerOutToStereoBus);
+}
+
+void DataManager::setDoNotUpdateSoftDialog(QString version)
+{
+    saveSetting(kGroupUpdate, kKeySoftDialog, version);
+}
+
+QString DataManager::getDoNotUpdateSoftDialog()
+{
+    return loadSettingString(kGroupUpdate, kKeySoftDialog);
+}
+
+void DataManager::setDoNotUpdateFirmDialog(QString version)
+{
+    saveSetting(kGroupUpdate, kKeyFirmDialog, version);
+}
+
+QString DataManager::getDoNotUpdateFirmDialog()
+{
+    return loadSettingString(kGroupUpdate, kKeyFirmDialog);
+}
+
+void DataManager::setDoNotUpdateInfoDialog(QString message)
+{
+    saveSetting(kGroupUpdate, kKeyInfoDialog, message);
+}
+
+QString DataManager::getDoNotUpdateInfoDialog()
+{
+    return loadSettingString(kGroupUpdate, kKeyInfoDialog);
+}
+
+// --- Pass-through to the device front end -------------------------------------------------
+
+void DataManager::getSampleRate() { kxDevice.request_hz(); }
+void DataManager::getFirmVersion() { kxDevice.request_version(); }
+void DataManager::getDigitalInputStatus() { kxDevice.request_clocklock(); }
+void DataManager::getClockSource() { kxDevice.request_clocksource(); }
+void DataManager::getOperatingMode() { kxDevice.request_dspmode(); }
+void DataManager::getLevelMeter() { kxDevice.request_meter(); }
+
+void DataManager::getGrMeter(unsigned char channel)
+{
+    kxDevice.request_grmeter(KXMSG_CH_INPUT, channel);
+}
+
+bool DataManager::queryExistDevice() { return kxDevice.is_selected(); }
+bool DataManager::deselect() { return kxDevice.deselect(); }
+void DataManager::notifySaveIntoTheUnit() { kxDevice.set_config_save(); }
+void DataManager::initializeParameterForKxDevice() { kxDevice.initializeParameter(); }
+QString DataManager::getSoftwareVersion() { return SOFTWARE_VERSION; }
+
+QString DataManager::getDeviceName()
+{
+    std::string name;
+    kxDevice.get_product_name(name);
+    return name.empty() ? QString::fromLatin1(kNoDevice) : QString::fromStdString(name);
+}
+
+// --- Scene-memory names ----------------------------------------------------------------
+
+void DataManager::notifySceneMemoryName(QString key, QString title)
+{
+    SettingsAccess access(SCENE_FILE_NAME, kGroupSceneMemory);
+    access.settings.setValue(key, title);
+}
+
+QString DataManager::getSceneMemoryName(QString key)
+{
+    SettingsAccess access(SCENE_FILE_NAME, kGroupSceneMemory);
+    return access.settings.value(key, key).toString();
+}

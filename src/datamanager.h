@@ -1,0 +1,248 @@
+// The panel's one parameter store and its one way to the unit.
+//
+// Every parameter the user changes goes through an operation of the global
+// `dm`: a `notify` (or `set`) operation writes the value into the per-user
+// settings file (INI, UTF-8; FILE_DIR/FILE_NAME in the user's configuration
+// folder) and, where the unit has that parameter, converts the panel's value
+// into the unit's and calls one setter of the device front end; a `get`
+// operation reads the value back with the parameter's default. A few `get`
+// operations (unit status, meters) only ask the unit; the answer arrives as a
+// QKxDevice signal.
+//
+// There is no cache: every store and read opens the file afresh, so the file
+// is the only copy of a stored value. Stores write before they send, except
+// where an operation says otherwise (true bypass, pre-amp mode, computer out
+// to stereo bus send first). Nothing is reported to the caller. GUI thread
+// only.
+//
+// Panel values: fader knob 352 (+6 dB) .. 453 (minus infinity), 365 = 0 dB;
+// pan 0..40 (first channel, centre 20) or 59..99 (second, centre 79); effect
+// and send dials 0..127; reverb pre-delay 0..250, time and diffusion 0..100.
+#pragma once
+
+#include "compparameter.h"
+#include "eqparameter.h"
+#include "kxconstants.h"
+#include "kxitems.h"
+#include "qkxdevice.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+
+class DataManager
+{
+public:
+    DataManager();
+    ~DataManager();
+    DataManager(const DataManager &) = delete;
+    DataManager &operator=(const DataManager &) = delete;
+
+    // The device front end; the main window connects its reply signals.
+    QKxDevice &device() { return kxDevice; }
+
+    // --- Settings file primitives ------------------------------------------
+    // Each opens the file, enters group, reads or writes key, writes back.
+    static void saveSetting(const QString &group, const QString &key, const QVariant &value);
+    // Stored int cut to 16 bits (-1 reads 65535, letters 0); SETTING_UNSET when missing.
+    static uint16_t loadSetting(const QString &group, const QString &key);
+    // As loadSetting; SETTING_UNSET_UPPER when missing.
+    static uint16_t loadSetting_Upper(const QString &group, const QString &key);
+    // Stored text, leading blanks kept; "" when missing.
+    static QString loadSettingString(const QString &group, const QString &key);
+    // Stored flag; false when missing.
+    static bool loadSettingBool(const QString &group, const QString &key);
+    // Stored flag; true when missing.
+    static bool loadSettingBool_True(const QString &group, const QString &key);
+
+    // --- Track keys and device channel numbers ------------------------------
+    // out[0], out[1]: single-channel key (n, 255); pair key (odd, odd + 1);
+    // "Master" (1, 2); anything else (255, 255). Always written.
+    static void exchangeTrackNum(const QString &key, unsigned char *out);
+    // out[0]: device track number 1..20 of a single-channel key, else 255.
+    static void exchangeTrackNumForSeparate(const QString &key, unsigned char *out);
+
+    // --- Interface and system settings --------------------------------------
+    void notifyPanelIndex(kPanelIndex page);
+    uint16_t getPanelIndex(); // SETTING_UNSET when missing: no page
+    void notifyAudioPeformanceIndex(unsigned char index);
+    unsigned char getAudioPeformanceIndex();
+    void notifyDigitalOutputFormat(QString text); // "S/PDIF" or "AES/EBU"
+    QString getDigitalOutputFormat();
+    void notifySampleClockSource(QString text);   // one of the clock-source list texts
+    QString getSampleClockSource();
+    void notifyInternalSampleRate(QString text);  // "44.1kHz" .. "192kHz"
+    QString getInternalSampleRate();
+    void notifyDigitalInputFor4xFs(QString text); // "COAXIAL" or "OPTICAL"
+    QString getDigitalInputFor4xFs();
+    void setDoNotInfoMessage(bool on);
+    bool getDoNotInfoMessage();
+    void setMixerTrueBypass(bool on);
+    bool getMixerTrueBypass();
+    void notifyPreAmpMode(unsigned short mode);   // 0 analog inputs, else digital
+    unsigned short getPreAmpMode();
+    void notifyComputerOutToStereoBus(bool on);
+    bool getComputerOutToStereoBus();
+    void setDoNotUpdateSoftDialog(QString version);
+    QString getDoNotUpdateSoftDialog();
+    void setDoNotUpdateFirmDialog(QString version);
+    QString getDoNotUpdateFirmDialog();
+    void setDoNotUpdateInfoDialog(QString message);
+    QString getDoNotUpdateInfoDialog();
+
+    // Requests to the unit; the answers arrive as QKxDevice signals.
+    void getSampleRate();
+    void getFirmVersion();
+    void getDigitalInputStatus();
+    void getClockSource();
+    void getOperatingMode();
+    void getLevelMeter();
+    void getGrMeter(unsigned char channel); // device track number 1..20
+    bool queryExistDevice();
+    bool deselect();
+    void notifySaveIntoTheUnit();
+    void initializeParameterForKxDevice();
+    QString getSoftwareVersion();
+    QString getDeviceName(); // "No Device" while the unit gives no name
+
+    // --- Channel strip parameters --------------------------------------------
+    void notifyTrackSelect(QString key, bool selected);
+    bool getTrackSelect(QString key);
+    void notifyTrackPhase(QString key, bool inverted);
+    bool getTrackPhase(QString key);
+    void notifyTrackEq(QString key, bool on);
+    bool getTrackEq(QString key);
+    void notifyTrackComp(QString key, bool on);
+    bool getTrackComp(QString key);
+    void notifyTrackSolo(QString key, bool on);    // audio-interface mode, not sent
+    bool getTrackSolo(QString key);
+    void notifyTrackSolo_DM(QString key, bool on); // digital-mixer mode
+    bool getTrackSolo_DM(QString key);
+    void notifyTrackMute(QString key, bool on);    // audio-interface mode and master
+    bool getTrackMute(QString key);
+    void notifyTrackMute_DM(QString key, bool on); // digital-mixer mode
+    bool getTrackMute_DM(QString key);
+    void notifyTrackLink(QString key, bool linked);
+    bool getTrackLink(QString key);
+    // position 352..453; text "  6 dB" .. "-96 dB" or "-infinity"
+    void notifyTrackFader(QString key, int position, QString text);
+    uint16_t getTrackFaderPosition(QString key);
+    QString getTrackFaderValue(QString key);
+    // label "L20" .. "C" .. "R20"
+    void notifyTrackPan(QString key, int position, QString label);
+    uint16_t getTrackPanPosition(QString key, kTrackType type);
+    QString getTrackPanValue(QString key);
+    void notifyChannelName(QString key, QString name);
+    QString getChannelName(QString key);
+    // round(127 * n / 20) for the label n steps from centre; -1 for other texts.
+    static signed char exchangePanLabelToNum(const QString &label);
+
+    // --- Aux sends and reverb return -----------------------------------------
+    // send "Send1".."Send4" or "Return"; level 0..127; text " inf " or "-98dB".."  6dB"
+    void notifySendLevel(QString key, QString send, int level, QString text);
+    // point 1 off, 2 pre-fader, 3 post-fader
+    void notifySendPoint(QString key, QString send, char point);
+    unsigned char getSendPoint(QString key, QString send);
+    uint16_t getSendLevel(QString key, QString send);
+    QString getSendValue(QString key, QString send);
+    uint16_t getReturnLevel();
+    QString getReturnValue();
+    bool getReverbStatus();
+
+    // --- Scene-memory names (own file, SCENE_FILE_NAME) ----------------------
+    void notifySceneMemoryName(QString key, QString title); // key "SceneMemory1".."SceneMemory10"
+    QString getSceneMemoryName(QString key);                // the key itself when missing
+
+    // --- EQ and compressor knob settings (stored only) -----------------------
+    void notifyCompThreshold(QString key, int position, QString text);
+    void notifyCompRatio(QString key, int position, QString text);
+    void notifyCompGain(QString key, int position, int value);
+    void notifyCompAttack(QString key, int position, int value);
+    void notifyCompRelease(QString key, int position, int value);
+    void notifyEqHighGain(QString key, int position, int dB);
+    void notifyEqHighMidGain(QString key, int position, int dB);
+    void notifyEqLowMidGain(QString key, int position, int dB);
+    void notifyEqLowGain(QString key, int position, int dB);
+    void notifyEqHighFreq(QString key, int position, QString text);
+    void notifyEqHighMidFreq(QString key, int position, QString text);
+    void notifyEqLowMidFreq(QString key, int position, QString text);
+    void notifyEqLowFreq(QString key, int position, QString text);
+    void notifyEqHighMidQPosition(QString key, int position, QString text);
+    void notifyEqLowMidQPosition(QString key, int position, QString text);
+    void notifyEqLowCutFilter(QString key, bool on);
+    uint16_t getCompThresholdPosition(QString key);
+    uint16_t getCompRatioPosition(QString key);
+    uint16_t getCompGainPosition(QString key);
+    uint16_t getCompAttackPosition(QString key);
+    uint16_t getCompReleasePosition(QString key);
+    uint16_t getEqHighGainPosition(QString key);
+    uint16_t getEqHighMidGainPosition(QString key);
+    uint16_t getEqLowMidGainPosition(QString key);
+    uint16_t getEqLowGainPosition(QString key);
+    uint16_t getEqHighFreqPosition(QString key);
+    uint16_t getEqHighMidFreqPosition(QString key);
+    uint16_t getEqLowMidFreqPosition(QString key);
+    uint16_t getEqLowFreqPosition(QString key);
+    uint16_t getEqHighMidQPosition(QString key);
+    uint16_t getEqLowMidQPosition(QString key);
+    bool getEqLowCutFilter(QString key);
+
+    // --- EQ and compressor values for the unit -------------------------------
+    // One set_eq for the band; a band above 3 sends nothing (false).
+    bool sendEqParam(BandType band, EqParameter eq);
+    // One set_comp for the record.
+    bool sendCompParam(CompParameter cp);
+    // Knob position (0..127; 255 gain = low-cut marker) to the unit's value.
+    static unsigned char exchangeEqGain(unsigned char position);     // step 0..24, 255 kept
+    static unsigned char exchangeEqLowFreq(unsigned char position);  // index 0..31
+    static unsigned char exchangeEqMidFreq(unsigned char position);  // index 0..63
+    static unsigned char exchangeEqHighFreq(unsigned char position); // index 32..63
+    static unsigned char exchangeEqMidq(unsigned char position);     // step 0..6
+    static unsigned char exchangeCompThreshold(unsigned char position); // signed dB -32..0
+    static unsigned char exchangeCompRatio(unsigned char position);  // ratio x 10, 255 infinite
+    static unsigned char exchangeCompAttack(unsigned char position); // 2..200
+    static unsigned char exchangeCompRelease(unsigned char position); // 1..100
+    static unsigned char exchangeCompGain(unsigned char position);   // 0..20
+    // "44100" -> "44.1 kHz" .. "192000" -> "192.0 kHz"; other texts unchanged.
+    static QString exchangeSampleRate(QString hz);
+
+    // --- Reverb (group "Reverb"; type names "HALL" .. "PLATE") ----------------
+    void notifyRvbPreDelayPosition(int position, QString typeName);
+    void notifyRvbTimePosition(int position, QString timeText, QString typeName);
+    void notifyRvbDiffPosition(int position, QString typeName);
+    uint16_t getRvbPreDelayPosition(QString typeName);
+    uint16_t getRvbTimePosition(QString typeName);
+    uint16_t getRvbDiffPosition(QString typeName);
+    // 1 HALL .. 5 PLATE; 0 for a name that is none of the five.
+    static kxmsg_data_reverb_type_t getRvbType(const QString &typeName);
+    void notifyReverbMode(unsigned char mode); // stored only
+    unsigned char getReverbMode();
+    void notifyReverbStatus(bool on);
+    void notifyReverbMuteStatus(bool on);
+    bool getReverbMuteStatus();
+
+    // --- Line-out routing ------------------------------------------------------
+    // group "LineOut1".."LineOut20" (audio interface) or "LineOut1_DM".."LineOut20_DM"
+    void notifyLineOutSetting(QString group, unsigned char index);
+    uint16_t getLineOutSetting(QString group);
+    // Destination: type 1, number N of the group (255 for any other group).
+    static void exchangeLineOutNum(const QString &group, kxmsg_data_ch_t &type,
+                                   unsigned char &number);
+    // Source of a combo index, audio-interface and digital-mixer tables; an
+    // index beyond the table gives type 0, number 0.
+    static void exchangeOutputSignal(unsigned char index, kxmsg_data_ch_t &type,
+                                     unsigned char &number);
+    static void exchangeOutputSignalForDM(unsigned char index, kxmsg_data_ch_t &type,
+                                          unsigned char &number);
+
+private:
+    // set_reverb for a row of the reverb type table; positions are clamped
+    // to their ranges (pre-delay 0..250, time and diffusion 0..100).
+    void sendReverb(int typeRow, int preDelay, int time, int diffusion);
+
+    QKxDevice kxDevice;
+};
+
+// The one store, built during static initialisation before main runs.
+extern DataManager dm;

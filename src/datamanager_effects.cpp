@@ -1,0 +1,442 @@
+// Parameter store: EQ and compressor knob settings, their conversion into the
+// unit's values, and the reverb.
+#include "datamanager.h"
+
+#include "datamanager_p.h"
+
+#include <algorithm>
+#include <iterator>
+
+using namespace store;
+
+namespace {
+
+// --- EQ and compressor knobs ------------------------------------------------------------
+
+// Row index of each knob in kKnobs.
+enum Knob {
+    KnobCompThreshold,
+    KnobCompRatio,
+    KnobCompGain,
+    KnobCompAttack,
+    KnobCompRelease,
+    KnobEqHighGain,
+    KnobEqHighMidGain,
+    KnobEqLowMidGain,
+    KnobEqLowGain,
+    KnobEqHighFreq,
+    KnobEqHighMidFreq,
+    KnobEqLowMidFreq,
+    KnobEqLowFreq,
+    KnobEqHighMidQ,
+    KnobEqLowMidQ,
+};
+
+// Keys of a track key's group, one row per knob. Columns: position key (int,
+// dial position 0..127, the only one read back), shown-value key (what the
+// dial shows, written for the file's reader only; the gains' names end in
+// "Value", the compressor gain, attack and release hold ints although their
+// names end in "Text"), default position.
+struct KnobRow {
+    const char *positionKey;
+    const char *shownKey;
+    uint16_t defaultPosition;
+};
+constexpr KnobRow kKnobs[] = {
+    {"CompThresholdPos", "CompThresholdText", 127}, // 0 dB, no compression
+    {"CompRatioPos", "CompRatioText", 0},           // 1.0:1
+    {"CompGainPos", "CompGainText", 0},             // 0 dB
+    {"CompAttackPos", "CompAttackText", 0},         // shortest
+    {"CompReleasePos", "CompReleaseText", 0},       // shortest
+    {"EqHighGainPos", "EqHighGainValue", 61},       // 0 dB
+    {"EqHighMidGainPos", "EqHighMidGainValue", 61},
+    {"EqLowMidGainPos", "EqLowMidGainValue", 61},
+    {"EqLowGainPos", "EqLowGainValue", 61},
+    {"EqHighFreqPos", "EqHighFreqText", 60},        // high-shelf index 47
+    {"EqHighMidFreqPos", "EqHighMidFreqText", 54},  // mid index 27
+    {"EqLowMidFreqPos", "EqLowMidFreqText", 28},    // mid index 14
+    {"EqLowFreqPos", "EqLowFreqText", 20},          // low-shelf index 5
+    {"EqHighMidQFreqPos", "EqHighMidQFreqText", 36}, // Q step 2
+    {"EqLowMidQFreqPos", "EqLowMidQFreqText", 36},
+};
+constexpr char kKeyEqLowCutFilter[] = "EqLowCutFilter"; // bool, default false
+
+// Two separate accesses, position first.
+void storeKnob(const QString &key, Knob knob, int position, const QVariant &shown)
+{
+    DataManager::saveSetting(key, kKnobs[knob].positionKey, position);
+    DataManager::saveSetting(key, kKnobs[knob].shownKey, shown);
+}
+
+uint16_t knobPosition(const QString &key, Knob knob)
+{
+    return orDefault(DataManager::loadSetting(key, kKnobs[knob].positionKey), SETTING_UNSET,
+                     kKnobs[knob].defaultPosition);
+}
+
+// --- Conversions for the unit -----------------------------------------------------------
+
+// Threshold: the first position entry above the knob gives the signed dB at
+// the same index (224 = -32 dB .. 255 = -1 dB); none above gives 0 dB.
+constexpr uint8_t tThresold[32] = {4,  8,  12, 16, 20, 24, 28, 32,  36,  40,  43,
+                                   47, 50, 54, 58, 62, 65, 69, 72,  76,  80,  84,
+                                   88, 92, 96, 100, 104, 108, 112, 116, 120, 124};
+constexpr uint8_t kThresholdFirstValue = 224; // tThresVal: 224, 225, .., 255
+constexpr uint8_t kThresholdTop = 0;          // 0 dB
+// Ratio: the first position entry above the knob gives the ratio x 10 at the
+// same index; none above gives the infinite ratio.
+constexpr uint8_t tRatio[14] = {6, 12, 18, 24, 30, 36, 42, 48, 54, 60, 66, 72, 78, 84};
+constexpr uint8_t tRatioVal[14] = {10, 11, 13, 15, 17, 20, 25, 30, 35, 40, 50, 60, 80, 160};
+constexpr uint8_t kRatioInfinite = 255;
+// Make-up gain: the number of entries not above the knob (0..20).
+constexpr uint8_t tCompGain[20] = {6,  12, 18, 24, 30, 36, 42,  48,  54,  60,
+                                   66, 72, 78, 84, 90, 96, 102, 108, 114, 120};
+
+constexpr unsigned char kLowCutGain = 255; // low-band gain marker of the low cut
+constexpr unsigned char kShelfQ = 255;     // Q of the shelving bands
+
+// The bands of an EQ record. Columns: gain, frequency and Q fields (no Q
+// field for the shelves, which carry kShelfQ), frequency converter.
+struct BandRow {
+    uint8_t EqParameter::*gain;
+    uint8_t EqParameter::*frequency;
+    uint8_t EqParameter::*q;
+    unsigned char (*frequencyIndex)(unsigned char);
+};
+constexpr BandRow kBands[] = {
+    {&EqParameter::lowGain, &EqParameter::lowFreq, nullptr, &DataManager::exchangeEqLowFreq},
+    {&EqParameter::lowMidGain, &EqParameter::lowMidFreq, &EqParameter::lowMidQ,
+     &DataManager::exchangeEqMidFreq},
+    {&EqParameter::highMidGain, &EqParameter::highMidFreq, &EqParameter::highMidQ,
+     &DataManager::exchangeEqMidFreq},
+    {&EqParameter::highGain, &EqParameter::highFreq, nullptr, &DataManager::exchangeEqHighFreq},
+};
+
+// Display texts of the sample rates. Columns: rate text in Hz, display text.
+struct RateTextRow {
+    const char *hz;
+    const char *text;
+};
+constexpr RateTextRow kRateTexts[] = {
+    {"44100", "44.1 kHz"}, {"48000", "48.0 kHz"},   {"88200", "88.2 kHz"},
+    {"96000", "96.0 kHz"}, {"176400", "176.4 kHz"}, {"192000", "192.0 kHz"},
+};
+
+// --- Reverb -----------------------------------------------------------------------------
+
+// The five reverb types. Columns: type name (as the type buttons say it), key
+// suffix, unit type, default pre-delay (0..250), time (0..100, tenths of a
+// second) and diffusion (0..100). The stored "Mode" is the row + 1.
+struct ReverbRow {
+    const char *name;
+    const char *suffix;
+    kxmsg_data_reverb_type_t type;
+    uint16_t preDelay;
+    uint16_t time;
+    uint16_t diffusion;
+};
+constexpr ReverbRow kReverbs[] = {
+    {"HALL", "Hall", KXMSG_REVERB_HALL, 90, 27, 20},
+    {"ROOM", "Room", KXMSG_REVERB_ROOM, 25, 14, 60},
+    {"LIVE", "Live", KXMSG_REVERB_LIVE, 6, 26, 50},
+    {"STUDIO", "Studio", KXMSG_REVERB_STUDIO, 60, 4, 70},
+    {"PLATE", "Plate", KXMSG_REVERB_PLATE, 42, 27, 50},
+};
+constexpr int kPlateRow = 4; // also for every name that is none of the five
+constexpr int kMaxPreDelay = 250;
+constexpr int kMaxTimeOrDiffusion = 100;
+
+int reverbRow(const QString &name)
+{
+    for (int i = 0; i < kPlateRow; ++i) {
+        if (name == QLatin1String(kReverbs[i].name))
+            return i;
+    }
+    return kPlateRow;
+}
+
+QString reverbKey(const char *prefix, int row)
+{
+    return QLatin1String(prefix) + QLatin1String(kReverbs[row].suffix);
+}
+
+uint16_t reverbPosition(const char *prefix, int row, uint16_t def)
+{
+    return orDefault(DataManager::loadSetting(kGroupReverb, reverbKey(prefix, row)),
+                     SETTING_UNSET, def);
+}
+
+uint16_t preDelayOf(int row) { return reverbPosition(kRvbPreDelayPrefix, row, kReverbs[row].preDelay); }
+uint16_t timeOf(int row) { return reverbPosition(kRvbTimePrefix, row, kReverbs[row].time); }
+uint16_t diffusionOf(int row) { return reverbPosition(kRvbDiffPrefix, row, kReverbs[row].diffusion); }
+
+unsigned char clampPosition(int position, int max)
+{
+    return static_cast<unsigned char>(std::clamp(position, 0, max));
+}
+
+} // namespace
+
+// --- EQ and compressor knob settings --------------------------------------------------------
+
+void DataManager::notifyCompThreshold(QString key, int position, QString text)
+{
+    storeKnob(key, KnobCompThreshold, position, text);
+}
+void DataManager::notifyCompRatio(QString key, int position, QString text)
+{
+    storeKnob(key, KnobCompRatio, position, text);
+}
+void DataManager::notifyCompGain(QString key, int position, int value)
+{
+    storeKnob(key, KnobCompGain, position, value);
+}
+void DataManager::notifyCompAttack(QString key, int position, int value)
+{
+    storeKnob(key, KnobCompAttack, position, value);
+}
+void DataManager::notifyCompRelease(QString key, int position, int value)
+{
+    storeKnob(key, KnobCompRelease, position, value);
+}
+void DataManager::notifyEqHighGain(QString key, int position, int dB)
+{
+    storeKnob(key, KnobEqHighGain, position, dB);
+}
+void DataManager::notifyEqHighMidGain(QString key, int position, int dB)
+{
+    storeKnob(key, KnobEqHighMidGain, position, dB);
+}
+void DataManager::notifyEqLowMidGain(QString key, int position, int dB)
+{
+    storeKnob(key, KnobEqLowMidGain, position, dB);
+}
+void DataManager::notifyEqLowGain(QString key, int position, int dB)
+{
+    storeKnob(key, KnobEqLowGain, position, dB);
+}
+void DataManager::notifyEqHighFreq(QString key, int position, QString text)
+{
+    storeKnob(key, KnobEqHighFreq, position, text);
+}
+void DataManager::notifyEqHighMidFreq(QString key, int position, QString text)
+{
+    storeKnob(key, KnobEqHighMidFreq, position, text);
+}
+void DataManager::notifyEqLowMidFreq(QString key, int position, QString text)
+{
+    storeKnob(key, KnobEqLowMidFreq, position, text);
+}
+void DataManager::notifyEqLowFreq(QString key, int position, QString text)
+{
+    storeKnob(key, KnobEqLowFreq, position, text);
+}
+void DataManager::notifyEqHighMidQPosition(QString key, int position, QString text)
+{
+    storeKnob(key, KnobEqHighMidQ, position, text);
+}
+void DataManager::notifyEqLowMidQPosition(QString key, int position, QString text)
+{
+    storeKnob(key, KnobEqLowMidQ, position, text);
+}
+void DataManager::notifyEqLowCutFilter(QString key, bool on)
+{
+    saveSetting(key, kKeyEqLowCutFilter, on);
+}
+
+uint16_t DataManager::getCompThresholdPosition(QString key) { return knobPosition(key, KnobCompThreshold); }
+uint16_t DataManager::getCompRatioPosition(QString key) { return knobPosition(key, KnobCompRatio); }
+uint16_t DataManager::getCompGainPosition(QString key) { return knobPosition(key, KnobCompGain); }
+uint16_t DataManager::getCompAttackPosition(QString key) { return knobPosition(key, KnobCompAttack); }
+uint16_t DataManager::getCompReleasePosition(QString key) { return knobPosition(key, KnobCompRelease); }
+uint16_t DataManager::getEqHighGainPosition(QString key) { return knobPosition(key, KnobEqHighGain); }
+uint16_t DataManager::getEqHighMidGainPosition(QString key) { return knobPosition(key, KnobEqHighMidGain); }
+uint16_t DataManager::getEqLowMidGainPosition(QString key) { return knobPosition(key, KnobEqLowMidGain); }
+uint16_t DataManager::getEqLowGainPosition(QString key) { return knobPosition(key, KnobEqLowGain); }
+uint16_t DataManager::getEqHighFreqPosition(QString key) { return knobPosition(key, KnobEqHighFreq); }
+uint16_t DataManager::getEqHighMidFreqPosition(QString key) { return knobPosition(key, KnobEqHighMidFreq); }
+uint16_t DataManager::getEqLowMidFreqPosition(QString key) { return knobPosition(key, KnobEqLowMidFreq); }
+uint16_t DataManager::getEqLowFreqPosition(QString key) { return knobPosition(key, KnobEqLowFreq); }
+uint16_t DataManager::getEqHighMidQPosition(QString key) { return knobPosition(key, KnobEqHighMidQ); }
+uint16_t DataManager::getEqLowMidQPosition(QString key) { return knobPosition(key, KnobEqLowMidQ); }
+bool DataManager::getEqLowCutFilter(QString key) { return loadSettingBool(key, kKeyEqLowCutFilter); }
+
+// --- EQ and compressor values for the unit ----------------------------------------------------
+
+bool DataManager::sendEqParam(BandType band, EqParameter eq)
+{
+    if (band >= std::size(kBands))
+        return false;
+    const BandRow &row = kBands[band];
+    const unsigned char q = row.q ? exchangeEqMidq(eq.*row.q) : kShelfQ;
+    return kxDevice.set_eq(KXMSG_CH_INPUT, eq.chNum, eq.on ? 1 : 0,
+                           static_cast<kxmsg_data_eq_band_t>(band + 1), exchangeEqGain(eq.*row.gain),
+                           row.frequencyIndex(eq.*row.frequency), q);
+}
+
+bool DataManager::sendCompParam(CompParameter cp)
+{
+    kxmsg_data_ch_type_t linkKind = KXMSG_CH_TYPE_MONO;
+    if (cp.linked)
+        linkKind = (cp.chNum % 2) ? KXMSG_CH_TYPE_STEREO_ODD : KXMSG_CH_TYPE_STEREO_EVEN;
+    // The unit takes attack and release before the gain.
+    return kxDevice.set_comp(KXMSG_CH_INPUT, cp.chNum, cp.on ? 1 : 0,
+                             exchangeCompThreshold(cp.threshold), exchangeCompRatio(cp.ratio),
+                             exchangeCompAttack(cp.attack), exchangeCompRelease(cp.release),
+                             exchangeCompGain(cp.gain), linkKind);
+}
+
+unsigned char DataManager::exchangeEqGain(unsigned char position)
+{
+    // Step = shown dB + 12: 0 below position 6, five positions a step up to
+    // 120, 24 for 121..127.
+    if (position == kLowCutGain)
+        return kLowCutGain;
+    if (position < 6 || position > 127)
+        return 0;
+    if (position > 120)
+        return 24;
+    return static_cast<unsigned char>((position - 1) / 5);
+}
+
+unsigned char DataManager::exchangeEqLowFreq(unsigned char position)
+{
+    return static_cast<unsigned char>(std::min(position / 4, 31));
+}
+
+unsigned char DataManager::exchangeEqMidFreq(unsigned char position)
+{
+    return static_cast<unsigned char>(std::min(position / 2, 63));
+}
+
+unsigned char DataManager::exchangeEqHighFreq(unsigned char position)
+{
+    return static_cast<unsigned char>(std::min(32 + position / 4, 63));
+}
+
+unsigned char DataManager::exchangeEqMidq(unsigned char position)
+{
+    return static_cast<unsigned char>(std::min(position / 18, 6));
+}
+
+unsigned char DataManager::exchangeCompThreshold(unsigned char position)
+{
+    for (int i = 0; i < int(std::size(tThresold)); ++i) {
+        if (tThresold[i] > position)
+            return static_cast<unsigned char>(kThresholdFirstValue + i);
+    }
+    return kThresholdTop;
+}
+
+unsigned char DataManager::exchangeCompRatio(unsigned char position)
+{
+    for (int i = 0; i < int(std::size(tRatio)); ++i) {
+        if (tRatio[i] > position)
+            return tRatioVal[i];
+    }
+    return kRatioInfinite;
+}
+
+unsigned char DataManager::exchangeCompAttack(unsigned char position)
+{
+    return static_cast<unsigned char>(std::min(2 * position + 2, 200));
+}
+
+unsigned char DataManager::exchangeCompRelease(unsigned char position)
+{
+    // Summed in int: position 255 (from a damaged file) gives 100, not 0.
+    return static_cast<unsigned char>(std::min(position + 1, 100));
+}
+
+unsigned char DataManager::exchangeCompGain(unsigned char position)
+{
+    return static_cast<unsigned char>(
+        std::count_if(std::begin(tCompGain), std::end(tCompGain),
+                      [position](uint8_t entry) { return entry <= position; }));
+}
+
+QString DataManager::exchangeSampleRate(QString hz)
+{
+    for (const RateTextRow &row : kRateTexts) {
+        if (hz == QLatin1String(row.hz))
+            return QString::fromLatin1(row.text);
+    }
+    return hz;
+}
+
+// --- Reverb ------------------------------------------------------------------------------------
+
+void DataManager::sendReverb(int typeRow, int preDelay, int time, int diffusion)
+{
+    kxDevice.set_reverb(kReverbs[typeRow].type, clampPosition(preDelay, kMaxPreDelay),
+                        clampPosition(time, kMaxTimeOrDiffusion),
+                        clampPosition(diffusion, kMaxTimeOrDiffusion));
+}
+
+void DataManager::notifyRvbPreDelayPosition(int position, QString typeName)
+{
+    const int row = reverbRow(typeName);
+    saveSetting(kGroupReverb, reverbKey(kRvbPreDelayPrefix, row), position);
+    if (getReverbStatus())
+        sendReverb(row, position, timeOf(row), diffusionOf(row));
+}
+
+void DataManager::notifyRvbTimePosition(int position, QString timeText, QString typeName)
+{
+    const int row = reverbRow(typeName);
+    saveSetting(kGroupReverb, reverbKey(kRvbTimePrefix, row), position);
+    saveSetting(kGroupReverb, reverbKey(kRvbTimeTextPrefix, row), timeText);
+    if (getReverbStatus())
+        sendReverb(row, preDelayOf(row), position, diffusionOf(row));
+}
+
+void DataManager::notifyRvbDiffPosition(int position, QString typeName)
+{
+    const int row = reverbRow(typeName);
+    saveSetting(kGroupReverb, reverbKey(kRvbDiffPrefix, row), position);
+    if (getReverbStatus())
+        sendReverb(row, preDelayOf(row), timeOf(row), position);
+}
+
+uint16_t DataManager::getRvbPreDelayPosition(QString typeName) { return preDelayOf(reverbRow(typeName)); }
+uint16_t DataManager::getRvbTimePosition(QString typeName) { return timeOf(reverbRow(typeName)); }
+uint16_t DataManager::getRvbDiffPosition(QString typeName) { return diffusionOf(reverbRow(typeName)); }
+
+kxmsg_data_reverb_type_t DataManager::getRvbType(const QString &typeName)
+{
+    for (const ReverbRow &row : kReverbs) {
+        if (typeName == QLatin1String(row.name))
+            return row.type;
+    }
+    return static_cast<kxmsg_data_reverb_type_t>(0);
+}
+
+void DataManager::notifyReverbMode(unsigned char mode)
+{
+    saveSetting(kGroupReverb, kKeyReverbMode, int(mode));
+}
+
+unsigned char DataManager::getReverbMode()
+{
+    return static_cast<unsigned char>(
+        orDefault(loadSetting(kGroupReverb, kKeyReverbMode), SETTING_UNSET, kDefReverbMode));
+}
+
+void DataManager::notifyReverbStatus(bool on)
+{
+    saveSetting(kGroupReverb, kKeyMasterReverb, on);
+    if (on) {
+        // Mode 1..4 names HALL..STUDIO; anything else PLATE.
+        const unsigned char mode = getReverbMode();
+        const int row = (mode >= 1 && mode <= kPlateRow) ? mode - 1 : kPlateRow;
+        sendReverb(row, preDelayOf(row), timeOf(row), diffusionOf(row));
+    }
+    kxDevice.set_return(on, static_cast<signed char>(levelByteOfText(getReturnValue(), kDefReturnValue)));
+}
+
+void DataManager::notifyReverbMuteStatus(bool on)
+{
+    saveSetting(kGroupReverb, kKeyMasterReverbMute, on);
+}
+
+bool DataManager::getReverbMuteStatus() { return loadSettingBool(kGroupReverb, kKeyMasterReverbMute); }

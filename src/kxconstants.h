@@ -1,0 +1,54 @@
+// Constants shared by the whole panel: file names, the software version, the
+// read sentinels of the settings file and the small enumerations that the
+// store's callers pass in.
+//
+// The text constants have internal linkage: every source file builds its own
+// copy before anything else of that file, so no static initialiser can see
+// one of them unbuilt.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// The panel's version: one digit, ".", two digits, a blank, a four-digit build.
+const QString SOFTWARE_VERSION = QStringLiteral("2.10 0039");
+// Organisation of every settings file (and of the native window geometry).
+const QString FILE_DIR = QStringLiteral("Varnel");
+// Application name of the live settings file.
+const QString FILE_NAME = QStringLiteral("Kx-Tova_Setting");
+// Application name of the scene-name file.
+const QString SCENE_FILE_NAME = QStringLiteral("Kx-Tova_SceneMemory");
+// Application name of the native window-geometry record.
+const QString REG_NAME = QStringLiteral("Kx-Tova");
+// Same value as REG_NAME; nothing reads it.
+const QString DRIVER_NAME = QStringLiteral("Kx-Tova");
+
+// Application names of the settings file ([0], the same file as FILE_NAME)
+// and of the ten scene slot files ([1]..[10]), organisation FILE_DIR. Defined
+// beside dm, right after it.
+extern const QString settingFile[11];
+
+// What a read of a missing number gives; also the channel fader's 0 dB
+// position, so the fader and the page index use it unchanged.
+constexpr uint16_t SETTING_UNSET = 365;
+// What the master fader's read gives for a missing number: its bottom
+// position, minus infinity.
+constexpr uint16_t SETTING_UNSET_UPPER = 453;
+// Channel number of a text that names no channel.
+constexpr uint8_t NO_TRACK_NUM = 255;
+
+// Strip kind of a channel call.
+enum kTrackType : uint32_t {
+    TRACK_TYPE_ODD = 0,    // first channel of a pair (pan centre 20)
+    TRACK_TYPE_EVEN = 1,   // second channel of a pair (pan centre 79)
+    TRACK_TYPE_STEREO = 2, // linked pair
+    TRACK_TYPE_MASTER = 3, // stereo bus
+};
+
+// Page of the main window's page stack.
+enum kPanelIndex : uint32_t {
+    PANEL_MIXER = 0,
+    PANEL_INTERFACE = 1,
+    PANEL_OUTPUT = 2,
+};
