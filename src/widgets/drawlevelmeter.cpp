@@ -1,0 +1,143 @@
+#include "drawlevelmeter.h"
+
+#include "metertables.h"
+
+#include <QtGlobal>
+
+namespace {
+
+// Bar columns (left x; each bar is 6 pixels wide) of one pair's four meters:
+// odd and even channel on the mono page, left and right on the stereo page.
+constexpr int kMonoOddX = 37;
+constexpr int kMonoEvenX = 96;
+constexpr int kStereoLeftX = 63;
+constexpr int kStereoRightX = 74;
+constexpr int kPairs = 10;
+constexpr int kBusLeftSlot = 40;
+constexpr int kBusX[2] = {51, 59}; // stereo bus left and right
+constexpr int kFallDots = 8;       // a falling bar's dot runs ahead by this each tick
+constexpr int kPeakDot = 1;        // dots 0..1: level 29204 and above lights the lamp
+constexpr quint8 kPeakHoldTicks = 2;
+
+void lightLamp(levelMeter &slot)
+{
+    slot.peakLamp->show();
+    slot.peakHold = kPeakHoldTicks;
+}
+
+} // namespace
+
+DrawLevelMeter::DrawLevelMeter(QWidget *parent)
+    : QLabel(parent)
+{
+    for (quint8 &dot : barDot)
+        dot = lvlMtrDot[0];
+}
+
+quint8 DrawLevelMeter::convertToDot(quint16 level)
+{
+    return levelDot(level);
+}
+
+quint8 DrawLevelMeter::convertToDotForGRMeter(quint16 level)
+{
+    return grDot(level);
+}
+
+void DrawLevelMeter::notifyLevelMeterValue(levelMeter *meters)
+{
+    // One mono slot with its stereo-page twin (slot + 2), which always takes
+    // the mono slot's height; only the mono slot's dot decides rise or fall.
+    auto tickPair = [&](int slot, int monoX, int stereoX) {
+        const quint8 dot = convertToDot(meters[slot].level);
+        const int twin = slot + 2;
+        if (barDot[slot] < dot) {
+            notifyLevelMeterDecayTime(static_cast<quint8>(slot));
+            barDot[slot] += kFallDots;
+            barDot[twin] += kFallDots;
+            return;
+        }
+        meters[slot].meterBar->setGeometry(levelBarRect(monoX, dot));
+        meters[twin].meterBar->setGeometry(levelBarRect(stereoX, dot));
+        barDot[slot] = dot;
+        barDot[twin] = convertToDot(meters[twin].level);
+        if (dot <= kPeakDot) {
+            lightLamp(meters[slot]);
+            lightLamp(meters[twin]);
+        }
+    };
+
+    for (int p = 0; p < kPairs; ++p) {
+        const int k = 4 * p;
+        tickPair(k, kMonoOddX, kStereoLeftX);
+        tickPair(k + 1, kMonoEvenX, kStereoRightX);
+    }
+
+    for (int side = 0; side < 2; ++side) {
+        const int slot = kBusLeftSlot + side;
+        const quint8 dot = convertToDot(meters[slot].level);
+        if (barDot[slot] < dot) {
+            notifyLevelMeterDecayTime(static_cast<quint8>(slot));
+            barDot[slot] += kFallDots;
+            continue;
+        }
+        meters[slot].meterBar->setGeometry(levelBarRect(kBusX[side], dot));
+        barDot[slot] = dot;
+        if (dot <= kPeakDot)
+            lightLamp(meters[slot]);
+    }
+
+    copyLevelMeter(meters);
+}
+
+void DrawLevelMeter::notifyLevelMeterDecayTime(quint8 slot)
+{
+    if (slot >= kSlots)
+        return;
+    QLabel *bar = lastMeter[slot].meterBar;
+    if (!bar)
+        return;
+    QRect rect = bar->geometry();
+    const int step = levelFallStep(rect.height());
+    if (step == 0)
+        return;
+    rect.setTop(rect.top() + step);
+    bar->setGeometry(rect);
+
+    if (slot >= kBusLeftSlot)
+        return;
+    QLabel *twin = lastMeter[slot + 2].meterBar;
+    if (!twin)
+        return;
+    QRect twinRect = twin->geometry();
+    // Never past the twin's own bottom.
+    twinRect.setTop(twinRect.top() + qMin(step, twinRect.height()));
+    twin->setGeometry(twinRect);
+}
+
+void DrawLevelMeter::copyLevelMeter(levelMeter *meters)
+{
+    for (int i = 0; i < kSlots; ++i)
+        lastMeter[i] = meters[i];
+}
+
+void DrawLevelMeter::notifyGRMeterValue(levelMeter grMeter)
+{
+    QLabel *bar = grMeter.meterBar;
+    if (!bar)
+        return;
+    const int length = kGrBarFull - convertToDotForGRMeter(grMeter.level);
+    if (grLength <= length) {
+        bar->show();
+        grLength = static_cast<quint8>(length);
+        bar->setGeometry(grBarRect(length));
+        if (grLength <= 1)
+            bar->hide();
+        return;
+    }
+    // Falling: shrink from the bottom, the top-left corner stays.
+    const QSize size = bar->size();
+    const int shorter = qMax(0, size.height() - grFallStep(grLength));
+    bar->resize(size.width(), shorter);
+    grLength = static_cast<quint8>(shorter);
+}
