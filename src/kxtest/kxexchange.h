@@ -1,0 +1,29 @@
+// Shared by the command and firmware files of the kxctl layer: a cleared
+// message on the caller's stack, the two request pairs (normal and FX3), and
+// the common send step of every command.
+#pragma once
+
+#include "kxctl.h"
+
+// A 64-byte message, cleared to zero and set up for building.
+struct KxMessage {
+    uint8_t data[KXMSG_MAX_LENGTH] = {};
+    kxmsg_t msg;
+    KxMessage() { kxmsg_init(&msg, data, sizeof data); }
+    // Clears the bytes and starts a new message.
+    void reset();
+};
+
+// One request pair with its ready poll.
+struct KxTransport {
+    t_err_t (*send)(kxctl_t *, kxmsg_t *);
+    t_err_t (*recv)(kxctl_t *, kxmsg_t *);
+    t_err_t (*waitReady)(kxctl_t *);
+};
+
+const KxTransport &kx_normal_transport();
+const KxTransport &kx_fx3_transport();
+
+// Appends the end item (dropped when there is no room), waits until the unit is
+// ready and sends. True on failure, after printing the failing step's line.
+bool kx_send_command(kxctl_t *handle, KxMessage &message, const KxTransport &transport);

@@ -1,0 +1,115 @@
+// A simulated Kx-Tova that answers the vendor protocol as the unit does:
+// requests 29/30 (and the FX3 pair 45/46) carry one message each; it keeps the
+// mixer and interface state the panel sends, answers the status, version,
+// meter, gain-reduction, firmware and checksum requests, and ends every reply
+// with ITEM_READY. Answers wait in a queue and go out in replies of at most 64
+// bytes, never splitting a channel/value run; a meter request while one is
+// still queued is merged into it.
+//
+// Faults on demand: busy for N reads, failing or timing out requests, an open
+// that fails for a just-arrived unit, unplugging while requests run.
+//
+// Thread-safe: the device worker thread talks to it while tests plug, unplug
+// and inspect it from another thread.
+#pragma once
+
+#include "simunitstate.h"
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+struct SimRequest {
+    bool in;                     // unit to host
+    uint8_t request;             // bRequest
+    uint16_t length;             // wLength
+    std::vector<uint8_t> bytes;  // what was sent (out) or answered (in)
+    int32_t result;              // 0, or the failure the back end reported
+};
+
+class SimUnit
+{
+public:
+    enum class Direction { Out, In, Both };
+
+    explicit SimUnit(const SimUnitState &start = SimUnitState());
+    // Unplugs first: no slot refers to the unit afterwards.
+    ~SimUnit();
+    SimUnit(const SimUnit &) = delete;
+    SimUnit &operator=(const SimUnit &) = delete;
+
+    // Presence on the simulated bus (SimBus::instance()).
+    void plug();
+    void unplug();
+    bool isPlugged() const;
+    uintptr_t id() const;        // the bus identity of the latest plugging, never 0
+    std::string name() const;    // the name the bus reports (the product name)
+
+    // Faults.
+    void setBusyReads(int count);                            // next count replies: ready 0
+    void failRequests(int count, Direction which = Direction::Both);
+    void setFailAlways(bool on, Direction which = Direction::Both);
+    void timeOutReads(int count);                            // next count IN requests time out
+    void setOpenFailures(int count);                         // next count opens fail
+
+    // Firmware behaviour: room granted per status query (0: none), and whether
+    // the unit reports room 0 once the whole image has arrived.
+    void setFirmwareRoom(uint32_t room);
+    void setFirmwareConfirms(bool on);
+    // Offset the unit reports for the next count status queries instead of the
+    // true one (the host then queries again).
+    void setFirmwareOffsetSkew(int32_t skew, int count);
+
+    // State: a copy, or changed in place under the unit's lock.
+    SimUnitState state() const;
+    void modify(const std::function<void(SimUnitState &)> &change);
+
+    // Log of every request that reached the unit, and the messages it took.
+    std::vector<SimRequest> requests() const;
+    std::vector<std::vector<uint8_t>> received() const;
+    int readCount() const;
+    int openCount() const;
+    void clearLog();
+    // Answers still waiting to go out, in bytes.
+    int queuedBytes() const;
+
+    // Back-end side (SimBus): one control request, and an open attempt.
+    int32_t control(uint8_t requestType, uint8_t bRequest, uint8_t *data, uint16_t length);
+    int32_t open();
+
+private:
+    struct Answer {                 // one run of items that travel together
+        std::vector<uint8_t> bytes;
+        bool meter = false;         // part of a meter answer
+    };
+
+    void take(const uint8_t *bytes, uint16_t length);       // one received message
+    int32_t reply(uint8_t *data, uint16_t length);          // one outgoing message
+    void queueMeter();
+    void queueFirmwareStatus();
+    bool failNow(bool in);
+
+    mutable std::mutex m_mutex;
+    SimUnitState m_state;
+    std::vector<Answer> m_queue;
+    std::vector<SimRequest> m_log;
+    std::vector<std::vector<uint8_t>> m_received;
+    bool m_plugged = false;
+    uintptr_t m_id = 0;
+    int m_busyReads = 0;
+    int m_failOut = 0;
+    int m_failIn = 0;
+    bool m_failAlwaysOut = false;
+    bool m_failAlwaysIn = false;
+    int m_timeOutReads = 0;
+    int m_openFailures = 0;
+    int m_reads = 0;
+    int m_opens = 0;
+    uint32_t m_fwRoom = 256;
+    bool m_fwConfirms = true;
+    int32_t m_fwSkew = 0;
+    int m_fwSkewCount = 0;
+    uint32_t m_fwWindow = 0;        // room left in the window granted last
+};
