@@ -1,0 +1,237 @@
+#include "dialcontrol_values.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace DialValues {
+
+namespace {
+
+// Index of the first range whose last position is at or above the position:
+// the picture (or step) of a table of range ends; kNoPicture past the last.
+template <size_t N>
+int rangeIndex(const int (&lastOfRange)[N], int position)
+{
+    const int *hit = std::lower_bound(std::begin(lastOfRange), std::end(lastOfRange), position);
+    return hit == std::end(lastOfRange) ? kNoPicture : int(hit - std::begin(lastOfRange));
+}
+
+// Last position of each generic picture 0..20. The ranges are uneven: 0..10,
+// 41..50, 81..90 and 116..127 are wider than the others' five positions.
+const int kGenericPictureLast[kPictureCount] = {
+    10, 15, 20, 25, 30, 35, 40, 50, 55, 60, 65, 70, 75, 80, 90, 95, 100, 105, 110, 115, 127,
+};
+
+const char *const kEqFrequencyTexts[kEqFrequencyCount] = {
+    "32",    "40",    "50",    "60",    "70",    "80",    "90",    "100",
+    "125",   "150",   "175",   "200",   "225",   "250",   "300",   "350",
+    "400",   "450",   "500",   "600",   "700",   "800",   "850",   "900",
+    "950",   "1.0k",  "1.1k",  "1.2k",  "1.3k",  "1.4k",  "1.5k",  "1.6k",
+    "1.7k",  "1.8k",  "1.9k",  "2.0k",  "2.2k",  "2.4k",  "2.6k",  "2.8k",
+    "3.0k",  "3.2k",  "3.4k",  "3.6k",  "3.8k",  "4.0k",  "4.5k",  "5.0k",
+    "5.5k",  "6.0k",  "6.5k",  "7.0k",  "7.5k",  "8.0k",  "9.0k",  "10.0k",
+    "11.0k", "12.0k", "13.0k", "14.0k", "15.0k", "16.0k", "17.0k", "18.0k",
+};
+
+// Q step 0..6: text and knob picture.
+constexpr int kQStepCount = 7;
+const char *const kQTexts[kQStepCount] = {"0.25", "0.50", "1.00", "2.00", "4.00", "8.00", "16.00"};
+const int kQPictures[kQStepCount] = {0, 3, 7, 10, 14, 17, 20};
+
+// Last position of each threshold step 0..31 (step 32, 0 dB, is 124 and up).
+const int kThresholdLast[32] = {
+    3,  7,  11, 15, 19, 23, 27, 31, 35, 39, 42, 46, 49, 53, 57, 61,
+    64, 68, 71, 75, 79, 83, 87, 91, 95, 99, 103, 107, 111, 115, 119, 123,
+};
+constexpr int kThresholdTopStep = 32;
+
+// Ratio step 0..14: text and knob picture (pictures 3, 6, 10, 13, 17 and 20 unused).
+constexpr int kRatioStepCount = 15;
+const char *const kRatioTexts[kRatioStepCount] = {
+    "1.0:1", "1.1:1", "1.3:1", "1.5:1", "1.7:1", "2.0:1", "2.5:1", "3.0:1",
+    "3.5:1", "4.0:1", "5.0:1", "6.0:1", "8.0:1", "16.0:1", "inf:1",
+};
+const int kRatioPictures[kRatioStepCount] = {0, 1, 2, 4, 5, 7, 8, 9, 11, 12, 14, 15, 16, 18, 19};
+
+constexpr int kPreDelayMax = 250;
+constexpr int kReverbTimeMax = 100;
+
+// dB number of every send level 1..127 (level 0 is minus infinity: " inf ").
+// Two or three dB a level up to 25, then 0 or 1.
+const signed char kSendDb[kSendLevelMax + 1] = {
+    0,   -98, -96, -93, -91, -89, -87, -85, -82, -80, -78, -76, -74, -71, -69, -67,
+    -65, -63, -60, -58, -56, -54, -52, -49, -47, -45, -44, -43, -42, -42, -41, -40,
+    -39, -38, -37, -37, -36, -35, -34, -33, -32, -31, -31, -30, -29, -28, -27, -27,
+    -26, -26, -25, -25, -24, -24, -23, -23, -22, -22, -21, -21, -20, -20, -19, -19,
+    -18, -17, -17, -16, -16, -15, -15, -14, -13, -13, -12, -12, -11, -10, -10, -9,
+    -9,  -8,  -8,  -7,  -7,  -6,  -6,  -6,  -5,  -5,  -4,  -4,  -4,  -3,  -3,  -3,
+    -2,  -2,  -1,  -1,  -1,  0,   0,   0,   0,   1,   1,   1,   1,   2,   2,   2,
+    2,   3,   3,   3,   3,   4,   4,   4,   4,   5,   5,   5,   5,   6,   6,   6,
+};
+
+// Last level of each send picture 0..20. Levels 49 and 50 fall between the
+// ranges 42..48 and 51..55 of the unit's picture steps; they take their
+// neighbour's picture (49 that of 48, 50 that of 51) instead of leaving
+// whatever the knob showed before.
+const int kSendPictureLast[kPictureCount] = {
+    4, 10, 16, 22, 27, 34, 41, 49, 55, 61, 66, 73, 80, 87, 93, 99, 104, 110, 116, 122, 127,
+};
+
+} // namespace
+
+int wholePixel(double y)
+{
+    // Held as a 16-bit number, like every knob's drag reference.
+    return int(std::clamp(std::floor(y + 0.5), -32768.0, 32767.0));
+}
+
+int dragStep(int position, int pressY, int y, int maximum)
+{
+    return std::clamp(position + (pressY - y), 0, maximum);
+}
+
+int genericPicture(int position)
+{
+    return rangeIndex(kGenericPictureLast, position);
+}
+
+int eqGainDb(int position)
+{
+    if (position < 6)
+        return -12;
+    if (position <= 120)
+        return (position - 1) / 5 - 12;
+    if (position <= 127)
+        return 12;
+    return 0;
+}
+
+QString eqFrequencyText(int entry)
+{
+    return QString::fromLatin1(kEqFrequencyTexts[std::clamp(entry, 0, kEqFrequencyCount - 1)]);
+}
+
+int shelfFrequencyStep(int position)
+{
+    return std::clamp(position / 4, 0, 31);
+}
+
+int midFrequencyStep(int position)
+{
+    return std::clamp(position / 2, 0, 63);
+}
+
+int eqQStep(int position)
+{
+    return std::clamp(position / 18, 0, kQStepCount - 1);
+}
+
+QString eqQText(int step)
+{
+    return QString::fromLatin1(kQTexts[std::clamp(step, 0, kQStepCount - 1)]);
+}
+
+int eqQPicture(int position)
+{
+    return kQPictures[eqQStep(position)];
+}
+
+int compThresholdStep(int position)
+{
+    const int step = rangeIndex(kThresholdLast, position);
+    return step == kNoPicture ? kThresholdTopStep : step;
+}
+
+QString compThresholdText(int step)
+{
+    return QString::number(std::clamp(step, 0, kThresholdTopStep) - kThresholdTopStep);
+}
+
+int compRatioStep(int position)
+{
+    return std::clamp(position / 6, 0, kRatioStepCount - 1);
+}
+
+QString compRatioText(int step)
+{
+    return QString::fromLatin1(kRatioTexts[std::clamp(step, 0, kRatioStepCount - 1)]);
+}
+
+int compRatioPicture(int position)
+{
+    return kRatioPictures[compRatioStep(position)];
+}
+
+int compGainDb(int position)
+{
+    return std::clamp(position / 6, 0, 20);
+}
+
+int compAttackMs(int position)
+{
+    const int ms = 2 * position + 2;
+    return ms < 0 ? 2 : std::min(ms, 200);
+}
+
+int compReleaseMs(int position)
+{
+    const int ms = 10 * position + 10;
+    return ms < 0 ? 10 : std::min(ms, 1000);
+}
+
+int reverbPreDelayGraph(int position)
+{
+    return position / 10;
+}
+
+int reverbPreDelayPicture(int position)
+{
+    if (position < 0)
+        return 0;
+    return position <= kPreDelayMax ? (position + 11) / 13 : kNoPicture;
+}
+
+QString reverbTimeText(int position)
+{
+    const int tenths = position <= 0 ? 1 : std::min(position, kReverbTimeMax);
+    return QStringLiteral("%1.%2").arg(tenths / 10).arg(tenths % 10);
+}
+
+int reverbTimeGraph(int position)
+{
+    return 2 * position;
+}
+
+int reverbTimePicture(int position)
+{
+    if (position < 0)
+        return 0;
+    return position <= 127 ? std::min((position + 2) / 6, kPictureCount - 1) : kNoPicture;
+}
+
+int reverbDiffPicture(int position)
+{
+    return std::clamp(position / 5, 0, kPictureCount - 1);
+}
+
+int sendLevelDb(int level)
+{
+    return kSendDb[std::clamp(level, 0, kSendLevelMax)];
+}
+
+QString sendLevelText(int level)
+{
+    if (level <= 0)
+        return QStringLiteral(" inf ");
+    return QStringLiteral("%1dB").arg(sendLevelDb(level), 3);
+}
+
+int sendPicture(int level)
+{
+    return level < 0 ? 0 : rangeIndex(kSendPictureLast, level);
+}
+
+} // namespace DialValues
