@@ -1,0 +1,211 @@
+// ChannelControl: construction, track keys, selection and the plain strip
+// switches. The knob handlers and the EQ/compressor records live in their own
+// files (channelcontrol_knobs.cpp, channelcontrol_records.cpp).
+#include "channelcontrol.h"
+
+#include "datamanager.h"
+
+#include <QPixmap>
+#include <QPushButton>
+
+const QString trackName[kTrackKeyCount] = {
+    QStringLiteral("Track1"),   QStringLiteral("Track2"),   QStringLiteral("Track3"),
+    QStringLiteral("Track4"),   QStringLiteral("Track5"),   QStringLiteral("Track6"),
+    QStringLiteral("Track7"),   QStringLiteral("Track8"),   QStringLiteral("Track9"),
+    QStringLiteral("Track10"),  QStringLiteral("Spdif1"),   QStringLiteral("Spdif2"),
+    QStringLiteral("Adat1"),    QStringLiteral("Adat2"),    QStringLiteral("Adat3"),
+    QStringLiteral("Adat4"),    QStringLiteral("Adat5"),    QStringLiteral("Adat6"),
+    QStringLiteral("Adat7"),    QStringLiteral("Adat8"),
+    QStringLiteral("Track1_2"), QStringLiteral("Track3_4"), QStringLiteral("Track5_6"),
+    QStringLiteral("Track7_8"), QStringLiteral("Track9_10"), QStringLiteral("Spdif1_2"),
+    QStringLiteral("Adat1_2"),  QStringLiteral("Adat3_4"),  QStringLiteral("Adat5_6"),
+    QStringLiteral("Adat7_8"),
+};
+
+const uint8_t trackNum[kTrackKeyCount] = {
+    0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
+    0,  2,  4,  6,  8,  10, 12, 14, 16, 18,
+};
+
+QString ChannelControl::selectedCh = QStringLiteral("none");
+
+namespace {
+
+const QString kNone = QStringLiteral("none");
+const QString kNotStereo = QStringLiteral("NotStereo");
+
+// Entry of key in trackName between first and last (inclusive), -1 if none.
+int findTrack(const QString &key, int first = 0, int last = kTrackKeyCount - 1)
+{
+    for (int i = first; i <= last; ++i) {
+        if (trackName[i] == key)
+            return i;
+    }
+    return -1;
+}
+
+// The two kinds of selection, indexed by "is a linked strip": the strip
+// pictures and whether selecting shows the compressor at once (only a single
+// channel's selection repaints it).
+struct SelectionKind {
+    const char *selectedPicture;
+    const char *clearedPicture;
+    bool repaintsCompressor;
+};
+const SelectionKind kSelection[2] = {
+    {":Resource/track/Tova_track_s.png", ":Resource/track/Tova_track.png", true},
+    {":Resource/track/Tova_LINK_s.png", ":Resource/track/Tova_LINK.png", false},
+};
+
+} // namespace
+
+ChannelControl::ChannelControl(QWidget *parent)
+    : QLabel(parent)
+    , faderCtrl(nullptr)
+    , panCtrl(nullptr)
+{
+}
+
+ChannelControl::~ChannelControl() = default;
+
+QString ChannelControl::switchKey() const
+{
+    return trackType == TRACK_TYPE_STEREO ? stTrackKey : trackKey;
+}
+
+QString ChannelControl::faderKey() const
+{
+    return (trackType == TRACK_TYPE_STEREO || trackType == TRACK_TYPE_MASTER) ? stTrackKey : trackKey;
+}
+
+// --- Track keys -------------------------------------------------------------
+
+void ChannelControl::exchangeChannel(const QString &key, uint8_t &channel)
+{
+    const int i = findTrack(key);
+    channel = i < 0 ? NO_TRACK_NUM : trackNum[i];
+}
+
+uint8_t ChannelControl::exChangeToChParam(const QString &key)
+{
+    const int i = findTrack(key);
+    if (i >= 0)
+        return uint8_t(trackNum[i] + 1);
+    if (key == QLatin1String("Master"))
+        return 21;
+    if (key == QLatin1String("Reverb"))
+        return 22;
+    return NO_TRACK_NUM;
+}
+
+QString ChannelControl::exChangeToMonoOdd(const QString &key)
+{
+    const int i = findTrack(key, kChannelCount);
+    return i < 0 ? kNotStereo : trackName[trackNum[i]];
+}
+
+QString ChannelControl::exChangeToMonoEven(const QString &key)
+{
+    const int i = findTrack(key, kChannelCount);
+    return i < 0 ? kNotStereo : trackName[trackNum[i] + 1];
+}
+
+// --- Selection --------------------------------------------------------------
+
+void ChannelControl::clicked_channel(bool selected)
+{
+    if (selected)
+        setSelectedChannel();
+    else
+        clearSelectedChannel();
+    dm.notifyTrackSelect(trackKey, selected);
+}
+
+void ChannelControl::clicked_channel_st(bool selected)
+{
+    if (selected)
+        setSelectedChannel_st();
+    else
+        clearSelectedChannel_st();
+    dm.notifyTrackSelect(stTrackKey, selected);
+}
+
+void ChannelControl::setSelectedChannel()
+{
+    select(trackKey, false);
+}
+
+void ChannelControl::setSelectedChannel_st()
+{
+    select(stTrackKey, true);
+}
+
+void ChannelControl::clearSelectedChannel()
+{
+    clear(false);
+}
+
+void ChannelControl::clearSelectedChannel_st()
+{
+    clear(true);
+}
+
+void ChannelControl::initSelectedChannel()
+{
+    clear(selectionIsSt);
+}
+
+void ChannelControl::select(const QString &key, bool linked)
+{
+    const SelectionKind &kind = kSelection[linked];
+    // The previous selection is undone by its own kind; the caller filled the
+    // previous-selection members for it.
+    clear(selectionIsSt);
+    selectedCh = key;
+    if (stripLabel)
+        stripLabel->setPixmap(QPixmap(QLatin1String(kind.selectedPicture)));
+    emit signal_setLowCutFilterEnable();
+    if (kind.repaintsCompressor)
+        emit signal_doCompressorRepaint();
+    selectionIsSt = linked;
+}
+
+void ChannelControl::clear(bool linked)
+{
+    const SelectionKind &kind = kSelection[linked];
+    selectedCh = kNone;
+    emit signal_setLowCutFilterDisable();
+    if (prevStripLabel) {
+        prevStripLabel->setPixmap(QPixmap(QLatin1String(kind.clearedPicture)));
+        if (prevSelectButton)
+            prevSelectButton->setChecked(false);
+    }
+}
+
+// --- Plain strip switches ---------------------------------------------------
+
+void ChannelControl::clicked_phase(bool on)
+{
+    dm.notifyTrackPhase(trackKey, on);
+    dm.notifyTrackPhase(stTrackKey, on);
+}
+
+void ChannelControl::clicked_solo(bool on)
+{
+    dm.notifyTrackSolo(trackKey, on);
+}
+
+void ChannelControl::clicked_solo_DM(bool on)
+{
+    dm.notifyTrackSolo_DM(trackKey, on);
+}
+
+void ChannelControl::clicked_mute(bool on)
+{
+    dm.notifyTrackMute(trackType == TRACK_TYPE_MASTER ? stTrackKey : trackKey, on);
+}
+
+void ChannelControl::clicked_mute_DM(bool on)
+{
+    dm.notifyTrackMute_DM(trackKey, on);
+}

@@ -1,0 +1,136 @@
+// ChannelControl: fader and pan knob handlers.
+//
+// Drags are incremental: each move adds the pixel step since the last event
+// (screen coordinates, whole pixels, halves rounded up) and moves the
+// reference, so travel beyond an end is lost. One knob is dragged at a time;
+// the drag state below is shared by every fader and pan knob.
+#include "channelcontrol.h"
+
+#include "datamanager.h"
+
+#include <QMouseEvent>
+#include <QPixmap>
+
+namespace {
+
+uint16_t ccPress_y = 0;  // screen y of the fader drag's last press or move
+uint16_t ccPress_x = 0;  // screen x of the pan drag's last press or move
+uint16_t ccMovement = 0; // position of the knob being dragged (fader or pan)
+
+// Pan positions: 0..40 for the first channel of a pair, 59..99 for the
+// second; kPanSteps pixels from the left end to the centre.
+constexpr int kPanSteps = 20;
+constexpr int kSecondPanLeft = 59;
+constexpr int kSecondPanRight = 99;
+constexpr int kFirstPanRight = 40;
+
+const char *const kPanCentrePicture = ":Resource/track/PAN.png";
+const char *const kPanOffCentrePicture = ":Resource/track/PAN_c.png";
+
+bool validType(kTrackType type)
+{
+    return uint32_t(type) < uint32_t(kTrackTypeCount);
+}
+
+} // namespace
+
+// --- Fader --------------------------------------------------------------------
+
+// Shows ccMovement on the context's knob and display and stores it.
+void ChannelControl::applyFader()
+{
+    faderCtrl.setFaderPosition(faderKnobLabel, trackParam[trackType].faderX, ccMovement);
+    const QString text = faderCtrl.setFaderValue(faderDisplayLabel, ccMovement);
+    dm.notifyTrackFader(faderKey(), ccMovement, text);
+}
+
+void ChannelControl::faderKnob_Pressed(QMouseEvent *e)
+{
+    ccPress_y = static_cast<uint16_t>(e->globalY());
+    ccMovement = dm.getTrackFaderPosition(faderKey());
+}
+
+void ChannelControl::faderKnob_Moved(QMouseEvent *e)
+{
+    if (!validType(trackType))
+        return;
+    const uint16_t y = static_cast<uint16_t>(e->globalY());
+    faderCtrl.calFaderPosition(&ccMovement, ccPress_y, y);
+    ccPress_y = y;
+    applyFader();
+}
+
+void ChannelControl::faderKnob_DoubleClicked()
+{
+    if (!validType(trackType))
+        return;
+    ccMovement = fader::kZeroDb;
+    applyFader();
+}
+
+// --- Pan ----------------------------------------------------------------------
+
+QString ChannelControl::calPanExchangeValue(short pos)
+{
+    int offset;
+    if (pos >= 0 && pos <= kFirstPanRight)
+        offset = pos;
+    else if (pos >= kSecondPanLeft && pos <= kSecondPanRight)
+        offset = pos - kSecondPanLeft;
+    else
+        return QStringLiteral("Error");
+    if (offset < kPanSteps)
+        return QStringLiteral("L%1").arg(kPanSteps - offset);
+    if (offset == kPanSteps)
+        return QStringLiteral("C");
+    return QStringLiteral("R%1").arg(offset - kPanSteps);
+}
+
+// Shows ccMovement on the channel's two knobs and two displays, stores it,
+// then marks the knobs centred or not.
+void ChannelControl::applyPan()
+{
+    const QString text = calPanExchangeValue(short(ccMovement));
+    panCtrl.setPanPosition(panKnobLabel, ccMovement, PanControl::kTop);
+    panCtrl.setPanPosition(panKnobLabelSt, ccMovement, PanControl::kTop);
+    panCtrl.setPanValue(panDisplayLabel, text);
+    panCtrl.setPanValue(panDisplayLabelSt, text);
+    dm.notifyTrackPan(trackKey, ccMovement, text);
+    const bool centred = ccMovement == trackParam[trackType].panCentre;
+    const QPixmap picture(QLatin1String(centred ? kPanCentrePicture : kPanOffCentrePicture));
+    panKnobLabel->setPixmap(picture);
+    panKnobLabelSt->setPixmap(picture);
+}
+
+void ChannelControl::panKnob_Pressed(QMouseEvent *e)
+{
+    ccPress_x = static_cast<uint16_t>(e->globalX());
+    ccMovement = dm.getTrackPanPosition(trackKey, trackType);
+}
+
+void ChannelControl::panKnob_Moved(QMouseEvent *e)
+{
+    if (!validType(trackType))
+        return;
+    const uint16_t x = static_cast<uint16_t>(e->globalX());
+    panCtrl.calPanPosition(&ccMovement, ccPress_x, x);
+    if (trackType == TRACK_TYPE_ODD) {
+        if (ccMovement > kFirstPanRight)
+            ccMovement = kFirstPanRight;
+    } else if (trackType == TRACK_TYPE_EVEN) {
+        if (ccMovement > kSecondPanRight)
+            ccMovement = kSecondPanRight;
+        else if (ccMovement < kSecondPanLeft)
+            ccMovement = kSecondPanLeft;
+    }
+    ccPress_x = x;
+    applyPan();
+}
+
+void ChannelControl::panKnob_DoubleClicked()
+{
+    if (!validType(trackType))
+        return;
+    ccMovement = trackParam[trackType].panCentre;
+    applyPan();
+}

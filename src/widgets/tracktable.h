@@ -1,0 +1,61 @@
+// Tables of the mixer's input channels and strip kinds, shared by the strip
+// handlers, the dials and the main window.
+#pragma once
+
+#include "kxconstants.h"
+
+#include <QString>
+
+#include <cstdint>
+
+// Channel index of a single input channel (row of the EQ and compressor
+// records); its device track number is the index + 1.
+enum kMuteTrack : uint32_t {
+    MUTE_TRACK1, MUTE_TRACK2, MUTE_TRACK3, MUTE_TRACK4, MUTE_TRACK5,
+    MUTE_TRACK6, MUTE_TRACK7, MUTE_TRACK8, MUTE_TRACK9, MUTE_TRACK10,
+    MUTE_SPDIF1, MUTE_SPDIF2,
+    MUTE_ADAT1, MUTE_ADAT2, MUTE_ADAT3, MUTE_ADAT4,
+    MUTE_ADAT5, MUTE_ADAT6, MUTE_ADAT7, MUTE_ADAT8,
+};
+
+// Link index of a channel pair: the pair joins channel indices 2k and 2k + 1.
+enum kLinkChParam : uint32_t {
+    LINK_TRACK1_2 = 0,
+    LINK_TRACK3_4 = 1,
+    LINK_TRACK5_6 = 2,
+    LINK_TRACK7_8 = 3,
+    LINK_TRACK9_10 = 4,
+    LINK_SPDIF1_2 = 5,
+    LINK_ADAT1_2 = 6,
+    LINK_ADAT3_4 = 7,
+    LINK_ADAT5_6 = 8,
+    LINK_ADAT7_8 = 9,
+};
+
+constexpr int kChannelCount = 20;  // single input channels
+constexpr int kPairCount = 10;     // linkable pairs
+constexpr int kTrackKeyCount = 30; // channel keys, then pair keys
+
+// Track keys of the 20 single channels in channel-index order ("Track1" ..
+// "Track10", "Spdif1", "Spdif2", "Adat1" .. "Adat8"), then the ten pair keys
+// in link-index order ("Track1_2" .. "Adat7_8"). Keys compare exactly,
+// case-sensitive.
+extern const QString trackName[kTrackKeyCount];
+// Channel index (record row) of each trackName entry: 0..19 for a single
+// channel, the first channel's index (0, 2, .., 18) for a pair.
+extern const uint8_t trackNum[kTrackKeyCount];
+
+// Placement of a strip kind's knobs, indexed by kTrackType: faderX is the
+// fader knob's left edge, panCentre the pan knob's centre position (0 where
+// the strip has no pan knob of its own). Strip pixels.
+struct TrackParam {
+    uint8_t faderX;
+    uint8_t panCentre;
+};
+constexpr int kTrackTypeCount = 4;
+constexpr TrackParam trackParam[kTrackTypeCount] = {
+    {12, 20}, // first channel of a pair page
+    {71, 79}, // second channel of a pair page
+    {35, 0},  // linked pair
+    {26, 0},  // master
+};
