@@ -178,6 +178,18 @@ void SimUnit::setFirmwareOffsetSkew(int32_t skew, int count)
     m_fwSkewCount = count;
 }
 
+void SimUnit::queueDebugText(const std::string &text)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_queue.push_back({RunWriter().text(ITEM_DEBUGPRINT, text).bytes()});
+}
+
+void SimUnit::scriptReply(const std::vector<uint8_t> &bytes)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_scripted.push_back(bytes);
+}
+
 SimUnitState SimUnit::state() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -499,6 +511,13 @@ void SimUnit::take(const uint8_t *bytes, uint16_t length)
 
 int32_t SimUnit::reply(uint8_t *data, uint16_t length)
 {
+    if (!m_scripted.empty()) {
+        const std::vector<uint8_t> scripted = m_scripted.front();
+        m_scripted.erase(m_scripted.begin());
+        const size_t n = std::min<size_t>(scripted.size(), length);
+        std::memcpy(data, scripted.data(), n);
+        return int32_t(n);
+    }
     uint8_t out[KXMSG_MAX_LENGTH] = {};
     kxmsg_t msg;
     kxmsg_init(&msg, out, uint8_t(length));

@@ -62,6 +62,12 @@ public:
     // true one (the host then queries again).
     void setFirmwareOffsetSkew(int32_t skew, int count);
 
+    // A debug text (ITEM_DEBUGPRINT) to go out with the next answers.
+    void queueDebugText(const std::string &text);
+    // Replies sent as they are, in order, before anything else: for replies the
+    // unit would not build itself (no ready item, several ready items).
+    void scriptReply(const std::vector<uint8_t> &bytes);
+
     // State: a copy, or changed in place under the unit's lock.
     SimUnitState state() const;
     void modify(const std::function<void(SimUnitState &)> &change);
@@ -94,6 +100,7 @@ private:
     mutable std::mutex m_mutex;
     SimUnitState m_state;
     std::vector<Answer> m_queue;
+    std::vector<std::vector<uint8_t>> m_scripted;
     std::vector<SimRequest> m_log;
     std::vector<std::vector<uint8_t>> m_received;
     bool m_plugged = false;

@@ -2,31 +2,255 @@
 #include "kxctl.h"
 #include "linecapture.h"
 #include "simbus.h"
+#include "simtable.h"
 #include "simunit.h"
 #include "usbdevs.h"
 
 #include <QtTest>
 
 #include <memory>
+#include <vector>
+
+namespace {
+
+int countContaining(const std::vector<std::string> &lines, const std::string &text)
+{
+    int n = 0;
+    for (const std::string &line : lines)
+        n += line.find(text) != std::string::npos ? 1 : 0;
+    return n;
+}
+
+std::vector<std::unique_ptr<SimUnit>> plugUnits(int count)
+{
+    std::vector<std::unique_ptr<SimUnit>> units;
+    for (int i = 0; i < count; ++i) {
+        units.push_back(std::make_unique<SimUnit>());
+        units.back()->plug();
+    }
+    return units;
+}
+
+// Turns hot-plug delivery off for the lifetime of the object.
+struct NoHotplug {
+    NoHotplug() { SimBus::instance().setHotplug(false); }
+    ~NoHotplug() { SimBus::instance().setHotplug(true); }
+};
+
+} // namespace
 
 class TestUsbdevs : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void arrivalTakesFirstFreeSlot();
+    void unitsPresentAtSetUpAreTaken();
+    void eleventhUnitIsAnnouncedAndIgnored();
+    void lookupCountsOccupiedSlotsOnly();
+    void replacementTakesFirstFreeSlotAndOldHandleReachesIt();
+    void requestToFreedSlotFailsSilently();
+    void inRequestTimeOutPrintsTransactionTimeout();
+    void failedRequestPrintsItsCode();
+    void otherNotificationLeavesSlotOccupied();
+    void repeatedArrivalAndUnknownRemovalAreDropped();
+    void unopenableArrivalIsRetriedOnNextSearch();
+    void withoutHotplugSearchComparesBusWithTable();
+    void searchYieldsPresentUnitsInSlotOrder();
+    void exitFreesSlotsAndDetaches();
 };
 
-void TestUsbdevs::arrivalTakesFirstFreeSlot()
+void TestUsbdevs::unitsPresentAtSetUpAreTaken()
 {
-    usbdevs_group_t group;
-    QCOMPARE(usbdevs_init(&group), 0);
     SimUnit unit;
     unit.plug();
+    SimTable table;
+    QCOMPARE(table.occupied(), 1);
+    QCOMPARE(usbdevs_dev_exist(&table.group.table[0]), 0);
+    QCOMPARE(usbdevs_dev_exist(&table.group.table[1]), 1);
+}
+
+void TestUsbdevs::eleventhUnitIsAnnouncedAndIgnored()
+{
+    SimTable table;
+    LineCapture capture;
+    auto units = plugUnits(11);
+    QCOMPARE(countContaining(capture.lines(), ":Device added"), 11);
+    QCOMPARE(table.occupied(), USBDEVS_SLOT_COUNT);
+    QCOMPARE(units[10]->openCount(), 0);
+    for (const usbdevs_slot_t &slot : table.group.table)
+        QVERIFY(slot.id != units[10]->id());
+    QCOMPARE(countContaining(capture.lines(), "ERROR"), 0);
+}
+
+void TestUsbdevs::lookupCountsOccupiedSlotsOnly()
+{
+    SimTable table;
+    auto units = plugUnits(3);
+    units[1]->unplug();
     usbdevs_slot_t *slot = nullptr;
-    QCOMPARE(usbdevs_get_dev(&group, &slot, 0), 0);
-    QCOMPARE(slot, &group.table[0]);
-    usbdevs_exit(&group);
+    QCOMPARE(usbdevs_get_dev(&table.group, &slot, 0), 0);
+    QCOMPARE(slot, &table.group.table[0]);
+    QCOMPARE(usbdevs_get_dev(&table.group, &slot, 1), 0);
+    QCOMPARE(slot, &table.group.table[2]);
+    QCOMPARE(usbdevs_get_dev(&table.group, &slot, 2), 1);
+}
+
+void TestUsbdevs::replacementTakesFirstFreeSlotAndOldHandleReachesIt()
+{
+    SimTable table;
+    SimUnit first, second, third;
+    first.plug();
+    second.plug();
+    kxctl_t handle;
+    kxctl_init(&handle, &table.group.table[0]);
+    first.unplug();
+    third.plug();
+    QCOMPARE(table.group.table[0].id, third.id());
+    uint8_t byte = 0;
+    QCOMPARE(usbdevs_dev_vendor_request_out(handle.slot, 29, 0, 0, 0, &byte), 0);
+    QCOMPARE(int(third.requests().size()), 1);
+    QVERIFY(first.requests().empty());
+}
+
+void TestUsbdevs::requestToFreedSlotFailsSilently()
+{
+    SimTable table;
+    SimUnit unit;
+    unit.plug();
+    usbdevs_slot_t *slot = &table.group.table[0];
+    unit.unplug();
+    LineCapture capture;
+    uint8_t data[64] = {};
+    QCOMPARE(usbdevs_dev_vendor_request_out(slot, 29, 0, 0, 3, data), 1);
+    QCOMPARE(usbdevs_dev_vendor_request_in(slot, 30, 0, 0, 64, data), 1);
+    QCOMPARE(usbdevs_dev_vendor_request_in(nullptr, 30, 0, 0, 64, data), 1);
+    QCOMPARE(capture.count(), size_t(0));
+    QVERIFY(unit.requests().empty());
+}
+
+void TestUsbdevs::inRequestTimeOutPrintsTransactionTimeout()
+{
+    SimTable table;
+    SimUnit unit;
+    unit.plug();
+    unit.timeOutReads(1);
+    LineCapture capture;
+    uint8_t data[64] = {};
+    QCOMPARE(usbdevs_dev_vendor_request_in(&table.group.table[0], 30, 0, 0, 64, data), 1);
+    const auto lines = capture.lines();
+    QCOMPARE(int(lines.size()), 1);
+    QVERIFY(QByteArray::fromStdString(lines[0]).startsWith("usbdevs.cpp:"));
+    QVERIFY(QByteArray::fromStdString(lines[0]).endsWith(":kIOUSBTransactionTimeout\n"));
+}
+
+void TestUsbdevs::failedRequestPrintsItsCode()
+{
+    SimTable table;
+    SimUnit unit;
+    unit.plug();
+    unit.failRequests(1, SimUnit::Direction::Out);
+    LineCapture capture;
+    uint8_t data[4] = {};
+    QCOMPARE(usbdevs_dev_vendor_request_out(&table.group.table[0], 29, 0, 0, 4, data), 1);
+    QCOMPARE(capture.count(), size_t(1));
+    QVERIFY(QByteArray::fromStdString(capture.lines()[0]).endsWith(":ERROR 0xffffffff\n"));
+    QCOMPARE(usbdevs_dev_vendor_request_out(&table.group.table[0], 29, 0, 0, 4, data), 0);
+}
+
+void TestUsbdevs::otherNotificationLeavesSlotOccupied()
+{
+    SimTable table;
+    SimUnit unit;
+    unit.plug();
+    LineCapture capture;
+    {
+        std::lock_guard<std::mutex> lock(table.group.lock);
+        usbdevs_dev_notified(&table.group.table[0], nullptr, USBDEVS_MESSAGE_POWER, nullptr);
+    }
+    QCOMPARE(capture.count(), size_t(1));
+    QVERIFY(QByteArray::fromStdString(capture.lines()[0]).endsWith(":ERROR 0xe0000270\n"));
+    QCOMPARE(table.occupied(), 1);
+}
+
+void TestUsbdevs::repeatedArrivalAndUnknownRemovalAreDropped()
+{
+    SimTable table;
+    SimUnit unit;
+    unit.plug();
+    LineCapture capture;
+    usbdevs_service_t again{};
+    again.id = unit.id();
+    again.backend = &unit;
+    QCOMPARE(usbdevs_added(&table.group, &again, 1), 0);
+    usbdevs_removed(&table.group, unit.id() + 1000);
+    QCOMPARE(table.occupied(), 1);
+    QCOMPARE(unit.openCount(), 1);
+    QCOMPARE(capture.count(), size_t(0));
+}
+
+void TestUsbdevs::unopenableArrivalIsRetriedOnNextSearch()
+{
+    SimTable table;
+    SimUnit unit;
+    unit.setOpenFailures(1);
+    LineCapture capture;
+    unit.plug();
+    QCOMPARE(table.occupied(), 0);
+    QCOMPARE(countContaining(capture.lines(), ":ERROR 0xfffffffd"), 1);
+    kxctl_group_get_init(&table.group);
+    QCOMPARE(table.occupied(), 1);
+    QCOMPARE(unit.openCount(), 2);
+}
+
+void TestUsbdevs::withoutHotplugSearchComparesBusWithTable()
+{
+    NoHotplug noHotplug;
+    SimTable table;
+    SimUnit unit;
+    unit.plug();
+    QCOMPARE(table.occupied(), 0);
+    kxctl_group_get_init(&table.group);
+    QCOMPARE(table.occupied(), 1);
+    kxctl_group_get_init(&table.group); // present and known: kept, not opened again
+    QCOMPARE(unit.openCount(), 1);
+    unit.unplug();
+    QCOMPARE(table.occupied(), 1);
+    kxctl_group_get_init(&table.group);
+    QCOMPARE(table.occupied(), 0);
+}
+
+void TestUsbdevs::searchYieldsPresentUnitsInSlotOrder()
+{
+    SimTable table;
+    auto units = plugUnits(3);
+    units[1]->unplug();
+    kxctl_t handle{nullptr};
+    QCOMPARE(kxctl_group_get_init(&table.group), 0);
+    QCOMPARE(kxctl_group_get_kx(&table.group, &handle), 0);
+    QCOMPARE(handle.slot, &table.group.table[0]);
+    QCOMPARE(kxctl_group_get_kx(&table.group, &handle), 0);
+    QCOMPARE(handle.slot, &table.group.table[2]);
+    QCOMPARE(kxctl_group_get_kx(&table.group, &handle), 1);
+    kxctl_group_get_init(&table.group);
+    QCOMPARE(kxctl_group_get_kx(&table.group, &handle), 0);
+    QCOMPARE(handle.slot, &table.group.table[0]);
+}
+
+void TestUsbdevs::exitFreesSlotsAndDetaches()
+{
+    SimUnit unit;
+    unit.plug();
+    const int groupsBefore = SimBus::instance().attachedGroups();
+    auto table = std::make_unique<SimTable>();
+    QCOMPARE(SimBus::instance().attachedGroups(), groupsBefore + 1);
+    usbdevs_slot_t *slot = &table->group.table[0];
+    usbdevs_exit(&table->group);
+    QCOMPARE(SimBus::instance().attachedGroups(), groupsBefore);
+    uint8_t byte = 0;
+    QCOMPARE(usbdevs_dev_vendor_request_out(slot, 29, 0, 0, 0, &byte), 1);
+    unit.unplug();
+    unit.plug(); // no longer delivered to the detached group
+    QCOMPARE(table->occupied(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestUsbdevs)
