@@ -181,10 +181,20 @@ QString outputName(int n) {
 
 void outputLegends(QPainter& p, bool digitalMixer, int comboX, int comboW) {
   const int top = rowTop(digitalMixer, 1);
+  // How to read the diagram, in the free space left of the buses.
+  const int helpY = digitalMixer ? 230 : 200;
+  const char* help[] = {"Each line output takes the", "source chosen in its box.", "",
+                        "The arrow runs from the", "source's bus (top) to the", "output it feeds."};
+  for (int i = 0; i < 6; ++i)
+    text(p, QRectF(24, helpY + 18 * i, 300, 16), QString::fromLatin1(help[i]), 13, kLegendDim,
+         Qt::AlignLeft | Qt::AlignVCenter, false);
   text(p, QRectF(comboX, top - 19, comboW, 14), QStringLiteral("SOURCE"), 10, kLegendDim);
   text(p, QRectF(1120, top - 19, 130, 14), QStringLiteral("LINE OUTPUT"), 10, kLegendDim);
   for (int n = 1; n <= 20; ++n) {
     const int y = rowTop(digitalMixer, n);
+    // Lead from the arrowheads (right end of the arrow labels) into the box.
+    p.fillRect(kxRouteArrowEnd(digitalMixer) + 1, y + 7, comboX - 3 - kxRouteArrowEnd(digitalMixer), 1,
+               QColor(0x60, 0x64, 0x6c));
     well(p, QRect(comboX - 2, y - 2, comboW + 4, 19), 2);
     text(p, QRectF(1122, y - 1, 110, 17), outputName(n), 10, kLegend, Qt::AlignLeft | Qt::AlignVCenter);
     p.save();

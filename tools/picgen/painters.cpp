@@ -317,15 +317,15 @@ void paintIcon(QPainter& p, const QRect& r) {
   p.setBrush(g);
   p.drawRoundedRect(b, r.width() / 6.0, r.width() / 6.0);
   // Three level bars and the name: a mixer at a glance.
-  const double bw = r.width() / 9.0;
+  const double bw = r.width() / 11.0;
   const double base = r.top() + r.height() * 0.86;
   const double hs[] = {0.30, 0.52, 0.40};
   for (int i = 0; i < 3; ++i) {
-    const double x = r.left() + r.width() * 0.56 + i * bw * 1.35;
+    const double x = r.left() + r.width() * 0.64 + i * bw * 1.2;
     p.fillRect(QRectF(x, base - r.height() * hs[i], bw, r.height() * hs[i]), i == 1 ? rgb(0xFFAA00) : rgb(0x46D26E));
   }
   p.restore();
-  text(p, QRectF(r.left() + 2, r.top() + 2, r.width() * 0.6, r.height() * 0.8), QStringLiteral("Kx"),
+  text(p, QRectF(r.left() + r.width() / 16.0, r.top(), r.width() * 0.6, r.height() * 0.8), QStringLiteral("Kx"),
        qMax(8, r.height() * 11 / 24), rgb(0x29DFFF), Qt::AlignLeft | Qt::AlignVCenter);
 }
 

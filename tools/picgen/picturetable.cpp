@@ -55,9 +55,9 @@ const Row kSingles[] = {
     {"ComputerOut_OFF.png", 400, 56, PicKind::StereoBusOff, true, "", 0, kGrey},
 
     // Operating mode field (200 x 18 label on the Mixer and Interface pages).
-    {"track/mode/mode_audio-interface.png", 200, 18, PicKind::Button, true, "AUDIO INTERFACE", BtnOn, kCyan},
-    {"track/mode/mode_digital-mixer.png", 200, 18, PicKind::Button, true, "DIGITAL MIXER", BtnOn, kGreen},
-    {"track/mode/mode_mic-preamp.png", 200, 18, PicKind::Button, true, "MIC PREAMP", BtnOn, kAmber},
+    {"track/mode/mode_audio-interface.png", 200, 18, PicKind::Button, true, "AUDIO INTERFACE", BtnSelectOn, kCyan},
+    {"track/mode/mode_digital-mixer.png", 200, 18, PicKind::Button, true, "DIGITAL MIXER", BtnSelectOn, kGreen},
+    {"track/mode/mode_mic-preamp.png", 200, 18, PicKind::Button, true, "MIC PREAMP", BtnSelectOn, kAmber},
 
     // Strip backgrounds: 58 x 511 single, 117 x 511 linked, 74 x 435 master.
     {"track/Tova_track.png", 58, 511, PicKind::Strip, true, "", StripMono, kCyan},
