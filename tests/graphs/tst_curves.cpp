@@ -548,5 +548,5 @@ void TestCurves::fallSteps()
         QCOMPARE(grFallStep(gr[i]), grStep[i]);
 }
 
-QTEST_APPLESS_MAIN(TestCurves)
+QTEST_MAIN(TestCurves)
 #include "tst_curves.moc"
