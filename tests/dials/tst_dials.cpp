@@ -1,0 +1,893 @@
+// Rotary dials over the store: per family the texts and pictures a stored
+// position shows, the drag (incremental, clamped, overshoot lost), the graph
+// values and which handlers write them, the pair fan-out, the gain dials'
+// double-click; the send and return dials' drag, copy and load.
+#include "channelcontrol.h"
+#include "datamanager.h"
+#include "dialcontrol.h"
+#include "dialcontrol_values.h"
+#include "dialcontrolsend.h"
+#include "drawcompressor.h"
+#include "draweq.h"
+#include "drawreverb.h"
+#include "stripfixture.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+using DialValues::kPictureCount;
+
+QMouseEvent mouse(QEvent::Type type, double y)
+{
+    return QMouseEvent(type, QPointF(9, y), QPointF(400, 300 + y), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+}
+
+// Pictures told apart by their cache keys, in place of the embedded ones.
+QVector<QPixmap> distinctPictures(int size)
+{
+    QVector<QPixmap> pictures;
+    for (int i = 0; i < kPictureCount; ++i) {
+        QPixmap p(size, size);
+        p.fill(QColor(10 * i, 255 - 10 * i, 7 * i));
+        pictures << p;
+    }
+    return pictures;
+}
+
+// Index of the picture label shows among pictures; -1 for none.
+int pictureIndex(const QLabel &label, const QVector<QPixmap> &pictures)
+{
+    const QPixmap shown = label.pixmap(Qt::ReturnByValue);
+    if (shown.isNull())
+        return -1;
+    for (int i = 0; i < pictures.size(); ++i) {
+        if (pictures[i].cacheKey() == shown.cacheKey())
+            return i;
+    }
+    return -2;
+}
+
+QString storedText(const QString &group, const QString &key)
+{
+    return DataManager::loadSettingString(group, key);
+}
+
+const QString kReverbType = QStringLiteral("ROOM");
+
+// One dial family as the main window drives it. Channel families act on
+// ChannelControl::selectedCh, reverb families on kReverbType.
+struct Family {
+    const char *name;
+    int maximum;
+    std::function<void(DialControl &, QMouseEvent *)> press;
+    std::function<void(DialControl &, QMouseEvent *)> rotate;
+    std::function<void(DialControl &, const QString &)> load;
+    std::function<void(DialControl &, const QString &, const QString &)> update; // empty for reverb
+    std::function<int(const QString &)> read;
+    std::function<void(const QString &, int)> store; // a position, shown value left empty
+    quint8 *graph;                                    // graph static, or null
+};
+
+#define CHANNEL_FAMILY(NAME, KNOB, EQNAME, READ, STORE, BLANK, GRAPH)                                  \
+    Family                                                                                           \
+    {                                                                                                \
+        NAME, 127, [](DialControl &d, QMouseEvent *e) { d.press##KNOB##Knob(e); },                   \
+            [](DialControl &d, QMouseEvent *e) { d.rotate##KNOB##Knob(e); },                         \
+            [](DialControl &d, const QString &k) { d.load##EQNAME(k); },                             \
+            [](DialControl &d, const QString &f, const QString &t) { d.update##EQNAME(f, t); },      \
+            [](const QString &k) { return int(dm.READ(k)); },                                        \
+            [](const QString &k, int p) { dm.STORE(k, p, BLANK); }, GRAPH                            \
+    }
+
+#define REVERB_FAMILY(NAME, MAX, KNOB, READ, STORE_CALL, GRAPH)                                      \
+    Family                                                                                           \
+    {                                                                                                \
+        NAME, MAX, [](DialControl &d, QMouseEvent *e) { d.press##KNOB##Knob(e, kReverbType); },      \
+            [](DialControl &d, QMouseEvent *e) { d.rotate##KNOB##Knob(e, kReverbType); },            \
+            [](DialControl &d, const QString &k) { d.load##KNOB(k); }, nullptr,                      \
+            [](const QString &k) { return int(dm.READ(k)); },                                        \
+            [](const QString &k, int p) { STORE_CALL; }, GRAPH                                       \
+    }
+
+const QVector<Family> &families()
+{
+    static const QVector<Family> table = {
+        CHANNEL_FAMILY("high gain", HighGain, EqHighGain, getEqHighGainPosition, notifyEqHighGain, 0, &DrawEq::cHighGain),
+        CHANNEL_FAMILY("high-mid gain", HighMidGain, EqHighMidGain, getEqHighMidGainPosition, notifyEqHighMidGain, 0, &DrawEq::cHighMidGain),
+        CHANNEL_FAMILY("low-mid gain", LowMidGain, EqLowMidGain, getEqLowMidGainPosition, notifyEqLowMidGain, 0, &DrawEq::cLowMidGain),
+        CHANNEL_FAMILY("low gain", LowGain, EqLowGain, getEqLowGainPosition, notifyEqLowGain, 0, &DrawEq::cLowGain),
+        CHANNEL_FAMILY("high freq", HighFreq, EqHighFreq, getEqHighFreqPosition, notifyEqHighFreq, QString(), &DrawEq::cHighFreq),
+        CHANNEL_FAMILY("high-mid freq", HighMidFreq, EqHighMidFreq, getEqHighMidFreqPosition, notifyEqHighMidFreq, QString(), &DrawEq::cHighMidFreq),
+        CHANNEL_FAMILY("low-mid freq", LowMidFreq, EqLowMidFreq, getEqLowMidFreqPosition, notifyEqLowMidFreq, QString(), &DrawEq::cLowMidFreq),
+        CHANNEL_FAMILY("low freq", LowFreq, EqLowFreq, getEqLowFreqPosition, notifyEqLowFreq, QString(), &DrawEq::cLowFreq),
+        CHANNEL_FAMILY("high-mid Q", HighMidQ, EqHighMidQ, getEqHighMidQPosition, notifyEqHighMidQPosition, QString(), &DrawEq::cHighMidQ),
+        CHANNEL_FAMILY("low-mid Q", LowMidQ, EqLowMidQ, getEqLowMidQPosition, notifyEqLowMidQPosition, QString(), &DrawEq::cLowMidQ),
+        CHANNEL_FAMILY("threshold", CompThreshold, CompThreshold, getCompThresholdPosition, notifyCompThreshold, QString(), &DrawCompressor::cThreshold),
+        CHANNEL_FAMILY("ratio", CompRatio, CompRatio, getCompRatioPosition, notifyCompRatio, QString(), &DrawCompressor::cRatio),
+        CHANNEL_FAMILY("make-up gain", CompGain, CompGain, getCompGainPosition, notifyCompGain, 0, nullptr),
+        CHANNEL_FAMILY("attack", CompAttack, CompAttack, getCompAttackPosition, notifyCompAttack, 0, nullptr),
+        CHANNEL_FAMILY("release", CompRelease, CompRelease, getCompReleasePosition, notifyCompRelease, 0, nullptr),
+        REVERB_FAMILY("pre-delay", 250, RvbPreDelay, getRvbPreDelayPosition, dm.notifyRvbPreDelayPosition(p, k), &DrawReverb::cPreDelay),
+        REVERB_FAMILY("time", 100, RvbTime, getRvbTimePosition, dm.notifyRvbTimePosition(p, QString(), k), &DrawReverb::cReverbTime),
+        REVERB_FAMILY("diffusion", 100, RvbDiff, getRvbDiffPosition, dm.notifyRvbDiffPosition(p, k), nullptr),
+    };
+    return table;
+}
+
+const Family &family(const QString &name)
+{
+    for (const Family &f : families()) {
+        if (name == QLatin1String(f.name))
+            return f;
+    }
+    qFatal("no dial family %s", qPrintable(name));
+}
+
+bool isReverb(const Family &f)
+{
+    return !f.update;
+}
+
+// The working object with one form knob and its display, as the main window
+// sets them up before a call.
+struct DialRig {
+    DialControl work{nullptr};
+    DialControl knob{nullptr};
+    QLabel display;
+
+    DialRig()
+    {
+        work.knobImages = distinctPictures(18);
+        work.knobLabel = &knob;
+        work.dispLabel = &display;
+    }
+    int picture() const { return pictureIndex(knob, work.knobImages); }
+    void press(const Family &f, double y)
+    {
+        QMouseEvent e = mouse(QEvent::MouseButtonPress, y);
+        f.press(work, &e);
+    }
+    void move(const Family &f, double y)
+    {
+        QMouseEvent e = mouse(QEvent::MouseMove, y);
+        f.rotate(work, &e);
+    }
+};
+
+struct SendRig {
+    DialControlSend work{nullptr};
+    DialControlSend knob{nullptr};
+    QLabel display;
+
+    SendRig()
+    {
+        work.knobImages = distinctPictures(26);
+        point(knob, display);
+    }
+    void point(DialControlSend &k, QLabel &d)
+    {
+        work.knobLabel = &k;
+        work.dispLabel = &d;
+    }
+    int picture(const DialControlSend &k) const { return pictureIndex(k, work.knobImages); }
+    int picture() const { return picture(knob); }
+};
+
+void resetRecords()
+{
+    for (uint8_t row = 0; row < 20; ++row) {
+        EqParameter eq{};
+        eq.chNum = uint8_t(row + 1);
+        ChannelControl::setEqParam(row, eq);
+        CompParameter cp{};
+        cp.chNum = uint8_t(row + 1);
+        ChannelControl::setCompParam(row, cp);
+    }
+}
+
+void switchEqOn(uint8_t row, bool linked)
+{
+    EqParameter eq = ChannelControl::eqParam(row);
+    eq.on = true;
+    eq.linked = linked;
+    ChannelControl::setEqParam(row, eq);
+}
+
+} // namespace
+
+class TestDials : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void sendMoveBeforeAnyPressChangesNothing();
+    void familyShowsStoredPosition_data();
+    void familyShowsStoredPosition();
+    void dragIsIncrementalAndClamped_data();
+    void dragIsIncrementalAndClamped();
+    void graphValueFollowsShownPosition_data();
+    void graphValueFollowsShownPosition();
+    void updateCopiesAndWritesGraphOnlyWhereNamed_data();
+    void updateCopiesAndWritesGraphOnlyWhereNamed();
+    void convertersCacheOnlyForTheirSelectors();
+    void pairFanOutStoresPairThenFirstThenSecond();
+    void singleChannelHasNoFanOut();
+    void gainDoubleClickResetsAndDisarmsUntilNextPress();
+    void otherDialsTurnAfterAGainDoubleClick();
+    void loadStoresAndSendsNothingAndKeepsTheDrag();
+    void reverbDialsKeepEachTypesPositions();
+    void lowCutResetsLowShelfAndReloadsFrequency();
+    void dialTextsAgreeWithWhatTheUnitGets();
+
+    void sendDragShowsStoresAndSends();
+    void sendOvershootIsLost();
+    void repeatedSendCallsForOneEventAddNoMovement();
+    void sendPressAloneDoesNothingVisible();
+    void returnDialUsesTheReturnLevel();
+    void sendUpdateCopiesTheFourSends();
+    void sendLoadShowsStoredLevel_data();
+    void sendLoadShowsStoredLevel();
+    void sendTextsAreWhatTheUnitGets();
+};
+
+void TestDials::init()
+{
+    clearSettings();
+    resetRecords();
+    ChannelControl::selectedCh = QStringLiteral("none");
+}
+
+// Must run before any send press: the send drag is armed by the first press
+// after start and never disarmed.
+void TestDials::sendMoveBeforeAnyPressChangesNothing()
+{
+    SendRig rig;
+    rig.display.setText("untouched");
+    DeviceCalls calls;
+    QMouseEvent e = mouse(QEvent::MouseMove, -30);
+    rig.work.rotateSendKnob(&e, "Track1", "Send1");
+    QCOMPARE(rig.display.text(), QString("untouched"));
+    QCOMPARE(rig.picture(), -1);
+    QVERIFY(calls.lines.isEmpty());
+    QVERIFY(!isStored("Track1", "Send1_Level"));
+}
+
+void TestDials::familyShowsStoredPosition_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("picture");
+    const struct {
+        const char *name;
+        int stored;
+        const char *text;
+        int picture;
+    } rows[] = {
+        {"high gain", 0, "-12", 0},         {"high gain", 127, "12", 20},
+        {"high-mid gain", 46, "-3", 7},     {"low-mid gain", 86, "5", 14},
+        {"low gain", 6, "-11", 0},          {"low gain", 121, "12", 20},
+        {"high freq", 0, "1.7k", 0},        {"high freq", 127, "18.0k", 20},
+        {"high-mid freq", 63, "1.6k", 10},  {"low-mid freq", 64, "1.7k", 10},
+        {"low freq", 3, "32", 0},           {"low freq", 124, "1.6k", 20},
+        {"high-mid Q", 17, "0.25", 0},      {"high-mid Q", 18, "0.50", 3},
+        {"low-mid Q", 107, "8.00", 17},     {"low-mid Q", 108, "16.00", 20},
+        {"threshold", 3, "-32", 0},         {"threshold", 43, "-21", 7},
+        {"threshold", 127, "0", 20},        {"ratio", 18, "1.5:1", 4},
+        {"ratio", 83, "16.0:1", 18},        {"ratio", 127, "inf:1", 19},
+        {"make-up gain", 0, "0", 0},        {"make-up gain", 119, "19", 20},
+        {"attack", 98, "198", 16},          {"attack", 127, "200", 20},
+        {"release", 0, "10", 0},            {"release", 99, "1000", 16},
+        {"pre-delay", 0, "0", 0},           {"pre-delay", 249, "249", 20},
+        {"pre-delay", 250, "250", 20},      {"time", 0, "0.1", 0},
+        {"time", 100, "10.0", 17},          {"diffusion", 99, "99", 19},
+        {"diffusion", 100, "100", 20},
+        // Hand-edited files: kept within the range before any lookup.
+        {"high gain", 300, "12", 20},       {"ratio", 500, "inf:1", 19},
+        {"release", 128, "1000", 20},       {"pre-delay", 400, "250", 20},
+        {"time", 150, "10.0", 17},          {"diffusion", 101, "100", 20},
+    };
+    for (const auto &r : rows)
+        QTest::addRow("%s %d", r.name, r.stored) << QString::fromLatin1(r.name) << r.stored << QString::fromLatin1(r.text) << r.picture;
+}
+
+void TestDials::familyShowsStoredPosition()
+{
+    QFETCH(QString, name);
+    QFETCH(int, stored);
+    QFETCH(QString, text);
+    QFETCH(int, picture);
+    const Family &f = family(name);
+    const QString key = isReverb(f) ? kReverbType : QStringLiteral("Track6");
+    f.store(key, stored);
+
+    DialRig rig;
+    f.load(rig.work, key);
+    QCOMPARE(rig.display.text(), text);
+    QCOMPARE(rig.picture(), picture);
+    QCOMPARE(rig.knob.size(), QSize(18, 18));
+}
+
+void TestDials::dragIsIncrementalAndClamped_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<double>("pressY");
+    QTest::addColumn<QList<double>>("moves");
+    QTest::addColumn<int>("result");
+    QTest::newRow("up 10 in one") << "high gain" << 60 << 0.0 << QList<double>{-10} << 70;
+    QTest::newRow("up 10 in ten") << "high-mid freq" << 60 << 0.0
+                                  << QList<double>{-1, -2, -3, -4, -5, -6, -7, -8, -9, -10} << 70;
+    QTest::newRow("down 10") << "threshold" << 60 << 0.0 << QList<double>{10} << 50;
+    QTest::newRow("top overshoot lost") << "low-mid Q" << 100 << 0.0 << QList<double>{-200, -197} << 124;
+    QTest::newRow("bottom overshoot lost") << "release" << 5 << 0.0 << QList<double>{50, 49} << 1;
+    QTest::newRow("halves round up") << "make-up gain" << 60 << 0.5 << QList<double>{-2.5} << 63;
+    QTest::newRow("pre-delay top") << "pre-delay" << 240 << 0.0 << QList<double>{-20, -19} << 249;
+    QTest::newRow("time top") << "time" << 90 << 0.0 << QList<double>{-50} << 100;
+    QTest::newRow("diffusion bottom") << "diffusion" << 3 << 0.0 << QList<double>{30, 29} << 1;
+    QTest::newRow("stored above range") << "attack" << 300 << 0.0 << QList<double>{1} << 126;
+}
+
+void TestDials::dragIsIncrementalAndClamped()
+{
+    QFETCH(QString, name);
+    QFETCH(int, stored);
+    QFETCH(double, pressY);
+    QFETCH(QList<double>, moves);
+    QFETCH(int, result);
+    const Family &f = family(name);
+    const QString key = isReverb(f) ? kReverbType : QStringLiteral("Track8");
+    ChannelControl::selectedCh = QStringLiteral("Track8");
+    f.store(key, stored);
+
+    DialRig rig;
+    rig.press(f, pressY);
+    for (double y : moves)
+        rig.move(f, y);
+    QCOMPARE(f.read(key), result);
+
+    // What is shown is what a load of the stored position shows.
+    DialRig loaded;
+    f.load(loaded.work, key);
+    QCOMPARE(rig.display.text(), loaded.display.text());
+    QCOMPARE(rig.picture(), loaded.picture());
+}
+
+void TestDials::graphValueFollowsShownPosition_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("graph");
+    QTest::newRow("high gain +1") << "high gain" << 66 << 1;
+    QTest::newRow("low gain -12") << "low gain" << 0 << int(quint8(-12));
+    QTest::newRow("high-mid gain") << "high-mid gain" << 127 << 12;
+    QTest::newRow("low-mid gain") << "low-mid gain" << 55 << int(quint8(-2));
+    QTest::newRow("low freq top") << "low freq" << 127 << 31;
+    QTest::newRow("high freq step") << "high freq" << 127 << 31;
+    QTest::newRow("low-mid freq") << "low-mid freq" << 64 << 32;
+    QTest::newRow("high-mid freq") << "high-mid freq" << 127 << 63;
+    QTest::newRow("low-mid Q") << "low-mid Q" << 108 << 6;
+    QTest::newRow("high-mid Q") << "high-mid Q" << 18 << 1;
+    QTest::newRow("threshold") << "threshold" << 124 << 32;
+    QTest::newRow("ratio") << "ratio" << 84 << 14;
+    QTest::newRow("pre-delay 9") << "pre-delay" << 9 << 0;
+    QTest::newRow("pre-delay 250") << "pre-delay" << 250 << 25;
+    QTest::newRow("time 100") << "time" << 100 << 200;
+}
+
+// Load and drag both leave the graph at the shown position.
+void TestDials::graphValueFollowsShownPosition()
+{
+    QFETCH(QString, name);
+    QFETCH(int, position);
+    QFETCH(int, graph);
+    const Family &f = family(name);
+    const QString key = isReverb(f) ? kReverbType : QStringLiteral("Adat2");
+    ChannelControl::selectedCh = QStringLiteral("Adat2");
+    f.store(key, position);
+
+    DialRig rig;
+    *f.graph = 99;
+    f.load(rig.work, key);
+    QCOMPARE(int(*f.graph), graph);
+
+    // A drag that ends on the same position: up one, back down one.
+    f.store(key, position > 0 ? position - 1 : position + 1);
+    *f.graph = 99;
+    rig.press(f, 0);
+    rig.move(f, position > 0 ? -1 : 1);
+    QCOMPARE(f.read(key), position);
+    QCOMPARE(int(*f.graph), graph);
+}
+
+void TestDials::updateCopiesAndWritesGraphOnlyWhereNamed_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("graph"); // after the copy; 99 = left alone
+    QTest::newRow("high gain") << "high gain" << 100 << 7;
+    QTest::newRow("low gain") << "low gain" << 66 << 1;
+    QTest::newRow("low freq") << "low freq" << 40 << 10;
+    QTest::newRow("high freq") << "high freq" << 8 << 2;
+    QTest::newRow("low-mid freq") << "low-mid freq" << 40 << 99;
+    QTest::newRow("high-mid freq") << "high-mid freq" << 40 << 99;
+    QTest::newRow("low-mid Q") << "low-mid Q" << 90 << 99;
+    QTest::newRow("high-mid Q") << "high-mid Q" << 90 << 99;
+    QTest::newRow("threshold") << "threshold" << 72 << 19;
+    QTest::newRow("ratio") << "ratio" << 60 << 10;
+    QTest::newRow("make-up gain") << "make-up gain" << 60 << -1;
+    QTest::newRow("attack") << "attack" << 60 << -1;
+    QTest::newRow("release") << "release" << 60 << -1;
+}
+
+void TestDials::updateCopiesAndWritesGraphOnlyWhereNamed()
+{
+    QFETCH(QString, name);
+    QFETCH(int, position);
+    QFETCH(int, graph);
+    const Family &f = family(name);
+    f.store("Track1", position);
+    if (f.graph)
+        *f.graph = 99;
+
+    DialRig rig;
+    rig.display.setText("untouched");
+    DeviceCalls calls;
+    f.update(rig.work, "Track1", "Track1_2");
+    QCOMPARE(f.read("Track1_2"), position);
+    if (f.graph)
+        QCOMPARE(int(*f.graph), graph);
+    QCOMPARE(rig.display.text(), QString("untouched"));
+    QCOMPARE(rig.picture(), -1);
+    QVERIFY(calls.lines.isEmpty());
+}
+
+// The cache selector names the graph value a converter writes: gains 0 low,
+// 1 high, 2 low-mid, 3 high-mid; mid frequency and Q 2 low-mid, 3 high-mid.
+void TestDials::convertersCacheOnlyForTheirSelectors()
+{
+    DialControl d(nullptr);
+    quint8 *gains[] = {&DrawEq::cLowGain, &DrawEq::cHighGain, &DrawEq::cLowMidGain, &DrawEq::cHighMidGain};
+    for (unsigned char cache : {0, 1, 2, 3, 4, 255}) {
+        for (quint8 *g : gains)
+            *g = 99;
+        QCOMPARE(d.calGainExchangeValue(66, cache), short(1));
+        for (int band = 0; band < 4; ++band)
+            QCOMPARE(int(*gains[band]), band == cache ? 1 : 99);
+    }
+
+    QLabel display;
+    DrawEq::cLowMidGain = 99;
+    d.setGainEncValue(&display, 0);
+    QCOMPARE(display.text(), QString("-12"));
+    QCOMPARE(int(DrawEq::cLowMidGain), 99);
+
+    for (unsigned char cache : {0, 1, 2, 3, 255}) {
+        DrawEq::cLowMidFreq = DrawEq::cHighMidFreq = DrawEq::cLowMidQ = DrawEq::cHighMidQ = 99;
+        QCOMPARE(d.calMidFreqExchangeValue(64, cache), QString("1.7k"));
+        QCOMPARE(d.calQExchangeValue(36, cache), QString("1.00"));
+        QCOMPARE(int(DrawEq::cLowMidFreq), cache == 2 ? 32 : 99);
+        QCOMPARE(int(DrawEq::cHighMidFreq), cache == 3 ? 32 : 99);
+        QCOMPARE(int(DrawEq::cLowMidQ), cache == 2 ? 2 : 99);
+        QCOMPARE(int(DrawEq::cHighMidQ), cache == 3 ? 2 : 99);
+    }
+
+    // The shelf frequency, threshold and ratio converters always write theirs.
+    DrawEq::cLowFreq = DrawEq::cHighFreq = DrawCompressor::cThreshold = DrawCompressor::cRatio = 99;
+    QCOMPARE(d.calLowFreqExchangeValue(63), QString("350"));
+    QCOMPARE(d.calHighFreqExchangeValue(127), QString("18.0k"));
+    QCOMPARE(d.calCompThresholdExchangeValue(40), QString("-22"));
+    QCOMPARE(d.calCompRatioExchangeValue(83), QString("16.0:1"));
+    QCOMPARE(int(DrawEq::cLowFreq), 15);
+    QCOMPARE(int(DrawEq::cHighFreq), 31);
+    QCOMPARE(int(DrawCompressor::cThreshold), 10);
+    QCOMPARE(int(DrawCompressor::cRatio), 13);
+
+    // The reverb time text alone caches nothing; its display does.
+    DrawReverb::cReverbTime = 99;
+    QCOMPARE(d.calRvbTimeExchangeValue(27), QString("2.7"));
+    QCOMPARE(int(DrawReverb::cReverbTime), 99);
+    d.setRvbTimeEncValue(&display, 27);
+    QCOMPARE(display.text(), QString("2.7"));
+    QCOMPARE(int(DrawReverb::cReverbTime), 54);
+}
+
+void TestDials::pairFanOutStoresPairThenFirstThenSecond()
+{
+    QCOMPARE(DialControl::fanOutKeys("Track1_2"), QStringList({"Track1", "Track2"}));
+    QCOMPARE(DialControl::fanOutKeys("Adat7_8"), QStringList({"Adat7", "Adat8"}));
+    QCOMPARE(DialControl::fanOutKeys("Adat3"), QStringList());
+    QCOMPARE(DialControl::fanOutKeys("Master"), QStringList());
+
+    ChannelControl::selectedCh = QStringLiteral("Track1_2");
+    switchEqOn(0, true);
+    switchEqOn(1, true);
+    dm.notifyEqHighGain("Track1", 20, -9);
+    dm.notifyEqHighGain("Track2", 30, -7);
+    const Family &f = family("high gain");
+
+    DialRig rig;
+    rig.press(f, 0);
+    DeviceCalls calls;
+    rig.move(f, -5); // 61 (never stored) -> 66
+    for (const char *key : {"Track1_2", "Track1", "Track2"}) {
+        QCOMPARE(dm.getEqHighGainPosition(key), uint16_t(66));
+        QCOMPARE(storedText(key, "EqHighGainValue"), QString("1"));
+    }
+    // One record setter call, with the pair's first channel: its record and,
+    // linked, the second channel's go to the unit once each (gain step 13).
+    QCOMPARE(int(ChannelControl::eqParam(0).highGain), 66);
+    QCOMPARE(int(ChannelControl::eqParam(0).chNum), 1);
+    const QStringList eq = calls.of("set_eq");
+    QCOMPARE(eq.size(), 2);
+    QVERIFY2(eq[0].startsWith("4 1 1 4 13 "), qPrintable(eq[0]));
+    QVERIFY2(eq[1].startsWith("4 2 1 4 13 "), qPrintable(eq[1]));
+
+    // The compressor the same way, with a pair of ADAT channels.
+    ChannelControl::selectedCh = QStringLiteral("Adat3_4");
+    const Family &t = family("threshold");
+    rig.press(t, 10);
+    rig.move(t, 20); // 127 -> 117
+    for (const char *key : {"Adat3_4", "Adat3", "Adat4"}) {
+        QCOMPARE(dm.getCompThresholdPosition(key), uint16_t(117));
+        QCOMPARE(storedText(key, "CompThresholdText"), QString("-2"));
+    }
+    QCOMPARE(int(ChannelControl::compParam(14).threshold), 117);
+    QCOMPARE(int(ChannelControl::compParam(14).chNum), 15);
+}
+
+void TestDials::singleChannelHasNoFanOut()
+{
+    ChannelControl::selectedCh = QStringLiteral("Adat3");
+    const Family &f = family("low-mid Q");
+    DialRig rig;
+    rig.press(f, 0);
+    rig.move(f, -4); // 36 -> 40
+    QCOMPARE(dm.getEqLowMidQPosition("Adat3"), uint16_t(40));
+    QVERIFY(!isStored("Adat3_4", "EqLowMidQFreqPos"));
+    QVERIFY(!isStored("Adat4", "EqLowMidQFreqPos"));
+    QCOMPARE(int(ChannelControl::eqParam(14).lowMidQ), 40);
+    QCOMPARE(int(ChannelControl::eqParam(14).chNum), 15);
+}
+
+void TestDials::gainDoubleClickResetsAndDisarmsUntilNextPress()
+{
+    ChannelControl::selectedCh = QStringLiteral("Track5");
+    switchEqOn(4, false);
+    const Family &f = family("high-mid gain");
+    DialRig rig;
+    rig.press(f, 0);
+    rig.move(f, -20); // 61 -> 81
+    QCOMPARE(dm.getEqHighMidGainPosition("Track5"), uint16_t(81));
+
+    DeviceCalls calls;
+    DrawEq::cHighMidGain = 99;
+    rig.work.doubleClickHighMidGainKnob();
+    QCOMPARE(rig.display.text(), QString("0"));
+    QCOMPARE(rig.picture(), 10);
+    QCOMPARE(dm.getEqHighMidGainPosition("Track5"), uint16_t(63));
+    QCOMPARE(storedText("Track5", "EqHighMidGainValue"), QString("0"));
+    QCOMPARE(int(DrawEq::cHighMidGain), 0);
+    QCOMPARE(int(ChannelControl::eqParam(4).highMidGain), 63);
+    QCOMPARE(calls.of("set_eq").size(), 1);
+    QVERIFY(calls.of("set_eq")[0].startsWith("4 5 1 3 12 "));
+
+    // The button is still held after the second click: no move turns it.
+    calls.clear();
+    rig.move(f, -30);
+    rig.move(f, 40);
+    QCOMPARE(rig.display.text(), QString("0"));
+    QCOMPARE(dm.getEqHighMidGainPosition("Track5"), uint16_t(63));
+    QVERIFY(calls.lines.isEmpty());
+
+    // The next press starts a normal drag from 63.
+    rig.press(f, 40);
+    rig.move(f, 39);
+    QCOMPARE(dm.getEqHighMidGainPosition("Track5"), uint16_t(64));
+}
+
+void TestDials::otherDialsTurnAfterAGainDoubleClick()
+{
+    ChannelControl::selectedCh = QStringLiteral("Track5");
+    DialRig rig;
+    rig.press(family("low gain"), 0);
+    rig.work.doubleClickLowGainKnob();
+    for (const char *name : {"low freq", "high-mid Q", "ratio", "time"}) {
+        const Family &f = family(name);
+        const QString key = isReverb(f) ? kReverbType : QStringLiteral("Track5");
+        const int before = f.read(key);
+        rig.press(f, 0);
+        rig.move(f, -2);
+        QVERIFY2(f.read(key) == before + 2, name);
+    }
+}
+
+void TestDials::loadStoresAndSendsNothingAndKeepsTheDrag()
+{
+    ChannelControl::selectedCh = QStringLiteral("Track9");
+    switchEqOn(8, false);
+    dm.notifyEqHighFreq("Track9", 50, "x");
+    const Family &f = family("high freq");
+    DialRig rig;
+    rig.press(f, 0);
+
+    DeviceCalls calls;
+    for (const Family &other : families())
+        other.load(rig.work, isReverb(other) ? kReverbType : QStringLiteral("Spdif2"));
+    QVERIFY(calls.lines.isEmpty());
+    QVERIFY(!isStored("Spdif2", "EqHighFreqPos"));
+    QVERIFY(!isStored("Reverb", "RvbPreDelayPos_Room"));
+
+    rig.work.knobLabel = &rig.knob;
+    rig.move(f, -1);
+    QCOMPARE(dm.getEqHighFreqPosition("Track9"), uint16_t(51));
+}
+
+void TestDials::reverbDialsKeepEachTypesPositions()
+{
+    DeviceCalls calls;
+    DialRig rig;
+    const Family &pre = family("pre-delay");
+    rig.press(pre, 0);
+    rig.move(pre, -75); // ROOM 25 -> 100
+    QCOMPARE(dm.getRvbPreDelayPosition("ROOM"), uint16_t(100));
+    QCOMPARE(dm.getRvbPreDelayPosition("HALL"), uint16_t(90));
+    QCOMPARE(int(DrawReverb::cPreDelay), 10);
+    // Master reverb on (nothing stored): ROOM goes out with its own time and diffusion.
+    QCOMPARE(calls.of("set_reverb").value(0), QString("2 100 14 60"));
+
+    const Family &time = family("time");
+    rig.press(time, 0);
+    rig.move(time, -1); // ROOM 14 -> 15
+    QCOMPARE(storedText("Reverb", "RvbTimeValue_Room"), QString("1.5"));
+    QCOMPARE(int(DrawReverb::cReverbTime), 30);
+
+    rig.work.loadRvbPreDelay("HALL");
+    QCOMPARE(rig.display.text(), QString("90"));
+    QCOMPARE(int(DrawReverb::cPreDelay), 9);
+    rig.work.loadRvbTime("HALL");
+    QCOMPARE(rig.display.text(), QString("2.7"));
+    QCOMPARE(int(DrawReverb::cReverbTime), 54);
+}
+
+void TestDials::lowCutResetsLowShelfAndReloadsFrequency()
+{
+    ChannelControl::selectedCh = QStringLiteral("Track2");
+    dm.notifyEqLowGain("Track2", 80, 3);
+    dm.notifyEqLowFreq("Track2", 40, "175");
+    DialRig rig;
+    DialControl freqKnob(nullptr);
+    QLabel freqDisplay;
+
+    for (bool on : {true, false}) {
+        rig.work.setLowCutFilterStatus(on);
+        QCOMPARE(DrawEq::bLowCutFilter, on);
+        DrawEq::cLowGain = 99;
+        rig.work.knobLabel = &rig.knob;
+        rig.work.dispLabel = &rig.display;
+        rig.work.setLowCutFilterGain();
+        QCOMPARE(dm.getEqLowGainPosition("Track2"), uint16_t(0));
+        QCOMPARE(storedText("Track2", "EqLowGainValue"), QString("-12"));
+        QCOMPARE(rig.display.text(), QString("-12"));
+        QCOMPARE(rig.picture(), 0);
+        QCOMPARE(int(DrawEq::cLowGain), int(quint8(-12)));
+
+        DrawEq::cLowFreq = 99;
+        rig.work.knobLabel = &freqKnob;
+        rig.work.dispLabel = &freqDisplay;
+        rig.work.setLowCutFilterFreq();
+        QCOMPARE(freqDisplay.text(), QString("175"));
+        QCOMPARE(int(DrawEq::cLowFreq), 10);
+        QCOMPARE(dm.getEqLowFreqPosition("Track2"), uint16_t(40));
+    }
+}
+
+// What a dial shows is what the unit receives for the same position.
+void TestDials::dialTextsAgreeWithWhatTheUnitGets()
+{
+    using namespace DialValues;
+    for (int p = 0; p <= 127; ++p) {
+        const auto u = uint8_t(p);
+        QCOMPARE(eqGainDb(p) + 12, int(DataManager::exchangeEqGain(u)));
+        QCOMPARE(shelfFrequencyStep(p), int(DataManager::exchangeEqLowFreq(u)));
+        QCOMPARE(kHighShelfFirstEntry + shelfFrequencyStep(p), int(DataManager::exchangeEqHighFreq(u)));
+        QCOMPARE(midFrequencyStep(p), int(DataManager::exchangeEqMidFreq(u)));
+        QCOMPARE(eqQStep(p), int(DataManager::exchangeEqMidq(u)));
+        QCOMPARE(compThresholdStep(p) - 32, int(int8_t(DataManager::exchangeCompThreshold(u))));
+        const QString ratio = compRatioText(compRatioStep(p));
+        const int tenths = ratio == "inf:1" ? 255 : qRound(ratio.section(':', 0, 0).toDouble() * 10);
+        QCOMPARE(tenths, int(DataManager::exchangeCompRatio(u)));
+        QCOMPARE(compGainDb(p), int(DataManager::exchangeCompGain(u)));
+        QCOMPARE(compAttackMs(p), int(DataManager::exchangeCompAttack(u)));
+    }
+}
+
+void TestDials::sendDragShowsStoresAndSends()
+{
+    SendRig rig;
+    DeviceCalls calls;
+    QMouseEvent press = mouse(QEvent::MouseButtonPress, 0);
+    rig.work.pressSendKnob(&press, "Track1", "Send1");
+    QMouseEvent up = mouse(QEvent::MouseMove, -10);
+    rig.work.rotateSendKnob(&up, "Track1", "Send1");
+    QCOMPARE(rig.display.text(), QString("-78dB"));
+    QCOMPARE(rig.picture(), 1);
+    QCOMPARE(rig.knob.size(), QSize(26, 26));
+    QCOMPARE(dm.getSendLevel("Track1", "Send1"), uint16_t(10));
+    QCOMPARE(dm.getSendValue("Track1", "Send1"), QString("-78dB"));
+    QCOMPARE(calls.of("set_send_ch"), QStringList({"4 1 5 1 1 -78"}));
+}
+
+void TestDials::sendOvershootIsLost()
+{
+    SendRig rig;
+    QMouseEvent press = mouse(QEvent::MouseButtonPress, 0);
+    rig.work.pressSendKnob(&press, "Spdif1", "Send3");
+    QMouseEvent far = mouse(QEvent::MouseMove, -200);
+    rig.work.rotateSendKnob(&far, "Spdif1", "Send3");
+    QCOMPARE(rig.display.text(), QString("  6dB"));
+    QCOMPARE(rig.picture(), 20);
+    QMouseEvent back = mouse(QEvent::MouseMove, -195);
+    rig.work.rotateSendKnob(&back, "Spdif1", "Send3");
+    QCOMPARE(rig.display.text(), QString("  5dB"));
+    QCOMPARE(rig.picture(), 19);
+    QCOMPARE(dm.getSendLevel("Spdif1", "Send3"), uint16_t(122));
+
+    QMouseEvent below = mouse(QEvent::MouseMove, 100);
+    rig.work.rotateSendKnob(&below, "Spdif1", "Send3");
+    QCOMPARE(rig.display.text(), QString(" inf "));
+    QCOMPARE(rig.picture(), 0);
+    QMouseEvent up = mouse(QEvent::MouseMove, 99);
+    rig.work.rotateSendKnob(&up, "Spdif1", "Send3");
+    QCOMPARE(dm.getSendLevel("Spdif1", "Send3"), uint16_t(1));
+}
+
+// The main window's pair-knob move: the pair knob, then the first and the
+// second channel's knob, all with the one event.
+void TestDials::repeatedSendCallsForOneEventAddNoMovement()
+{
+    SendRig rig;
+    DialControlSend first(nullptr), second(nullptr);
+    QLabel firstDisplay, secondDisplay;
+    dm.notifySendLevel("Track3", "Send2", 40, "-31dB");
+
+    QMouseEvent press = mouse(QEvent::MouseButtonPress, 5);
+    rig.work.pressSendKnob(&press, "Track3", "Send2");
+    DeviceCalls calls;
+    QMouseEvent move = mouse(QEvent::MouseMove, -15);
+    rig.point(rig.knob, rig.display);
+    rig.work.rotateSendKnob(&move, "Track3_4", "Send2");
+    rig.point(first, firstDisplay);
+    rig.work.rotateSendKnob(&move, "Track3", "Send2");
+    rig.point(second, secondDisplay);
+    rig.work.rotateSendKnob(&move, "Track4", "Send2");
+
+    for (const QLabel *display : {&rig.display, &firstDisplay, &secondDisplay})
+        QCOMPARE(display->text(), QString("-20dB")); // level 60
+    for (const DialControlSend *knob : {&rig.knob, &first, &second})
+        QCOMPARE(rig.picture(*knob), 9);
+    QCOMPARE(dm.getSendLevel("Track3", "Send2"), uint16_t(60));
+    QCOMPARE(dm.getSendLevel("Track4", "Send2"), uint16_t(60));
+    QCOMPARE(dm.getSendValue("Track4", "Send2"), QString("-20dB"));
+    QVERIFY(!isStored("Track3_4", "Send2_Level"));
+    QCOMPARE(calls.of("set_send_ch"), QStringList({"4 3 5 2 1 -20", "4 4 5 2 1 -20"}));
+
+    // A fourth call with the same event still adds nothing.
+    rig.point(rig.knob, rig.display);
+    rig.work.rotateSendKnob(&move, "Track3", "Send2");
+    QCOMPARE(dm.getSendLevel("Track3", "Send2"), uint16_t(60));
+}
+
+void TestDials::sendPressAloneDoesNothingVisible()
+{
+    SendRig rig;
+    rig.display.setText("untouched");
+    DeviceCalls calls;
+    QMouseEvent press = mouse(QEvent::MouseButtonPress, 3);
+    rig.work.pressSendKnob(&press, "Adat5", "Send4");
+    QCOMPARE(rig.display.text(), QString("untouched"));
+    QCOMPARE(rig.picture(), -1);
+    QVERIFY(calls.lines.isEmpty());
+    QVERIFY(!isStored("Adat5", "Send4_Level"));
+}
+
+void TestDials::returnDialUsesTheReturnLevel()
+{
+    dm.notifySendLevel("Master", "Return", 64, "-18dB");
+    SendRig rig;
+    QMouseEvent press = mouse(QEvent::MouseButtonPress, 0);
+    rig.work.pressSendKnob(&press, "Master", "Return");
+    DeviceCalls calls;
+    QMouseEvent up = mouse(QEvent::MouseMove, -1);
+    rig.work.rotateSendKnob(&up, "Master", "Return");
+    QCOMPARE(dm.getReturnLevel(), uint16_t(65));
+    QCOMPARE(dm.getReturnValue(), QString("-17dB"));
+    QCOMPARE(dm.getSendLevel("Master", "Send4"), uint16_t(102));
+    QCOMPARE(calls.of("set_return"), QStringList({"1 -17"}));
+}
+
+void TestDials::sendUpdateCopiesTheFourSends()
+{
+    const char *sends[] = {"Send1", "Send2", "Send3", "Send4"};
+    for (int i = 0; i < 4; ++i)
+        dm.notifySendLevel("Track7", sends[i], 20 + i, DialValues::sendLevelText(20 + i));
+    dm.notifySendLevel("Master", "Return", 90, DialValues::sendLevelText(90));
+
+    SendRig rig;
+    rig.display.setText("untouched");
+    DeviceCalls calls;
+    rig.work.updateSendKnob("Track7", "Track8");
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(dm.getSendLevel("Track8", sends[i]), uint16_t(20 + i));
+        QCOMPARE(dm.getSendValue("Track8", sends[i]), DialValues::sendLevelText(20 + i));
+    }
+    QCOMPARE(calls.of("set_send_ch").size(), 4);
+    QVERIFY(calls.of("set_return").isEmpty());
+    QCOMPARE(dm.getReturnLevel(), uint16_t(90));
+    QCOMPARE(rig.display.text(), QString("untouched"));
+
+    calls.clear();
+    rig.work.updateSendKnob("Track7", "Track7");
+    QCOMPARE(calls.of("set_send_ch"),
+             QStringList({"4 7 5 1 1 -56", "4 7 5 2 1 -54", "4 7 5 3 1 -52", "4 7 5 4 1 -49"}));
+    QCOMPARE(dm.getSendLevel("Track7", "Send3"), uint16_t(22));
+}
+
+void TestDials::sendLoadShowsStoredLevel_data()
+{
+    QTest::addColumn<QString>("track");
+    QTest::addColumn<QString>("send");
+    QTest::addColumn<int>("stored"); // -1: nothing stored
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("picture");
+    QTest::newRow("channel default") << "Adat1" << "Send1" << -1 << " inf " << 0;
+    QTest::newRow("master default") << "Master" << "Send2" << -1 << "  0dB" << 16;
+    QTest::newRow("return default") << "Master" << "Return" << -1 << " inf " << 0;
+    QTest::newRow("48") << "Track1" << "Send1" << 48 << "-26dB" << 7;
+    QTest::newRow("49 takes 48's picture") << "Track1" << "Send1" << 49 << "-26dB" << 7;
+    QTest::newRow("50 takes 51's picture") << "Track1" << "Send1" << 50 << "-25dB" << 8;
+    QTest::newRow("104") << "Track1" << "Send1" << 104 << "  0dB" << 16;
+    QTest::newRow("above the table") << "Track1" << "Send2" << 300 << "  6dB" << 20;
+    QTest::newRow("return above") << "Master" << "Return" << 1000 << "  6dB" << 20;
+}
+
+void TestDials::sendLoadShowsStoredLevel()
+{
+    QFETCH(QString, track);
+    QFETCH(QString, send);
+    QFETCH(int, stored);
+    QFETCH(QString, text);
+    QFETCH(int, picture);
+    if (stored >= 0)
+        dm.notifySendLevel(track, send, stored, "x");
+
+    SendRig rig;
+    DeviceCalls calls;
+    rig.work.loadSendKnob(track, send);
+    QCOMPARE(rig.display.text(), text);
+    QCOMPARE(rig.picture(), picture);
+    QCOMPARE(rig.knob.size(), QSize(26, 26));
+    QVERIFY(calls.lines.isEmpty());
+}
+
+// Every level's text reaches the unit as the dB number it shows.
+void TestDials::sendTextsAreWhatTheUnitGets()
+{
+    DeviceCalls calls;
+    for (int level = 0; level <= DialValues::kSendLevelMax; ++level) {
+        calls.clear();
+        dm.notifySendLevel("Track10", "Send1", level, DialValues::sendLevelText(level));
+        const int sent = calls.of("set_send_ch").value(0).section(' ', -1).toInt();
+        QCOMPARE(sent, level == 0 ? -127 : DialValues::sendLevelDb(level));
+    }
+}
+
+QTEST_MAIN(TestDials)
+#include "tst_dials.moc"
