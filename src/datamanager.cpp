@@ -56,14 +56,12 @@ constexpr TrackKeyRow kTrackKeys[] = {
     {"Adat5_6", 17},  {"Adat7_8", 19},  {kMasterKey, 1},
 };
 
-// Row of key in kTrackKeys (exact, case-sensitive), -1 when it is none.
+// Row of key among the first rowCount rows of kTrackKeys, -1 when it is none.
 int trackKeyRow(const QString &key, int rowCount)
 {
-    for (int i = 0; i < rowCount; ++i) {
-        if (key == QLatin1String(kTrackKeys[i].key))
-            return i;
-    }
-    return -1;
+    const TrackKeyRow *row = findRow(kTrackKeys, &TrackKeyRow::key, key);
+    const int i = row ? int(row - kTrackKeys) : -1;
+    return i < rowCount ? i : -1;
 }
 
 // Clock-source list texts. Columns: text, optical 4x mode sent first
@@ -206,12 +204,8 @@ unsigned char DataManager::getAudioPeformanceIndex()
 void DataManager::notifyDigitalOutputFormat(QString text)
 {
     saveSetting(kGroupInterface, kKeyDigitalOutputFormat, text);
-    for (const OutputFormatRow &row : kOutputFormats) {
-        if (text == QLatin1String(row.text)) {
-            kxDevice.set_aescbit(row.format);
-            return;
-        }
-    }
+    if (const OutputFormatRow *row = findRow(kOutputFormats, &OutputFormatRow::text, text))
+        kxDevice.set_aescbit(row->format);
 }
 
 QString DataManager::getDigitalOutputFormat()
@@ -223,16 +217,10 @@ QString DataManager::getDigitalOutputFormat()
 void DataManager::notifySampleClockSource(QString text)
 {
     saveSetting(kGroupInterface, kKeySampleClockSource, text);
-    kxmsg_data_clocksource_t source = KXMSG_CLOCKSOURCE_INTERNAL;
-    for (const ClockSourceRow &row : kClockSources) {
-        if (text == QLatin1String(row.text)) {
-            if (row.x4mode >= 0)
-                kxDevice.set_adat_x4mode(row.x4mode != 0);
-            source = row.source;
-            break;
-        }
-    }
-    kxDevice.set_clocksource(source);
+    const ClockSourceRow *row = findRow(kClockSources, &ClockSourceRow::text, text);
+    if (row && row->x4mode >= 0)
+        kxDevice.set_adat_x4mode(row->x4mode != 0);
+    kxDevice.set_clocksource(row ? row->source : KXMSG_CLOCKSOURCE_INTERNAL);
 }
 
 QString DataManager::getSampleClockSource()
@@ -244,12 +232,8 @@ QString DataManager::getSampleClockSource()
 void DataManager::notifyInternalSampleRate(QString text)
 {
     saveSetting(kGroupInterface, kKeyInternalSampleRate, text);
-    for (const SampleRateRow &row : kSampleRates) {
-        if (text == QLatin1String(row.text)) {
-            kxDevice.set_hz(row.hz);
-            return;
-        }
-    }
+    if (const SampleRateRow *row = findRow(kSampleRates, &SampleRateRow::text, text))
+        kxDevice.set_hz(row->hz);
 }
 
 QString DataManager::getInternalSampleRate()

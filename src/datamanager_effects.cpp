@@ -148,11 +148,8 @@ constexpr int kMaxTimeOrDiffusion = 100;
 
 int reverbRow(const QString &name)
 {
-    for (int i = 0; i < kPlateRow; ++i) {
-        if (name == QLatin1String(kReverbs[i].name))
-            return i;
-    }
-    return kPlateRow;
+    const ReverbRow *row = findRow(kReverbs, &ReverbRow::name, name);
+    return row ? int(row - kReverbs) : kPlateRow;
 }
 
 QString reverbKey(const char *prefix, int row)
@@ -357,11 +354,8 @@ unsigned char DataManager::exchangeCompGain(unsigned char position)
 
 QString DataManager::exchangeSampleRate(QString hz)
 {
-    for (const RateTextRow &row : kRateTexts) {
-        if (hz == QLatin1String(row.hz))
-            return QString::fromLatin1(row.text);
-    }
-    return hz;
+    const RateTextRow *row = findRow(kRateTexts, &RateTextRow::hz, hz);
+    return row ? QString::fromLatin1(row->text) : hz;
 }
 
 // --- Reverb ------------------------------------------------------------------------------------
@@ -404,11 +398,8 @@ uint16_t DataManager::getRvbDiffPosition(QString typeName) { return diffusionOf(
 
 kxmsg_data_reverb_type_t DataManager::getRvbType(const QString &typeName)
 {
-    for (const ReverbRow &row : kReverbs) {
-        if (typeName == QLatin1String(row.name))
-            return row.type;
-    }
-    return static_cast<kxmsg_data_reverb_type_t>(0);
+    const ReverbRow *row = findRow(kReverbs, &ReverbRow::name, typeName);
+    return row ? row->type : static_cast<kxmsg_data_reverb_type_t>(0);
 }
 
 void DataManager::notifyReverbMode(unsigned char mode)

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 
 namespace store {
@@ -110,6 +111,18 @@ constexpr char kKeyLineOutSettings[] = "LineOutSettings";
 // any other text its first three characters read as a decimal number (blanks
 // around it allowed, no number reads 0), taken modulo 256 as a signed byte.
 uint8_t levelByteOfText(const QString &text, const char *minusInfinityText);
+
+// First row of a constant table whose text column equals text exactly
+// (case-sensitive); nullptr when none does.
+template <typename Row, size_t N>
+const Row *findRow(const Row (&table)[N], const char *const Row::*column, const QString &text)
+{
+    for (const Row &row : table) {
+        if (text == QLatin1String(row.*column))
+            return &row;
+    }
+    return nullptr;
+}
 
 // Number read by a primitive, with the stored sentinel replaced by def.
 inline uint16_t orDefault(uint16_t stored, uint16_t sentinel, uint16_t def)

@@ -46,11 +46,8 @@ constexpr int kSend4Row = 3;
 // Row of "Send1".."Send4", -1 for any other text.
 int sendRow(const QString &send)
 {
-    for (int i = 0; i < int(std::size(kSends)); ++i) {
-        if (send == QLatin1String(kSends[i].send))
-            return i;
-    }
-    return -1;
+    const SendRow *row = findRow(kSends, &SendRow::send, send);
+    return row ? int(row - kSends) : -1;
 }
 
 // Row whose keys the reads and the point store use: any other text than

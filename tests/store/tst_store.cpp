@@ -35,6 +35,7 @@ private slots:
     void readRules();
     void leadingBlanksKept();
     void secondStoreWins();
+    void removedFileGivesDefaults();
     void exactKeys_data();
     void exactKeys();
     void knobsPerGroup();
@@ -307,6 +308,17 @@ void StoreTest::secondStoreWins()
     dm.notifyLineOutSetting("LineOut2", 3);
     dm.notifyLineOutSetting("LineOut2", 4);
     QCOMPARE(int(dm.getLineOutSetting("LineOut2")), 4);
+}
+
+void StoreTest::removedFileGivesDefaults()
+{
+    dm.notifyTrackFader("Track4", 400, "-20 dB");
+    dm.notifyReverbMode(4);
+    QCOMPARE(int(dm.getTrackFaderPosition("Track4")), 400);
+    QVERIFY(QFile::remove(path()));
+    QCOMPARE(int(dm.getTrackFaderPosition("Track4")), 365);
+    QCOMPARE(dm.getTrackFaderValue("Track4"), QString("  0 dB"));
+    QCOMPARE(int(dm.getReverbMode()), 1);
 }
 
 // --- Exact group and key names ------------------------------------------------------------

@@ -274,41 +274,35 @@ void StoreTablesTest::lineOutDestination()
 
 void StoreTablesTest::lineOutSources()
 {
-    // Audio-interface items: MASTER L/R, AUX 1..4, COMPUTER 1..20.
-    for (int i = 0; i <= 255; ++i) {
-        int type = 0, number = 0;
-        if (i <= 1) {
-            type = 2;
-            number = i + 1;
-        } else if (i <= 5) {
-            type = 5;
-            number = i - 1;
-        } else if (i <= 25) {
-            type = 3;
-            number = i - 5;
+    using Exchange = void (*)(unsigned char, kxmsg_data_ch_t &, unsigned char &);
+    // Columns: first and last index, channel type, number of the first index.
+    struct Source {
+        int first, last, type, number;
+    };
+    const struct {
+        const char *mode;
+        Exchange exchange;
+        QVector<Source> sources;
+    } modes[] = {
+        // MASTER L/R, AUX 1..4, COMPUTER 1..20
+        {"audio interface", &DataManager::exchangeOutputSignal, {{0, 1, 2, 1}, {2, 5, 5, 1}, {6, 25, 3, 1}}},
+        // MASTER L/R, AUX 1..4, SOLO L/R
+        {"digital mixer", &DataManager::exchangeOutputSignalForDM, {{0, 1, 2, 1}, {2, 5, 5, 1}, {6, 7, 6, 1}}},
+    };
+    for (const auto &m : modes) {
+        for (int i = 0; i <= 255; ++i) {
+            int type = 0, number = 0; // no source beyond the list
+            for (const Source &s : m.sources) {
+                if (i >= s.first && i <= s.last) {
+                    type = s.type;
+                    number = s.number + i - s.first;
+                }
+            }
+            kxmsg_data_ch_t t = KXMSG_CH_INPUT;
+            unsigned char n = 99;
+            m.exchange(uchar(i), t, n);
+            QVERIFY2(int(t) == type && int(n) == number, qPrintable(QString("%1 index %2").arg(m.mode).arg(i)));
         }
-        kxmsg_data_ch_t t = KXMSG_CH_INPUT;
-        unsigned char n = 99;
-        DataManager::exchangeOutputSignal(uchar(i), t, n);
-        QVERIFY2(int(t) == type && int(n) == number, qPrintable(QString("index %1").arg(i)));
-    }
-    // Digital-mixer items: MASTER L/R, AUX 1..4, SOLO L/R.
-    for (int i = 0; i <= 255; ++i) {
-        int type = 0, number = 0;
-        if (i <= 1) {
-            type = 2;
-            number = i + 1;
-        } else if (i <= 5) {
-            type = 5;
-            number = i - 1;
-        } else if (i <= 7) {
-            type = 6;
-            number = i - 5;
-        }
-        kxmsg_data_ch_t t = KXMSG_CH_INPUT;
-        unsigned char n = 99;
-        DataManager::exchangeOutputSignalForDM(uchar(i), t, n);
-        QVERIFY2(int(t) == type && int(n) == number, qPrintable(QString("DM index %1").arg(i)));
     }
 }
 
