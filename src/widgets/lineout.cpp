@@ -5,16 +5,57 @@
 
 namespace {
 
-// Audio-interface sources by combo index: 0..5 named below, 6..25 computer
-// playback 1..20 ("cp1".."cp20").
-constexpr int kAifNamed = 6;
-constexpr int kAifSources = kAifNamed + 20;
-const char *const kAifNames[kAifNamed] = {"master-L", "master-R", "aux1", "aux2", "aux3", "aux4"};
+// Audio-interface route pictures by source combo index: master L/R, aux 1-4,
+// computer playback 1-20.
+constexpr int kAifSources = 26;
+const char *const kAifPictures[kAifSources] = {
+    ":Resource/arrow_Tova_A-IF/arrow_Tova_A-IF_master-L.png",
+    ":Resource/arrow_Tova_A-IF/arrow_Tova_A-IF_master-R.png",
+    ":Resource/arrow_Tova_A-IF/arrow_Tova_A-IF_aux1.png",
+    ":Resource/arrow_Tova_A-IF/arrow_Tova_A-IF_aux2.png",
+    ":Resource/arrow_Tova_A-IF/arrow_Tova_A-IF_aux3.png",
+    ":Resource/arrow_Tova_A-IF/arrow_Tova_A-IF_aux4.png",
+    ":Resource/arrow_Tova_A-IF/arrow_Tova_A-IF_cp1.png",
+    ":Resource/arrow_Tova_A-IF/arrow_Tova_A-IF_cp2.png",
+    ":Resource/arrow_Tova_A-IF/arrow_Tova_A-IF_cp3.png",
+    ":Resource/arrow_Tova_A-IF/arrow_Tova_A-IF_cp4.png",
+    ":Resource/arrow_Tova_A-IF/arrow_Tova_A-IF_cp5.png",
+    ":Resource/arrow_Tova_A-IF/arrow_Tova_A-IF_cp6.png",
+    ":Resource/arrow_Tova_A-IF/arrow_Tova_A-IF_cp7.png",
+    ":Resource/arrow_Tova_A-IF/arrow_Tova_A-IF_cp8.png",
+    ":Resource/arrow_Tova_A-IF/arrow_Tova_A-IF_cp9.png",
+    ":Resource/arrow_Tova_A-IF/arrow_Tova_A-IF_cp10.png",
+    ":Resource/arrow_Tova_A-IF/arrow_Tova_A-IF_cp11.png",
+    ":Resource/arrow_Tova_A-IF/arrow_Tova_A-IF_cp12.png",
+    ":Resource/arrow_Tova_A-IF/arrow_Tova_A-IF_cp13.png",
+    ":Resource/arrow_Tova_A-IF/arrow_Tova_A-IF_cp14.png",
+    ":Resource/arrow_Tova_A-IF/arrow_Tova_A-IF_cp15.png",
+    ":Resource/arrow_Tova_A-IF/arrow_Tova_A-IF_cp16.png",
+    ":Resource/arrow_Tova_A-IF/arrow_Tova_A-IF_cp17.png",
+    ":Resource/arrow_Tova_A-IF/arrow_Tova_A-IF_cp18.png",
+    ":Resource/arrow_Tova_A-IF/arrow_Tova_A-IF_cp19.png",
+    ":Resource/arrow_Tova_A-IF/arrow_Tova_A-IF_cp20.png",
+};
 
-// Digital-mixer sources by combo index. "mauster" is the file names' spelling.
+// Digital-mixer route pictures by source combo index: master L/R, aux 1-4,
+// solo L/R ("mauster" is the files' spelling).
 constexpr int kDmSources = 8;
-const char *const kDmNames[kDmSources] = {"mauster-L", "mauster-R", "aux1",   "aux2",
-                                          "aux3",      "aux4",      "solo-L", "solo-R"};
+const char *const kDmPictures[kDmSources] = {
+    ":Resource/arrow_Tova_D-Mixer/arrow_Tova_D-Mixer_mauster-L.png",
+    ":Resource/arrow_Tova_D-Mixer/arrow_Tova_D-Mixer_mauster-R.png",
+    ":Resource/arrow_Tova_D-Mixer/arrow_Tova_D-Mixer_aux1.png",
+    ":Resource/arrow_Tova_D-Mixer/arrow_Tova_D-Mixer_aux2.png",
+    ":Resource/arrow_Tova_D-Mixer/arrow_Tova_D-Mixer_aux3.png",
+    ":Resource/arrow_Tova_D-Mixer/arrow_Tova_D-Mixer_aux4.png",
+    ":Resource/arrow_Tova_D-Mixer/arrow_Tova_D-Mixer_solo-L.png",
+    ":Resource/arrow_Tova_D-Mixer/arrow_Tova_D-Mixer_solo-R.png",
+};
+
+QString pictureOf(const char *const *table, int count, int source)
+{
+    // Compared unsigned, so a negative index is outside the table too.
+    return unsigned(source) < unsigned(count) ? QString::fromLatin1(table[source]) : QString();
+}
 
 void showPicture(QLabel *arrow, const QString &path)
 {
@@ -31,19 +72,12 @@ LineOut::LineOut(QWidget *parent)
 
 QString LineOut::audioInterfacePicture(int source)
 {
-    if (unsigned(source) >= unsigned(kAifSources))
-        return QString();
-    const QString name = source < kAifNamed ? QString::fromLatin1(kAifNames[source])
-                                            : QStringLiteral("cp%1").arg(source - kAifNamed + 1);
-    return QStringLiteral(":Resource/arrow_Tova_A-IF/arrow_Tova_A-IF_%1.png").arg(name);
+    return pictureOf(kAifPictures, kAifSources, source);
 }
 
 QString LineOut::digitalMixerPicture(int source)
 {
-    if (unsigned(source) >= unsigned(kDmSources))
-        return QString();
-    return QStringLiteral(":Resource/arrow_Tova_D-Mixer/arrow_Tova_D-Mixer_%1.png")
-        .arg(QString::fromLatin1(kDmNames[source]));
+    return pictureOf(kDmPictures, kDmSources, source);
 }
 
 void LineOut::setLineOutAudioInterfaceMode(QLabel *arrow, int source)

@@ -162,6 +162,8 @@ void TestStripKnobs::faderText_data()
         {402, "-21 dB"}, {415, "-29 dB"}, {416, "-30 dB"}, {427, "-41 dB"}, {428, "-43 dB"},
         {431, "-46 dB"}, {432, "-48 dB"}, {439, "-56 dB"}, {440, "-58 dB"}, {442, "-60 dB"},
         {443, "-64 dB"}, {444, "-68 dB"}, {451, "-96 dB"}, {452, "-infinity"}, {453, "-infinity"},
+        // Outside the travel (no caller does it): the nearest end's text.
+        {351, "  6 dB"}, {-1, "  6 dB"}, {454, "-infinity"}, {70000, "-infinity"},
     };
     for (const auto &r : rows)
         QTest::addRow("%d", r.first) << r.first << QString::fromLatin1(r.second);
