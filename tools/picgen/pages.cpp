@@ -341,6 +341,41 @@ void paintEffectCover(QPainter& p, const QString& notice) {
   text(p, box, notice, 14, kLegend);
 }
 
+namespace {
+
+// Connector groups of the rear panel, left to right: shape, count, first
+// centre x, pitch, centre y, size (port w x h; jack radius h; combo shell
+// radius w around a jack of radius h), numbering (first number, its offset
+// below the centre and pixel size; 0 for none), group legend span and y.
+struct RearGroup {
+  enum Shape { Jack, Port, Combo } shape;
+  int count, x, pitch, y, w, h;
+  int firstNumber, numberDy, numberPx;
+  const char* legend;
+  int lx0, lx1, ly;
+};
+const RearGroup kRearGroups[] = {
+    {RearGroup::Port, 1, 90, 0, 92, 18, 30, 0, 0, 0, "POWER", 70, 110, 124},
+    {RearGroup::Jack, 1, 140, 0, 92, 0, 9, 0, 0, 0, "DC IN", 118, 162, 124},
+    {RearGroup::Port, 1, 195, 0, 92, 18, 16, 0, 0, 0, "USB", 175, 215, 124},
+    {RearGroup::Jack, 2, 248, 38, 92, 0, 10, 0, 0, 0, "WORD CLOCK", 232, 302, 124},
+    {RearGroup::Port, 4, 336, 30, 92, 18, 14, 0, 0, 0, "OPTICAL (ADAT)", 320, 442, 124},
+    {RearGroup::Jack, 2, 470, 30, 92, 0, 8, 0, 0, 0, "COAXIAL", 452, 518, 124},
+    {RearGroup::Jack, 5, 550, 30, 66, 0, 9, 1, 10, 8, "", 0, 0, 0},
+    {RearGroup::Jack, 5, 550, 30, 112, 0, 9, 6, 10, 8, "LINE OUTPUTS 1-10", 530, 700, 140},
+    {RearGroup::Jack, 2, 724, 30, 92, 0, 9, 0, 0, 0, "LINE IN 9-10", 704, 774, 124},
+    {RearGroup::Combo, 6, 830, 62, 92, 22, 8, 3, 26, 10, "MIC / LINE INPUTS 3-8", 800, 1190, 140},
+};
+// Small marks above the group legends: span and text.
+struct RearMark {
+  int x0, x1;
+  const char* text;
+};
+const RearMark kRearMarks[] = {{232, 264, "IN"},      {270, 302, "OUT"}, {320, 382, "IN 1  2"},
+                               {380, 442, "OUT 1  2"}, {452, 484, "IN"},  {486, 518, "OUT"}};
+
+}  // namespace
+
 void paintRearPanel(QPainter& p, int w, int h) {
   // The label shows the middle 1190 x 161 (x 35..1224, y 22..182).
   p.fillRect(0, 0, w, h, kBack);
@@ -354,60 +389,29 @@ void paintRearPanel(QPainter& p, int w, int h) {
       p.setBrush(QColor(0x55, 0x59, 0x60));
       p.drawEllipse(QPointF(x, y), 4, 4);
     }
-  const int jackRow = 92;
-  auto jack = [&](double x, double y, double r) {
-    p.setPen(QPen(QColor(0x8a, 0x8f, 0x98), 2));
-    p.setBrush(QColor(0x0c, 0x0c, 0x0e));
-    p.drawEllipse(QPointF(x, y), r, r);
-  };
-  auto port = [&](double x, double y, double w2, double h2) {
-    p.setPen(QPen(QColor(0x8a, 0x8f, 0x98), 2));
-    p.setBrush(QColor(0x0c, 0x0c, 0x0e));
-    p.drawRoundedRect(QRectF(x - w2 / 2, y - h2 / 2, w2, h2), 2, 2);
-  };
-  auto legend = [&](double x0, double x1, double y, const QString& s, int px = 10) {
-    text(p, QRectF(x0, y, x1 - x0, px + 4), s, px, kLegend);
-  };
-  // Left to right: power, USB, word clock, optical, coaxial, line outputs,
-  // line inputs 9-10, mic/line inputs 3-8.
-  port(90, jackRow, 18, 30);
-  legend(70, 110, 124, QStringLiteral("POWER"), 9);
-  jack(140, jackRow, 9);
-  legend(118, 162, 124, QStringLiteral("DC IN"), 9);
-  port(195, jackRow, 18, 16);
-  legend(175, 215, 124, QStringLiteral("USB"), 9);
-  jack(248, jackRow, 10);
-  jack(286, jackRow, 10);
-  legend(232, 302, 124, QStringLiteral("WORD CLOCK"), 9);
-  legend(232, 264, 108, QStringLiteral("IN"), 8);
-  legend(270, 302, 108, QStringLiteral("OUT"), 8);
-  for (int i = 0; i < 4; ++i) port(336 + 30 * i, jackRow, 18, 14);
-  legend(320, 442, 124, QStringLiteral("OPTICAL (ADAT)"), 9);
-  legend(320, 382, 108, QStringLiteral("IN 1  2"), 8);
-  legend(380, 442, 108, QStringLiteral("OUT 1  2"), 8);
-  jack(470, jackRow, 8);
-  jack(500, jackRow, 8);
-  legend(452, 518, 124, QStringLiteral("COAXIAL"), 9);
-  legend(452, 484, 108, QStringLiteral("IN"), 8);
-  legend(486, 518, 108, QStringLiteral("OUT"), 8);
-  for (int i = 0; i < 10; ++i) {
-    const double x = 550 + 30 * (i % 5);
-    const double y = i < 5 ? 66 : 112;
-    jack(x, y, 9);
-    legend(x - 12, x + 12, y + 10, QString::number(i + 1), 8);
+  for (const RearGroup& g : kRearGroups) {
+    for (int i = 0; i < g.count; ++i) {
+      const double x = g.x + g.pitch * i;
+      p.setPen(QPen(QColor(0x8a, 0x8f, 0x98), 2));
+      p.setBrush(QColor(0x0c, 0x0c, 0x0e));
+      if (g.shape == RearGroup::Port) {
+        p.drawRoundedRect(QRectF(x - g.w / 2.0, g.y - g.h / 2.0, g.w, g.h), 2, 2);
+      } else {
+        if (g.shape == RearGroup::Combo) {  // XLR shell around the jack
+          p.setBrush(QColor(0x1a, 0x1b, 0x1e));
+          p.drawEllipse(QPointF(x, g.y), g.w, g.w);
+          p.setBrush(QColor(0x0c, 0x0c, 0x0e));
+        }
+        p.drawEllipse(QPointF(x, g.y), g.h, g.h);
+      }
+      if (g.firstNumber > 0)
+        text(p, QRectF(x - 15, g.y + g.numberDy, 30, g.numberPx + 4), QString::number(g.firstNumber + i), g.numberPx,
+             kLegend);
+    }
+    if (g.legend[0] != 0) text(p, QRectF(g.lx0, g.ly, g.lx1 - g.lx0, 13), QString::fromLatin1(g.legend), 9, kLegend);
   }
-  legend(530, 700, 140, QStringLiteral("LINE OUTPUTS 1-10"), 9);
-  for (int i = 0; i < 2; ++i) jack(724 + 30 * i, jackRow, 9);
-  legend(704, 774, 124, QStringLiteral("LINE IN 9-10"), 9);
-  for (int i = 0; i < 6; ++i) {
-    const double x = 810 + 62 * i;
-    p.setPen(QPen(QColor(0x8a, 0x8f, 0x98), 2));
-    p.setBrush(QColor(0x1a, 0x1b, 0x1e));
-    p.drawEllipse(QPointF(x + 20, jackRow), 22, 22);  // combo XLR / jack socket
-    jack(x + 20, jackRow, 8);
-    legend(x, x + 40, 118, QString::number(i + 3), 10);
-  }
-  legend(800, 1190, 140, QStringLiteral("MIC / LINE INPUTS 3-8"), 9);
+  for (const RearMark& m : kRearMarks)
+    text(p, QRectF(m.x0, 108, m.x1 - m.x0, 12), QString::fromLatin1(m.text), 8, kLegend);
   text(p, QRectF(60, 150, 300, 16), QStringLiteral("Kx-Tova  USB AUDIO INTERFACE"), 11, kLegendDim,
        Qt::AlignLeft | Qt::AlignVCenter);
 }

@@ -71,44 +71,27 @@ void well(QPainter& p, const QRect& r, int radius) {
 void plate(QPainter& p, const QRect& r, const QString& caption, int state, const QColor& accent) {
   p.save();
   const int px = r.height() >= 17 ? 12 : (r.height() >= 15 ? 10 : 9);
-  QRectF box = QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5);
+  const QRectF box = QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5);
+  // Per state: border, fill (a gradient of it when lit) and caption colours.
+  QColor border(0x4a, 0x4e, 0x56), fill(0x1e, 0x20, 0x24), ink = kLegendDim;
   switch (state) {
-    case BtnOn: {
-      QLinearGradient g(r.topLeft(), r.bottomLeft());
-      g.setColorAt(0, accent.lighter(115));
-      g.setColorAt(1, accent.darker(115));
-      p.setPen(QPen(accent.lighter(140), 1));
-      p.setBrush(g);
-      p.drawRoundedRect(box, 2, 2);
-      text(p, r, caption, px, QColor(0x10, 0x12, 0x14));
-      break;
-    }
-    case BtnSelectOn: {
-      p.setPen(QPen(accent, 1));
-      p.setBrush(accent.darker(160));
-      p.drawRoundedRect(box, 2, 2);
-      text(p, r, caption, px, QColor(0xff, 0xff, 0xff));
-      break;
-    }
-    case BtnDisabled:
-      p.setPen(QPen(QColor(0x3a, 0x3d, 0x42), 1));
-      p.setBrush(QColor(0x22, 0x24, 0x28));
-      p.drawRoundedRect(box, 2, 2);
-      text(p, r, caption, px, QColor(0x55, 0x59, 0x60));
-      break;
-    case BtnSelectOff:
-      p.setPen(QPen(QColor(0x4a, 0x4e, 0x56), 1));
-      p.setBrush(QColor(0x16, 0x18, 0x1b));
-      p.drawRoundedRect(box, 2, 2);
-      text(p, r, caption, px, kLegend);
-      break;
-    default:  // BtnOff: unlit caption
-      p.setPen(QPen(QColor(0x4a, 0x4e, 0x56), 1));
-      p.setBrush(QColor(0x1e, 0x20, 0x24));
-      p.drawRoundedRect(box, 2, 2);
-      text(p, r, caption, px, kLegendDim);
-      break;
+    case BtnOn: border = accent.lighter(140); fill = accent; ink = QColor(0x10, 0x12, 0x14); break;
+    case BtnSelectOn: border = accent; fill = accent.darker(160); ink = QColor(0xff, 0xff, 0xff); break;
+    case BtnDisabled: border = QColor(0x3a, 0x3d, 0x42); fill = QColor(0x22, 0x24, 0x28); ink = QColor(0x55, 0x59, 0x60); break;
+    case BtnSelectOff: fill = QColor(0x16, 0x18, 0x1b); ink = kLegend; break;
+    default: break;  // BtnOff: unlit caption
   }
+  p.setPen(QPen(border, 1));
+  if (state == BtnOn) {
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, fill.lighter(115));
+    g.setColorAt(1, fill.darker(115));
+    p.setBrush(g);
+  } else {
+    p.setBrush(fill);
+  }
+  p.drawRoundedRect(box, 2, 2);
+  text(p, r, caption, px, ink);
   p.restore();
 }
 
