@@ -1,0 +1,228 @@
+// The device front end with its real worker thread against the simulated unit:
+// what the window sees as signals and what the unit ends up with.
+#include "devicesignallog.h"
+#include "devicesimharness.h"
+#include "kxctl.h"
+#include "qkxdevice.h"
+
+#include <QtTest>
+
+namespace {
+
+QStringList withPrefixes(const QStringList &lines, const QStringList &prefixes)
+{
+    QStringList out;
+    for (const QString &line : lines) {
+        for (const QString &prefix : prefixes) {
+            if (line.startsWith(prefix + ' ')) {
+                out << line;
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+const QStringList kIdentity = {"version", "build", "name", "date", "time"};
+const QStringList kFailure = {"version 0", "build 0", "name ", "date ", "time "};
+const QStringList kUnitIdentity = {"version 272", "build 42", "name Kx-Tova", "date Dec 14 2026",
+                                   "time 09:00:00"};
+
+// As the window does: an empty product name drops the worker's selection, so
+// that the next presence check searches the bus again.
+void deselectOnEmptyName(QKxDevice &device, QObject *context)
+{
+    QObject::connect(&device, &QKxDevice::sig_recv_productname, context, [&device](const QString &name) {
+        if (name.isEmpty())
+            device.deselect();
+    });
+}
+
+} // namespace
+
+class TestDeviceSim : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void identityArrivesAsSignals();
+    void changesReachTheUnit();
+    void dragSendsTheLatestValueInFewMessages();
+    void unplugReportsFailureThenAbsence();
+    void sendThatFailsOnceStillDelivers();
+    void busyUnitHoldsChangesUntilReady();
+    void presenceIsAnsweredOneCallLate();
+    void workerPausesAfterEachTransfer();
+    void workerCutsMessagesTo64Bytes();
+};
+
+void TestDeviceSim::identityArrivesAsSignals()
+{
+    DeviceSimHarness h;
+    QKxDevice dev;
+    DeviceSignalLog log(dev, false);
+    dev.request_version();
+    QVERIFY(h.waitFor([&] { return log.count("time") == 1; }));
+    QCOMPARE(withPrefixes(log.lines(), kIdentity), kUnitIdentity);
+    QCOMPARE(dev.firmwareVersion(), uint16_t(0x0110));
+    QCOMPARE(dev.buildDate(), QStringLiteral("Dec 14 2026"));
+}
+
+void TestDeviceSim::changesReachTheUnit()
+{
+    DeviceSimHarness h;
+    QKxDevice dev;
+    QVERIFY(dev.set_fader(KXMSG_CH_INPUT, 3, 0xF6));
+    QVERIFY(dev.set_eq(KXMSG_CH_INPUT, 5, 1, KXMSG_EQ_BAND_LOWMID, 7, 40, 3));
+    QVERIFY(dev.set_assign_ch(KXMSG_CH_PLAYBACK, 5, KXMSG_CH_LINEOUT, 7));
+    QVERIFY(dev.set_mute(KXMSG_CH_STEREOBUS, 2, true));
+    QVERIFY(dev.set_send_ch(KXMSG_CH_INPUT, 2, KXMSG_CH_AUX, 3, KXMSG_SEND_POS_POST, -6));
+    QVERIFY(dev.set_comp(KXMSG_CH_INPUT, 20, 1, 0xEC, 40, 5, 6, 7, KXMSG_CH_TYPE_STEREO_EVEN));
+    dev.set_reverb(KXMSG_REVERB_STUDIO, 120, 50, 60);
+    dev.set_hz(96000);
+    QVERIFY(h.settle(dev));
+
+    const SimUnitState s = h.unit().state();
+    QCOMPARE(int(s.input[2].fader), -10);
+    QCOMPARE(int(s.input[4].eqOn), 1);
+    QCOMPARE(int(s.input[4].eq[1].gain), 7);
+    QCOMPARE(int(s.input[4].eq[1].frequency), 40);
+    QCOMPARE(int(s.input[4].eq[1].q), 3);
+    QCOMPARE(int(s.lineOut[6].sourceType), int(KXMSG_CH_PLAYBACK));
+    QCOMPARE(int(s.lineOut[6].sourceNumber), 5);
+    QCOMPARE(int(s.stereoBus[1].mute), 1);
+    QCOMPARE(int(s.input[1].send[2].point), int(KXMSG_SEND_POS_POST));
+    QCOMPARE(int(s.input[1].send[2].level), -6);
+    QCOMPARE(int(s.input[19].comp.threshold), -20);
+    QCOMPARE(int(s.input[19].comp.linkKind), int(KXMSG_CH_TYPE_STEREO_EVEN));
+    QCOMPARE(int(s.reverb.type), int(KXMSG_REVERB_STUDIO));
+    QCOMPARE(int(s.reverb.preDelay), 120);
+    QCOMPARE(s.hz, 96000u);
+    QCOMPARE(s.ignoredItems, 0);
+}
+
+void TestDeviceSim::dragSendsTheLatestValueInFewMessages()
+{
+    DeviceSimHarness h;
+    QKxDevice dev;
+    for (int v = 0; v < 200; ++v) {
+        QVERIFY(dev.set_fader(KXMSG_CH_INPUT, 1, uint8_t(v)));
+        if (v % 10 == 0)
+            QCoreApplication::processEvents();
+    }
+    QVERIFY(h.settle(dev));
+    QCOMPARE(int(h.unit().state().input[0].fader), int(int8_t(199)));
+    QVERIFY2(h.unit().received().size() < 100, qPrintable(QString::number(h.unit().received().size())));
+}
+
+void TestDeviceSim::unplugReportsFailureThenAbsence()
+{
+    DeviceSimHarness h;
+    QKxDevice dev;
+    QObject context;
+    deselectOnEmptyName(dev, &context);
+    DeviceSignalLog log(dev, false);
+
+    QVERIFY(h.waitPresence(dev, true));
+    dev.request_version();
+    QVERIFY(h.waitFor([&] { return log.count("time") == 1; }));
+    log.clear();
+
+    h.unit().unplug();
+    dev.request_version();
+    QVERIFY(h.waitFor([&] { return log.count("time") >= 1; }));
+    QCOMPARE(withPrefixes(log.lines(), kIdentity).mid(0, 5), kFailure);
+    QVERIFY(h.waitPresence(dev, false));
+    h.spin(20);
+    QVERIFY(!dev.is_selected());
+    QVERIFY(!dev.is_selected());
+
+    // A change made while the unit is away waits; plugging in again is noticed
+    // and the change goes out.
+    QVERIFY(dev.set_fader(KXMSG_CH_INPUT, 1, 5));
+    h.unit().plug();
+    QVERIFY(h.waitPresence(dev, true));
+    log.clear();
+    dev.request_version();
+    QVERIFY(h.settle(dev));
+    QVERIFY(h.waitFor([&] { return log.count("time") >= 1; }));
+    QCOMPARE(withPrefixes(log.lines(), kIdentity).mid(0, 5), kUnitIdentity);
+    QCOMPARE(int(h.unit().state().input[0].fader), 5);
+}
+
+void TestDeviceSim::sendThatFailsOnceStillDelivers()
+{
+    DeviceSimHarness h;
+    QKxDevice dev;
+    DeviceSignalLog log(dev, false);
+    dev.request_version();
+    QVERIFY(h.settle(dev));
+
+    // Every attempt of one send fails; the read after it succeeds.
+    h.unit().failRequests(KXCTL_SEND_ATTEMPTS, SimUnit::Direction::Out);
+    QVERIFY(dev.set_fader(KXMSG_CH_INPUT, 4, 0xF0));
+    QVERIFY(h.settle(dev));
+    QCOMPARE(log.count("version 0"), 1);
+    QCOMPARE(int(h.unit().state().input[3].fader), -16);
+
+    // Changed again while the failing message is out: the unit ends with the
+    // latest value.
+    h.unit().failRequests(KXCTL_SEND_ATTEMPTS, SimUnit::Direction::Out);
+    QVERIFY(dev.set_pan(KXMSG_CH_INPUT, 4, 10));
+    QVERIFY(dev.set_pan(KXMSG_CH_INPUT, 4, 20));
+    QVERIFY(h.settle(dev));
+    QCOMPARE(log.count("version 0"), 2);
+    QCOMPARE(int(h.unit().state().input[3].pan), 20);
+}
+
+void TestDeviceSim::busyUnitHoldsChangesUntilReady()
+{
+    DeviceSimHarness h;
+    QKxDevice dev;
+    h.unit().setBusyReads(5);
+    QVERIFY(dev.set_solo(KXMSG_CH_INPUT, 9, true));
+    QVERIFY(h.settle(dev));
+    QCOMPARE(int(h.unit().state().input[8].solo), 1);
+    QVERIFY(h.unit().readCount() >= 6);
+}
+
+void TestDeviceSim::presenceIsAnsweredOneCallLate()
+{
+    DeviceSimHarness h;
+    QKxDevice dev;
+    QVERIFY(!dev.is_selected()); // no answer yet, although the unit is there
+    QVERIFY(h.waitFor([&] { return dev.is_selected(); }));
+    QVERIFY(!dev.deselect()); // the worker's answer comes later
+}
+
+void TestDeviceSim::workerPausesAfterEachTransfer()
+{
+    DeviceSimHarness h;
+    QKxDevice dev;
+    QVERIFY(h.waitPresence(dev, true));
+    h.sleeps().clear();
+    QVERIFY(dev.set_phase(KXMSG_CH_INPUT, 1, true)); // a read, then the send and its read
+    QVERIFY(h.waitFor([&] { return h.unit().state().input[0].phase == 1 && h.sleeps().count() >= 3; }));
+    h.spin(10);
+    QVERIFY(dev.idle());
+    QCOMPARE(h.sleeps().sleeps(), (std::vector<uint32_t>{10, 10, 10}));
+}
+
+void TestDeviceSim::workerCutsMessagesTo64Bytes()
+{
+    DeviceSimHarness h;
+    QKxDevice dev;
+    QByteArray message;
+    for (uint8_t n = 1; n <= 7; ++n)
+        message += QByteArray::fromHex("610204 6202") + char(n) + QByteArray::fromHex("8102f6");
+    message += QByteArray::fromHex("4a0201 490201 00");
+    QCOMPARE(message.size(), 70);
+    emit dev.sig_kx_send(message);
+    QVERIFY(h.waitFor([&] { return !h.unit().received().empty(); }));
+    QCOMPARE(h.unit().received().back().size(), size_t(64));
+    QVERIFY(h.waitFor([&] { return h.unit().state().input[6].fader == -10; }));
+    QVERIFY(h.settle(dev));
+}
+
+QTEST_GUILESS_MAIN(TestDeviceSim)
+#include "tst_devicesim.moc"
