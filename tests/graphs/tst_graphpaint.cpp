@@ -57,6 +57,31 @@ void setTrack1(bool eqOn, bool compOn)
     ChannelControl::setCompParam(0, comp);
 }
 
+// A graph of its form size on a black background, painted.
+template <typename Graph>
+QImage paintGraph(int width, int height)
+{
+    Graph graph;
+    setUpGraph(graph, width, height);
+    return paintOf(graph);
+}
+
+QImage paintEq()
+{
+    return paintGraph<DrawEq>(136, 77);
+}
+
+QImage paintReverb()
+{
+    return paintGraph<DrawReverb>(220, 49);
+}
+
+void selectTrack1(bool eqOn, bool compOn)
+{
+    ChannelControl::selectedCh = QStringLiteral("Track1");
+    setTrack1(eqOn, compOn);
+}
+
 void clearEqValues()
 {
     DrawEq::cLowGain = 0;
@@ -130,9 +155,7 @@ void TestGraphPaint::init()
 
 void TestGraphPaint::eqFlatIsABaselineLine()
 {
-    DrawEq graph;
-    setUpGraph(graph, 136, 77);
-    const QImage image = paintOf(graph);
+    const QImage image = paintEq();
     for (int x = 1; x <= 135; ++x) {
         COMPARE_RGB(at(image, x, 38), kPassive);
         COMPARE_RGB(at(image, x, 36), kBackground);
@@ -161,22 +184,17 @@ void TestGraphPaint::eqStateColour()
     setTrack1(eqOn, !eqOn);
     DrawEq::cLowGain = 12;
     DrawEq::cLowFreq = 31;
-    DrawEq graph;
-    setUpGraph(graph, 136, 77);
-    const QImage image = paintOf(graph);
+    const QImage image = paintEq();
     COMPARE_RGB(at(image, 30, 20), QRgb(colour));
     COMPARE_RGB(at(image, 30, 38), QRgb(colour));
 }
 
 void TestGraphPaint::eqBoostFillsAboveBaseline()
 {
-    ChannelControl::selectedCh = QStringLiteral("Track1");
-    setTrack1(true, false);
+    selectTrack1(true, false);
     DrawEq::cLowGain = 12;
     DrawEq::cLowFreq = 31; // h = 31 from column 1 to 63: top at y 7
-    DrawEq graph;
-    setUpGraph(graph, 136, 77);
-    const QImage image = paintOf(graph);
+    const QImage image = paintEq();
     for (int x = 1; x <= 62; ++x) {
         COMPARE_RGB(at(image, x, 7), kActive);
         COMPARE_RGB(at(image, x, 22), kActive);
@@ -188,14 +206,11 @@ void TestGraphPaint::eqBoostFillsAboveBaseline()
 
 void TestGraphPaint::eqCutFillsBelowBaseline()
 {
-    ChannelControl::selectedCh = QStringLiteral("Track1");
-    setTrack1(true, false);
+    selectTrack1(true, false);
     DrawEq::bLowCutFilter = true;
     DrawEq::cLowGain = quint8(-12);
     DrawEq::cLowFreq = 16; // -39 over columns 1..41 (y 77, below the label)
-    DrawEq graph;
-    setUpGraph(graph, 136, 77);
-    const QImage image = paintOf(graph);
+    const QImage image = paintEq();
     for (int x = 2; x <= 40; ++x) {
         COMPARE_RGB(at(image, x, 40), kActive);
         COMPARE_RGB(at(image, x, 76), kActive);
@@ -209,16 +224,13 @@ void TestGraphPaint::eqCutFillsBelowBaseline()
 
 void TestGraphPaint::eqHasHardEdges()
 {
-    ChannelControl::selectedCh = QStringLiteral("Track1");
-    setTrack1(true, false);
+    selectTrack1(true, false);
     DrawEq::cLowMidGain = 9;
     DrawEq::cLowMidFreq = 20;
     DrawEq::cLowMidQ = 2;
     DrawEq::cHighGain = quint8(-7);
     DrawEq::cHighFreq = 10;
-    DrawEq graph;
-    setUpGraph(graph, 136, 77);
-    const QImage image = paintOf(graph);
+    const QImage image = paintEq();
     int coloured = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -279,8 +291,7 @@ void TestGraphPaint::compStateAndColour()
 
 void TestGraphPaint::compSignalBeforePainting()
 {
-    ChannelControl::selectedCh = QStringLiteral("Track1");
-    setTrack1(false, true);
+    selectTrack1(false, true);
     DrawCompressor graph;
     setUpGraph(graph, 63, 69);
     QImage target(63, 69, QImage::Format_RGB32);
@@ -307,13 +318,10 @@ void TestGraphPaint::compSignalOnEveryPaint()
 
 void TestGraphPaint::compPlainLineTriangle()
 {
-    ChannelControl::selectedCh = QStringLiteral("Track1");
-    setTrack1(false, true);
+    selectTrack1(false, true);
     DrawCompressor::cThreshold = 32; // "0": the 1:1 line whatever the ratio
     DrawCompressor::cRatio = 14;
-    DrawCompressor graph;
-    setUpGraph(graph, 63, 69);
-    const QImage image = paintOf(graph);
+    const QImage image = paintGraph<DrawCompressor>(63, 69);
     COMPARE_RGB(at(image, 40, 40), kActive); // under the line x + y = 67
     COMPARE_RGB(at(image, 10, 62), kActive);
     COMPARE_RGB(at(image, 30, 30), kBackground);
@@ -322,9 +330,7 @@ void TestGraphPaint::compPlainLineTriangle()
 
 void TestGraphPaint::reverbDefaults()
 {
-    DrawReverb graph;
-    setUpGraph(graph, 220, 49);
-    const QImage image = paintOf(graph);
+    const QImage image = paintReverb();
     // Dark full-length decay from x 0 to 200, nothing beyond.
     COMPARE_RGB(at(image, 20, 45), kPassive);
     COMPARE_RGB(at(image, 150, 46), kPassive);
@@ -337,9 +343,7 @@ void TestGraphPaint::reverbLongestTimeCoversDarkDecay()
     DrawReverb::cPreDelay = 25;
     DrawReverb::cReverbTime = 200;
     DrawReverb::cDrawColor = true;
-    DrawReverb graph;
-    setUpGraph(graph, 220, 49);
-    const QImage image = paintOf(graph);
+    const QImage image = paintReverb();
     COMPARE_RGB(at(image, 10, 25), kPassive); // pre-delay block
     COMPARE_RGB(at(image, 10, 47), kPassive);
     COMPARE_RGB(at(image, 100, 45), kActive);
@@ -370,9 +374,7 @@ void TestGraphPaint::reverbZeroTimeIsALine()
 {
     DrawReverb::cPreDelay = 10;
     DrawReverb::cDrawColor = true;
-    DrawReverb graph;
-    setUpGraph(graph, 220, 49);
-    const QImage image = paintOf(graph);
+    const QImage image = paintReverb();
     COMPARE_RGB(at(image, 5, 25), kPassive);
     COMPARE_RGB(at(image, 100, 45), kPassive);
     bool lineSeen = false;
