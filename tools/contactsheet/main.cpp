@@ -3,7 +3,7 @@
 // a checkerboard so transparent parts show.
 //
 //   kx-contactsheet --out <file.png> [--filter <text>[,<text>...]] [--scale <n>] [--width <px>]
-//   kx-contactsheet --preview <file.png>
+//   kx-contactsheet --preview <file.png> [--crop x,y,w,h] [--scale <n>]
 //
 // --filter keeps the pictures whose path contains any of the texts.
 // --preview instead composes the Mixer and audio-interface Output pages the
@@ -139,6 +139,11 @@ int main(int argc, char** argv) {
     p.translate(0, 720);
     previewOutput(p);
     p.end();
+    const QStringList crop = option(args, QStringLiteral("--crop"), QString()).split(QLatin1Char(','));
+    if (crop.size() == 4)
+      sheet = sheet.copy(crop[0].toInt(), crop[1].toInt(), crop[2].toInt(), crop[3].toInt());
+    const int zoom = std::max(1, option(args, QStringLiteral("--scale"), QStringLiteral("1")).toInt());
+    if (zoom > 1) sheet = sheet.scaled(sheet.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     return sheet.save(preview) ? 0 : 1;
   }
   const QString out = option(args, QStringLiteral("--out"), QString());

@@ -104,7 +104,7 @@ void compEditor(QPainter& p) {
   well(p, QRect(567, 71, 9, 67), 1);
   for (const KnobLegend& k : kCompKnobs) {
     effectKnob(p, k.x, k.y);
-    text(p, QRectF(k.x - 26, k.y - 13, 70, 10), QString::fromLatin1(k.text), 9, kLegend);
+    text(p, QRectF(k.x - 8, k.y - 13, 70, 10), QString::fromLatin1(k.text), 9, kLegend);  // over knob and value
   }
 }
 
@@ -119,7 +119,7 @@ void reverbEditor(QPainter& p) {
     plate(p, QRect(1199, 63 + 17 * i, 50, 13), QString::fromLatin1(types[i]), BtnOff, kLegend);
   for (const KnobLegend& k : kReverbKnobs) {
     effectKnob(p, k.x, k.y);
-    text(p, QRectF(k.x - 26, k.y - 13, 70, 10), QString::fromLatin1(k.text), 9, kLegend);
+    text(p, QRectF(k.x - 8, k.y - 13, 70, 10), QString::fromLatin1(k.text), 9, kLegend);  // over knob and value
   }
 }
 

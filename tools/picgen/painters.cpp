@@ -121,6 +121,7 @@ void paintChannelStrip(QPainter& p, int w, int h, bool linked, bool selected) {
     p.drawLine(c - 20, y, c + 20, y);
     p.setPen(QPen(kLegendDim, 1));
     p.drawLine(c, y - 6, c, y - 4);
+    if (linked) continue;  // two travels side by side leave no room for the letters
     text(p, QRectF(c - 29, y - 5, 7, 10), QStringLiteral("L"), 7, kLegendDim);
     text(p, QRectF(c + 22, y - 5, 7, 10), QStringLiteral("R"), 7, kLegendDim);
   }

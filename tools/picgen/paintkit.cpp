@@ -2,6 +2,7 @@
 
 #include "picturetable.h"
 
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -70,7 +71,9 @@ void well(QPainter& p, const QRect& r, int radius) {
 
 void plate(QPainter& p, const QRect& r, const QString& caption, int state, const QColor& accent) {
   p.save();
-  const int px = r.height() >= 17 ? 12 : (r.height() >= 15 ? 10 : 9);
+  // Caption size by plate height, shrunk until the caption fits its width.
+  int px = r.height() >= 17 ? 12 : (r.height() >= 15 ? 10 : 9);
+  while (px > 6 && QFontMetrics(legendFont(px)).horizontalAdvance(caption) > r.width() - (r.width() < 40 ? 3 : 8)) --px;
   const QRectF box = QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5);
   // Per state: border, fill (a gradient of it when lit) and caption colours.
   QColor border(0x4a, 0x4e, 0x56), fill(0x1e, 0x20, 0x24), ink = kLegendDim;
