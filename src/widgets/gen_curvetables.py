@@ -19,8 +19,8 @@ Every anchor holds exactly; the checks at the end fail loudly otherwise.
 Compressor curve points: [threshold step 0..32][ratio step 0..14] of
 {end x, end y, knee x, knee y} in graph pixels (y downwards). The knee is a
 fixed point per threshold step; the end y climbs from 2 (1:1) to the knee y
-(inf:1) linearly in the ratio step, rounded half down, with the row of step 16
-as measured.
+(inf:1) linearly in the ratio step, rounded half down; the row of threshold
+step 16 is listed whole (END_Y_ROW16) and may differ from that by a pixel.
 """
 
 import math
@@ -83,8 +83,8 @@ def with_floor(values, first, last, floor=1):
 # never rises again.
 LOW_CUT = [(0, 150), (185, 150), (190, 105), (194, 75), (202, 35), (214, 5),
            (215, 4), (216, 3), (220, 0), (404, 0)]
-# Low shelf: about 120 below the corner, a slight bump of 121, half gain
-# (60) two thirds of a third-octave above the nominal frequency.
+# Low shelf: about 120 below the corner with a slight bump of 121; half gain
+# (60) 14 pixels (about an octave) above the nominal frequency.
 LOW_SHELF = [(0, 120), (135, 120), (136, 121), (140, 121), (180, 118),
              (194, 108), (202, 96), (216, 60), (224, 38), (250, 6), (270, 0), (404, 0)]
 HIGH_SHELF = [(0, 0), (135, 0), (180, 35), (190, 63), (202, 92), (214, 110),
