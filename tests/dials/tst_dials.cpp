@@ -13,7 +13,6 @@
 #include "stripfixture.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 #include <QtTest>
 
 #include <functional>
@@ -207,6 +206,8 @@ class TestDials : public QObject
 private slots:
     void init();
 
+    void knobsLoadTheirPictures();
+    void formKnobsOnlyEmitSignals();
     void sendMoveBeforeAnyPressChangesNothing();
     void familyShowsStoredPosition_data();
     void familyShowsStoredPosition();
@@ -242,6 +243,56 @@ void TestDials::init()
     clearSettings();
     resetRecords();
     ChannelControl::selectedCh = QStringLiteral("none");
+}
+
+// Both classes load their 21 pictures from the resources, one pointer
+// position each, at the form knob's size.
+void TestDials::knobsLoadTheirPictures()
+{
+    const DialControl dial(nullptr);
+    const DialControlSend send(nullptr);
+    const struct {
+        const QVector<QPixmap> &pictures;
+        QSize size;
+    } sets[] = {{dial.knobImages, QSize(18, 18)}, {send.knobImages, QSize(26, 26)}};
+    for (const auto &set : sets) {
+        QCOMPARE(set.pictures.size(), kPictureCount);
+        for (int i = 0; i < kPictureCount; ++i) {
+            QVERIFY2(!set.pictures[i].isNull(), qPrintable(QString::number(i)));
+            QCOMPARE(set.pictures[i].size(), set.size);
+            if (i > 0)
+                QVERIFY(set.pictures[i].toImage() != set.pictures[i - 1].toImage());
+        }
+    }
+}
+
+void TestDials::formKnobsOnlyEmitSignals()
+{
+    QMouseEvent press = mouse(QEvent::MouseButtonPress, 4);
+    QMouseEvent move = mouse(QEvent::MouseMove, 2);
+    QMouseEvent twice = mouse(QEvent::MouseButtonDblClick, 4);
+    QMouseEvent release = mouse(QEvent::MouseButtonRelease, 2);
+    QStringList seen;
+    auto note = [&seen](const char *what, QMouseEvent *e) {
+        seen << QString::fromLatin1(what) + QString::number(int(e->localPos().y()));
+    };
+
+    DialControl dial(nullptr);
+    connect(&dial, &DialControl::dialknob_Pressed, this, [&](QMouseEvent *e) { note("press", e); });
+    connect(&dial, &DialControl::dialknob_Moved, this, [&](QMouseEvent *e) { note("move", e); });
+    connect(&dial, &DialControl::dialknob_DoubleClicked, this, [&] { seen << "double"; });
+    for (QMouseEvent *e : {&press, &move, &twice, &release})
+        QCoreApplication::sendEvent(&dial, e);
+    QCOMPARE(seen, QStringList({"press4", "move2", "double"}));
+
+    seen.clear();
+    DialControlSend send(nullptr);
+    connect(&send, &DialControlSend::sendDialKnob_Pressed, this, [&](QMouseEvent *e) { note("press", e); });
+    connect(&send, &DialControlSend::sendDialKnob_Moved, this, [&](QMouseEvent *e) { note("move", e); });
+    connect(&send, &DialControlSend::sendDialKnob_Released, this, [&](QMouseEvent *e) { note("release", e); });
+    for (QMouseEvent *e : {&press, &move, &release})
+        QCoreApplication::sendEvent(&send, e);
+    QCOMPARE(seen, QStringList({"press4", "move2", "release2"}));
 }
 
 // Must run before any send press: the send drag is armed by the first press
