@@ -13,54 +13,6 @@ namespace {
 
 // --- EQ and compressor knobs ------------------------------------------------------------
 
-// Row index of each knob in kKnobs.
-enum Knob {
-    KnobCompThreshold,
-    KnobCompRatio,
-    KnobCompGain,
-    KnobCompAttack,
-    KnobCompRelease,
-    KnobEqHighGain,
-    KnobEqHighMidGain,
-    KnobEqLowMidGain,
-    KnobEqLowGain,
-    KnobEqHighFreq,
-    KnobEqHighMidFreq,
-    KnobEqLowMidFreq,
-    KnobEqLowFreq,
-    KnobEqHighMidQ,
-    KnobEqLowMidQ,
-};
-
-// Keys of a track key's group, one row per knob. Columns: position key (int,
-// dial position 0..127, the only one read back), shown-value key (what the
-// dial shows, written for the file's reader only; the gains' names end in
-// "Value", the compressor gain, attack and release hold ints although their
-// names end in "Text"), default position.
-struct KnobRow {
-    const char *positionKey;
-    const char *shownKey;
-    uint16_t defaultPosition;
-};
-constexpr KnobRow kKnobs[] = {
-    {"CompThresholdPos", "CompThresholdText", 127}, // 0 dB, no compression
-    {"CompRatioPos", "CompRatioText", 0},           // 1.0:1
-    {"CompGainPos", "CompGainText", 0},             // 0 dB
-    {"CompAttackPos", "CompAttackText", 0},         // shortest
-    {"CompReleasePos", "CompReleaseText", 0},       // shortest
-    {"EqHighGainPos", "EqHighGainValue", 61},       // 0 dB
-    {"EqHighMidGainPos", "EqHighMidGainValue", 61},
-    {"EqLowMidGainPos", "EqLowMidGainValue", 61},
-    {"EqLowGainPos", "EqLowGainValue", 61},
-    {"EqHighFreqPos", "EqHighFreqText", 60},        // high-shelf index 47
-    {"EqHighMidFreqPos", "EqHighMidFreqText", 54},  // mid index 27
-    {"EqLowMidFreqPos", "EqLowMidFreqText", 28},    // mid index 14
-    {"EqLowFreqPos", "EqLowFreqText", 20},          // low-shelf index 5
-    {"EqHighMidQFreqPos", "EqHighMidQFreqText", 36}, // Q step 2
-    {"EqLowMidQFreqPos", "EqLowMidQFreqText", 36},
-};
-constexpr char kKeyEqLowCutFilter[] = "EqLowCutFilter"; // bool, default false
-
 // Two separate accesses, position first.
 void storeKnob(const QString &key, Knob knob, int position, const QVariant &shown)
 {
@@ -123,28 +75,6 @@ constexpr RateTextRow kRateTexts[] = {
 };
 
 // --- Reverb -----------------------------------------------------------------------------
-
-// The five reverb types. Columns: type name (as the type buttons say it), key
-// suffix, unit type, default pre-delay (0..250), time (0..100, tenths of a
-// second) and diffusion (0..100). The stored "Mode" is the row + 1.
-struct ReverbRow {
-    const char *name;
-    const char *suffix;
-    kxmsg_data_reverb_type_t type;
-    uint16_t preDelay;
-    uint16_t time;
-    uint16_t diffusion;
-};
-constexpr ReverbRow kReverbs[] = {
-    {"HALL", "Hall", KXMSG_REVERB_HALL, 90, 27, 20},
-    {"ROOM", "Room", KXMSG_REVERB_ROOM, 25, 14, 60},
-    {"LIVE", "Live", KXMSG_REVERB_LIVE, 6, 26, 50},
-    {"STUDIO", "Studio", KXMSG_REVERB_STUDIO, 60, 4, 70},
-    {"PLATE", "Plate", KXMSG_REVERB_PLATE, 42, 27, 50},
-};
-constexpr int kPlateRow = 4; // also for every name that is none of the five
-constexpr int kMaxPreDelay = 250;
-constexpr int kMaxTimeOrDiffusion = 100;
 
 int reverbRow(const QString &name)
 {

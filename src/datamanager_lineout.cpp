@@ -8,8 +8,6 @@ using namespace store;
 
 namespace {
 
-constexpr int kLineOutCount = 20;
-
 // Source ranges of a source combo. Columns: first and last combo index,
 // channel type, channel number of the first index (one more per index).
 // An index in no range is no source (type 0, number 0).
@@ -46,13 +44,6 @@ void sourceOf(const SourceRange (&ranges)[N], unsigned char index, kxmsg_data_ch
     type = KXMSG_CH_NONE;
     number = 0;
 }
-
-// Digital-mixer default source index of line outputs 1..20: master on 1, 2
-// and 11, 12, the aux buses on the others.
-constexpr uint8_t kDefaultsDigitalMixer[kLineOutCount] = {0, 1, 2, 3, 4, 5, 2, 3, 4, 5,
-                                                          0, 1, 2, 3, 4, 5, 2, 3, 4, 5};
-// Audio-interface default: the computer playback of the output's own number.
-constexpr int kDefaultAudioInterfaceOffset = 5;
 
 QString lineOutGroup(int output, bool digitalMixer)
 {

@@ -5,6 +5,9 @@
 // name says what it means.
 #pragma once
 
+#include "kxconstants.h"
+#include "kxitems.h"
+
 #include <QString>
 
 #include <cstddef>
@@ -20,6 +23,28 @@ constexpr char kGroupUpdate[] = "Update";
 constexpr char kGroupReverb[] = "Reverb";
 constexpr char kGroupSceneMemory[] = "SceneMemory"; // in the scene-name file
 constexpr char kMasterKey[] = "Master";             // track key of the stereo bus
+
+// Track keys, in this order: the 20 single-channel keys in channel index
+// order (device track number = row + 1), the ten pair keys in link-index
+// order, the stereo bus.
+// Columns: key, first number. The second number is first + 1 for the pairs
+// and the stereo bus (channel type 2, 1 left, 2 right), NO_TRACK_NUM for a
+// single channel.
+struct TrackKeyRow {
+    const char *key;
+    uint8_t number;
+};
+constexpr int kSingleKeyCount = 20;
+constexpr TrackKeyRow kTrackKeys[] = {
+    {"Track1", 1},    {"Track2", 2},    {"Track3", 3},     {"Track4", 4},
+    {"Track5", 5},    {"Track6", 6},    {"Track7", 7},     {"Track8", 8},
+    {"Track9", 9},    {"Track10", 10},  {"Spdif1", 11},    {"Spdif2", 12},
+    {"Adat1", 13},    {"Adat2", 14},    {"Adat3", 15},     {"Adat4", 16},
+    {"Adat5", 17},    {"Adat6", 18},    {"Adat7", 19},     {"Adat8", 20},
+    {"Track1_2", 1},  {"Track3_4", 3},  {"Track5_6", 5},   {"Track7_8", 7},
+    {"Track9_10", 9}, {"Spdif1_2", 11}, {"Adat1_2", 13},   {"Adat3_4", 15},
+    {"Adat5_6", 17},  {"Adat7_8", 19},  {kMasterKey, 1},
+};
 
 // --- "Panel" -----------------------------------------------------------------
 constexpr char kKeyPanelIndex[] = "MainWindowPanel"; // int; no default: SETTING_UNSET
@@ -72,7 +97,14 @@ constexpr char kDefPanValue[] = "C";
 constexpr char kKeyName[] = "Name"; // text, default ""
 
 // --- Track key groups: sends and return -----------------------------------------------
-// Send keys are "Send<N>_Level", "Send<N>_Value", "Send<N>_Point" (N = 1..4).
+// The four aux sends ("Send1".."Send4"). Columns: send text, aux bus number.
+struct SendRow {
+    const char *send;
+    uint8_t bus;
+};
+constexpr SendRow kSends[] = {{"Send1", 1}, {"Send2", 2}, {"Send3", 3}, {"Send4", 4}};
+constexpr int kSend4Row = 3;
+// A send's keys are its text followed by one of these.
 constexpr char kSendLevelSuffix[] = "_Level";
 constexpr char kSendValueSuffix[] = "_Value";
 constexpr char kSendPointSuffix[] = "_Point";
@@ -87,6 +119,55 @@ constexpr char kKeyReturnValue[] = "Return_Value";
 constexpr int kDefReturnLevel = 0;
 constexpr char kDefReturnValue[] = " inf ";
 
+// --- Track key groups: EQ and compressor knobs ---------------------------------------------
+// Row index of each knob in kKnobs.
+enum Knob {
+    KnobCompThreshold,
+    KnobCompRatio,
+    KnobCompGain,
+    KnobCompAttack,
+    KnobCompRelease,
+    KnobEqHighGain,
+    KnobEqHighMidGain,
+    KnobEqLowMidGain,
+    KnobEqLowGain,
+    KnobEqHighFreq,
+    KnobEqHighMidFreq,
+    KnobEqLowMidFreq,
+    KnobEqLowFreq,
+    KnobEqHighMidQ,
+    KnobEqLowMidQ,
+};
+
+// Keys of a track key's group, one row per knob. Columns: position key (int,
+// dial position 0..127, the only one read back), shown-value key (what the
+// dial shows, written for the file's reader only; the gains' names end in
+// "Value", the compressor gain, attack and release hold ints although their
+// names end in "Text"), default position.
+struct KnobRow {
+    const char *positionKey;
+    const char *shownKey;
+    uint16_t defaultPosition;
+};
+constexpr KnobRow kKnobs[] = {
+    {"CompThresholdPos", "CompThresholdText", 127}, // 0 dB, no compression
+    {"CompRatioPos", "CompRatioText", 0},           // 1.0:1
+    {"CompGainPos", "CompGainText", 0},             // 0 dB
+    {"CompAttackPos", "CompAttackText", 0},         // shortest
+    {"CompReleasePos", "CompReleaseText", 0},       // shortest
+    {"EqHighGainPos", "EqHighGainValue", 61},       // 0 dB
+    {"EqHighMidGainPos", "EqHighMidGainValue", 61},
+    {"EqLowMidGainPos", "EqLowMidGainValue", 61},
+    {"EqLowGainPos", "EqLowGainValue", 61},
+    {"EqHighFreqPos", "EqHighFreqText", 60},        // high-shelf index 47
+    {"EqHighMidFreqPos", "EqHighMidFreqText", 54},  // mid index 27
+    {"EqLowMidFreqPos", "EqLowMidFreqText", 28},    // mid index 14
+    {"EqLowFreqPos", "EqLowFreqText", 20},          // low-shelf index 5
+    {"EqHighMidQFreqPos", "EqHighMidQFreqText", 36}, // Q step 2
+    {"EqLowMidQFreqPos", "EqLowMidQFreqText", 36},
+};
+constexpr char kKeyEqLowCutFilter[] = "EqLowCutFilter"; // bool, default false
+
 // --- "Reverb" ------------------------------------------------------------------------
 constexpr char kKeyReverbMode[] = "Mode"; // int 1..5, default 1 (HALL)
 constexpr int kDefReverbMode = 1;
@@ -98,12 +179,40 @@ constexpr char kRvbPreDelayPrefix[] = "RvbPreDelayPos_";
 constexpr char kRvbTimePrefix[] = "RvbTimePos_";
 constexpr char kRvbTimeTextPrefix[] = "RvbTimeValue_";
 constexpr char kRvbDiffPrefix[] = "RvbDiffPos_";
+// The five reverb types. Columns: type name (as the type buttons say it), key
+// suffix <T>, unit type, default pre-delay (0..250), time (0..100, tenths of a
+// second) and diffusion (0..100). The stored "Mode" is the row + 1.
+struct ReverbRow {
+    const char *name;
+    const char *suffix;
+    kxmsg_data_reverb_type_t type;
+    uint16_t preDelay;
+    uint16_t time;
+    uint16_t diffusion;
+};
+constexpr ReverbRow kReverbs[] = {
+    {"HALL", "Hall", KXMSG_REVERB_HALL, 90, 27, 20},
+    {"ROOM", "Room", KXMSG_REVERB_ROOM, 25, 14, 60},
+    {"LIVE", "Live", KXMSG_REVERB_LIVE, 6, 26, 50},
+    {"STUDIO", "Studio", KXMSG_REVERB_STUDIO, 60, 4, 70},
+    {"PLATE", "Plate", KXMSG_REVERB_PLATE, 42, 27, 50},
+};
+constexpr int kPlateRow = 4; // also for every name that is none of the five
+constexpr int kMaxPreDelay = 250;
+constexpr int kMaxTimeOrDiffusion = 100;
 
 // --- Line outputs ------------------------------------------------------------------------
 // Groups "LineOut<N>" (audio interface) and "LineOut<N>_DM" (digital mixer).
 constexpr char kLineOutGroupPrefix[] = "LineOut";
 constexpr char kLineOutDMSuffix[] = "_DM";
 constexpr char kKeyLineOutSettings[] = "LineOutSettings";
+constexpr int kLineOutCount = 20;
+// Digital-mixer default source index of line outputs 1..20: master on 1, 2
+// and 11, 12, the aux buses on the others.
+constexpr uint8_t kDefaultsDigitalMixer[kLineOutCount] = {0, 1, 2, 3, 4, 5, 2, 3, 4, 5,
+                                                          0, 1, 2, 3, 4, 5, 2, 3, 4, 5};
+// Audio-interface default: the computer playback of the output's own number.
+constexpr int kDefaultAudioInterfaceOffset = 5;
 
 // --- Shared helpers ---------------------------------------------------------------------------
 

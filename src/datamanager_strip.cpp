@@ -34,15 +34,6 @@ constexpr signed char kPanSteps[20] = {6,  13, 19, 25,  32,  38,  44,  51,  57, 
                                        70, 76, 83, 89,  95,  102, 108, 114, 121, 127};
 constexpr signed char kPanUnknown = -1;
 
-// The four aux sends. Columns: send text, aux bus number. The keys of a send
-// are its text followed by kSendLevelSuffix, kSendValueSuffix, kSendPointSuffix.
-struct SendRow {
-    const char *send;
-    uint8_t bus;
-};
-constexpr SendRow kSends[] = {{"Send1", 1}, {"Send2", 2}, {"Send3", 3}, {"Send4", 4}};
-constexpr int kSend4Row = 3;
-
 // Row of "Send1".."Send4", -1 for any other text.
 int sendRow(const QString &send)
 {
