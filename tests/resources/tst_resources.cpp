@@ -93,6 +93,14 @@ void TestResources::tablePictureLoads() {
   QCOMPARE(img.size(), QSize(width, height));
   // Pictures that hide the page behind their widget carry no alpha at all.
   if (opaque) QVERIFY2(!img.hasAlphaChannel(), qPrintable(path));
+  // Something was drawn: more than one colour (the transparent sheet aside).
+  if (path == QStringLiteral(":/Resource/trans.png")) return;
+  const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
+  const QRgb first = argb.pixel(0, 0);
+  bool drawn = false;
+  for (int y = 0; y < argb.height() && !drawn; ++y)
+    for (int x = 0; x < argb.width() && !drawn; ++x) drawn = argb.pixel(x, y) != first;
+  QVERIFY2(drawn, qPrintable(path + QStringLiteral(" is blank")));
 }
 
 // Sizes the widgets are built around, stated independently of the tool's

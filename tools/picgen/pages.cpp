@@ -160,6 +160,10 @@ void interfacePage(QPainter& p) {
   sectionTitle(p, 130, 72, QStringLiteral("STATUS"), 16);
   panel(p, QRect(540, 66, 674, 290), kPanel, 6);
   sectionTitle(p, 552, 72, QStringLiteral("SETTINGS"), 16);
+  // Faint rules between the grid rows (rows share the grid height, 6 apart).
+  const QColor rule(0x34, 0x37, 0x3e);
+  for (int k = 1; k < 6; ++k) p.fillRect(131, 111 + (231 + 6) * k / 6 - 3, 381, 1, rule);
+  for (int k = 1; k < 3; ++k) p.fillRect(552, 108 + (121 + 6) * k / 3 - 3, 639, 1, rule);
   p.fillRect(552, 240, 640, 1, QColor(0x3a, 0x3d, 0x44));
   // Rear panel picture: 1190 x 161 label at (40, 469).
   sectionTitle(p, 40, 446, QStringLiteral("REAR PANEL"), 16);
