@@ -228,11 +228,6 @@ Shown convert(Family family, short position, bool writeGraph)
     return shown;
 }
 
-short eventY(const QMouseEvent *e)
-{
-    return short(wholePixel(e->localPos().y()));
-}
-
 // The gain, mid frequency and Q families that a converter's cache selector names.
 constexpr unsigned char kCacheNone = 255;
 bool gainOfCache(unsigned char cache, Family *family)
@@ -257,9 +252,7 @@ bool midOfCache(unsigned char cache, Family lowMid, Family highMid, Family *fami
 DialControl::DialControl(QWidget *parent)
     : QLabel(parent)
 {
-    knobImages.reserve(kPictureCount);
-    for (const char *path : kKnobPictures)
-        knobImages.append(QPixmap(QString::fromLatin1(path)));
+    knobImages = loadKnobPictures(kKnobPictures);
 }
 
 DialControl::~DialControl() = default;
@@ -360,11 +353,30 @@ void DialControl::storeFamily(Family family, const QString &key, short position)
 
 void DialControl::setPicture(DialControl *knob, int picture)
 {
+    showKnobPicture(knob, knobImages, picture, kKnobSize);
+}
+
+QVector<QPixmap> DialControl::loadKnobPictures(const char *const *paths)
+{
+    QVector<QPixmap> pictures;
+    pictures.reserve(kPictureCount);
+    for (int i = 0; i < kPictureCount; ++i)
+        pictures.append(QPixmap(QString::fromLatin1(paths[i])));
+    return pictures;
+}
+
+void DialControl::showKnobPicture(QLabel *knob, const QVector<QPixmap> &pictures, int picture, int size)
+{
     if (!knob)
         return;
-    if (picture != kNoPicture && picture < knobImages.size())
-        knob->setPixmap(knobImages.at(picture));
-    knob->setFixedSize(kKnobSize, kKnobSize);
+    if (picture != kNoPicture && picture < pictures.size())
+        knob->setPixmap(pictures.at(picture));
+    knob->setFixedSize(size, size);
+}
+
+short DialControl::eventY(const QMouseEvent *e)
+{
+    return short(wholePixel(e->localPos().y()));
 }
 
 // ---- Per-family handlers ---------------------------------------------------

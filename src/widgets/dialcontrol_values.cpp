@@ -19,6 +19,19 @@ int rangeIndex(const int (&lastOfRange)[N], int position)
     return hit == std::end(lastOfRange) ? kNoPicture : int(hit - std::begin(lastOfRange));
 }
 
+// Step of a dial whose steps are width positions wide, 0..count - 1.
+int evenStep(int position, int width, int count)
+{
+    return std::clamp(position / width, 0, count - 1);
+}
+
+// Entry step of a table of texts, the nearest end outside it.
+template <size_t N>
+QString textAt(const char *const (&texts)[N], int step)
+{
+    return QString::fromLatin1(texts[std::clamp(step, 0, int(N) - 1)]);
+}
+
 // Last position of each generic picture 0..20. The ranges are uneven: 0..10,
 // 41..50, 81..90 and 116..127 are wider than the others' five positions.
 const int kGenericPictureLast[kPictureCount] = {
@@ -111,27 +124,27 @@ int eqGainDb(int position)
 
 QString eqFrequencyText(int entry)
 {
-    return QString::fromLatin1(kEqFrequencyTexts[std::clamp(entry, 0, kEqFrequencyCount - 1)]);
+    return textAt(kEqFrequencyTexts, entry);
 }
 
 int shelfFrequencyStep(int position)
 {
-    return std::clamp(position / 4, 0, 31);
+    return evenStep(position, 4, 32);
 }
 
 int midFrequencyStep(int position)
 {
-    return std::clamp(position / 2, 0, 63);
+    return evenStep(position, 2, kEqFrequencyCount);
 }
 
 int eqQStep(int position)
 {
-    return std::clamp(position / 18, 0, kQStepCount - 1);
+    return evenStep(position, 18, kQStepCount);
 }
 
 QString eqQText(int step)
 {
-    return QString::fromLatin1(kQTexts[std::clamp(step, 0, kQStepCount - 1)]);
+    return textAt(kQTexts, step);
 }
 
 int eqQPicture(int position)
@@ -152,12 +165,12 @@ QString compThresholdText(int step)
 
 int compRatioStep(int position)
 {
-    return std::clamp(position / 6, 0, kRatioStepCount - 1);
+    return evenStep(position, 6, kRatioStepCount);
 }
 
 QString compRatioText(int step)
 {
-    return QString::fromLatin1(kRatioTexts[std::clamp(step, 0, kRatioStepCount - 1)]);
+    return textAt(kRatioTexts, step);
 }
 
 int compRatioPicture(int position)
@@ -167,7 +180,7 @@ int compRatioPicture(int position)
 
 int compGainDb(int position)
 {
-    return std::clamp(position / 6, 0, 20);
+    return evenStep(position, 6, 21);
 }
 
 int compAttackMs(int position)
@@ -214,7 +227,7 @@ int reverbTimePicture(int position)
 
 int reverbDiffPicture(int position)
 {
-    return std::clamp(position / 5, 0, kPictureCount - 1);
+    return evenStep(position, 5, kPictureCount);
 }
 
 int sendLevelDb(int level)

@@ -2,6 +2,7 @@
 
 #include "channelcontrol.h"
 #include "datamanager.h"
+#include "dialcontrol.h"
 #include "dialcontrol_values.h"
 
 #include <QMouseEvent>
@@ -44,19 +45,12 @@ short storedLevel(const QString &track, const QString &send)
     return short(std::min<int>(level, kSendLevelMax));
 }
 
-short eventY(const QMouseEvent *e)
-{
-    return short(wholePixel(e->localPos().y()));
-}
-
 } // namespace
 
 DialControlSend::DialControlSend(QWidget *parent)
     : QLabel(parent)
 {
-    knobImages.reserve(kPictureCount);
-    for (const char *path : kSendKnobPictures)
-        knobImages.append(QPixmap(QString::fromLatin1(path)));
+    knobImages = DialControl::loadKnobPictures(kSendKnobPictures);
 }
 
 DialControlSend::~DialControlSend() = default;
@@ -79,7 +73,7 @@ void DialControlSend::mouseMoveEvent(QMouseEvent *e)
 void DialControlSend::pressSendKnob(QMouseEvent *e, QString track, QString send)
 {
     throughDoubleClickSend = true;
-    firstPressSend_y = eventY(e);
+    firstPressSend_y = DialControl::eventY(e);
     iKnobValueSend = storedLevel(track, send);
 }
 
@@ -87,7 +81,7 @@ void DialControlSend::rotateSendKnob(QMouseEvent *e, QString track, QString send
 {
     if (!throughDoubleClickSend)
         return;
-    const short y = eventY(e);
+    const short y = DialControl::eventY(e);
     calSendEncValue(&iKnobValueSend, firstPressSend_y, y);
     setSendDialEncImage(knobLabel, iKnobValueSend);
     const QString text = setSendEncValue(dispLabel, iKnobValueSend);
@@ -115,12 +109,7 @@ void DialControlSend::updateSendKnob(QString from, QString to)
 
 void DialControlSend::setSendDialEncImage(DialControlSend *knob, short level)
 {
-    if (!knob)
-        return;
-    const int picture = sendPicture(level);
-    if (picture != kNoPicture && picture < knobImages.size())
-        knob->setPixmap(knobImages.at(picture));
-    knob->setFixedSize(kKnobSize, kKnobSize);
+    DialControl::showKnobPicture(knob, knobImages, sendPicture(level), kKnobSize);
 }
 
 QString DialControlSend::setSendEncValue(QLabel *display, short level)
