@@ -29,20 +29,19 @@ const uint8_t trackNum[kTrackKeyCount] = {
 
 QString ChannelControl::selectedCh = QStringLiteral("none");
 
-namespace {
-
-const QString kNone = QStringLiteral("none");
-const QString kNotStereo = QStringLiteral("NotStereo");
-
-// Entry of key in trackName between first and last (inclusive), -1 if none.
-int findTrack(const QString &key, int first = 0, int last = kTrackKeyCount - 1)
+int findTrackKey(const QString &key, int first, int last)
 {
-    for (int i = first; i <= last; ++i) {
+    for (int i = qMax(first, 0); i <= last && i < kTrackKeyCount; ++i) {
         if (trackName[i] == key)
             return i;
     }
     return -1;
 }
+
+namespace {
+
+const QString kNone = QStringLiteral("none");
+const QString kNotStereo = QStringLiteral("NotStereo");
 
 // The two kinds of selection, indexed by "is a linked strip": the strip
 // pictures and whether selecting shows the compressor at once (only a single
@@ -82,13 +81,13 @@ QString ChannelControl::faderKey() const
 
 void ChannelControl::exchangeChannel(const QString &key, uint8_t &channel)
 {
-    const int i = findTrack(key);
+    const int i = findTrackKey(key);
     channel = i < 0 ? NO_TRACK_NUM : trackNum[i];
 }
 
 uint8_t ChannelControl::exChangeToChParam(const QString &key)
 {
-    const int i = findTrack(key);
+    const int i = findTrackKey(key);
     if (i >= 0)
         return uint8_t(trackNum[i] + 1);
     if (key == QLatin1String("Master"))
@@ -100,13 +99,13 @@ uint8_t ChannelControl::exChangeToChParam(const QString &key)
 
 QString ChannelControl::exChangeToMonoOdd(const QString &key)
 {
-    const int i = findTrack(key, kChannelCount);
+    const int i = findTrackKey(key, kChannelCount);
     return i < 0 ? kNotStereo : trackName[trackNum[i]];
 }
 
 QString ChannelControl::exChangeToMonoEven(const QString &key)
 {
-    const int i = findTrack(key, kChannelCount);
+    const int i = findTrackKey(key, kChannelCount);
     return i < 0 ? kNotStereo : trackName[trackNum[i] + 1];
 }
 

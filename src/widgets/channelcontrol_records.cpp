@@ -131,23 +131,15 @@ void setCompValue(uint8_t ch, CompField field, uint8_t pos)
 // single-channel key otherwise; -1 when the key is not of that kind.
 int switchRow(const QString &key, bool linkedStrip)
 {
-    const int first = linkedStrip ? kChannelCount : 0;
-    const int last = linkedStrip ? kTrackKeyCount - 1 : kChannelCount - 1;
-    for (int i = first; i <= last; ++i) {
-        if (trackName[i] == key)
-            return trackNum[i];
-    }
-    return -1;
+    const int i = linkedStrip ? findTrackKey(key, kChannelCount) : findTrackKey(key, 0, kChannelCount - 1);
+    return i < 0 ? -1 : trackNum[i];
 }
 
 // Record row of the selected channel or pair, -1 while nothing is selected.
 int selectedRow()
 {
-    for (int i = 0; i < kTrackKeyCount; ++i) {
-        if (trackName[i] == ChannelControl::selectedCh)
-            return trackNum[i];
-    }
-    return -1;
+    const int i = findTrackKey(ChannelControl::selectedCh);
+    return i < 0 ? -1 : trackNum[i];
 }
 
 } // namespace

@@ -44,6 +44,8 @@ extern const QString trackName[kTrackKeyCount];
 // Channel index (record row) of each trackName entry: 0..19 for a single
 // channel, the first channel's index (0, 2, .., 18) for a pair.
 extern const uint8_t trackNum[kTrackKeyCount];
+// Entry of key among trackName[first..last], -1 when it is not there.
+int findTrackKey(const QString &key, int first = 0, int last = kTrackKeyCount - 1);
 
 // Placement of a strip kind's knobs, indexed by kTrackType: faderX is the
 // fader knob's left edge, panCentre the pan knob's centre position (0 where
