@@ -4,6 +4,7 @@
 #include "kxmsg.h"
 #include "qkxdeviceunit.h"
 
+#include <QCoreApplication>
 #include <QMetaType>
 #include <QThread>
 
@@ -106,7 +107,16 @@ QKxDevice::QKxDevice()
     connect(this, &QKxDevice::sig_kx_recv, m_unit, &QKxDeviceUnit::kx_recv);
     connect(m_unit, &QKxDeviceUnit::kx_recv_result, this, &QKxDevice::recv_kx_recv_result);
 
-    m_thread->start(QThread::InheritPriority);
+    // Built during static initialisation, before the application object: an
+    // event loop started now would run without it (Qt warns, and the warning
+    // itself leaks). The start then waits for the main event loop; what is
+    // queued for the worker meanwhile is kept and handled once it runs.
+    if (QCoreApplication::instance()) {
+        m_thread->start(QThread::InheritPriority);
+    } else {
+        QMetaObject::invokeMethod(
+            this, [this] { m_thread->start(QThread::InheritPriority); }, Qt::QueuedConnection);
+    }
 }
 
 QKxDevice::~QKxDevice()

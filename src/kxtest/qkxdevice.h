@@ -8,9 +8,9 @@
 // only through queued signals. Replies come back as the sig_recv_ signals.
 //
 // Built during static initialisation as the only member of the global store
-// `dm`, so the constructor works before any QCoreApplication exists; queued
-// results are delivered once an event loop runs. The destructor stops and joins
-// the worker thread.
+// `dm`, so the constructor works before any QCoreApplication exists: the worker
+// thread then starts once the main event loop runs, and everything queued for
+// it meanwhile waits. The destructor stops and joins the worker thread.
 #pragma once
 
 #include "kxitems.h"

@@ -10,7 +10,27 @@
 #include <QtTest>
 
 namespace {
+
+// Qt's warnings from before main up to the test (no event loop may run
+// without the application object).
+QStringList &earlyWarnings()
+{
+    static QStringList warnings;
+    return warnings;
+}
+void recordWarning(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        earlyWarnings() << text;
+}
+const bool gHandlerSet = (qInstallMessageHandler(recordWarning), true);
+
 QKxDevice gDevice;
+
+// Time for a worker thread started too early to reach its event loop before
+// main builds the application object (the one real pause of this test).
+const bool gWorkerHadTime = (QThread::msleep(30), true);
+
 } // namespace
 
 class TestDeviceStatic : public QObject
@@ -21,6 +41,8 @@ private slots:
     void worksOnceTheEventLoopRuns()
     {
         QVERIFY(QCoreApplication::instance());
+        QVERIFY(gHandlerSet && gWorkerHadTime);
+        QCOMPARE(earlyWarnings(), QStringList());
         DeviceSimHarness h(false);
         DeviceSignalLog log(gDevice, false);
         gDevice.request_version(); // asked before the unit is there: fails
