@@ -2,6 +2,7 @@
 // records with what they send, and the track-key conversions.
 #include "channelcontrol.h"
 #include "compparameter.h"
+#include "devicesimharness.h"
 #include "eqparameter.h"
 #include "meterrecords.h"
 #include "stripfixture.h"
@@ -139,6 +140,8 @@ private slots:
 
     void plainSwitches();
     void sendOperations();
+
+    void switchesReachTheUnit();
 
 private:
     void select(ChannelControl &cc, Strip &strip, Strip *previous, bool checked = true);
@@ -853,6 +856,50 @@ void TestChannelControl::sendOperations()
     QCOMPARE(int(dm.getSendPoint(QStringLiteral("Track1"), QStringLiteral("Send2"))), 1);
     QCOMPARE(calls.of(QStringLiteral("set_send_ch")),
              QStringList({"4 1 5 2 2 -127", "4 1 5 3 3 -127", "4 1 5 2 1 -127"}));
+}
+
+// --- End to end ----------------------------------------------------------------------
+
+// Through the store and the device's worker to the simulated unit: a linked
+// pair's EQ with the low cut on, its compressor, then the low cut off.
+void TestChannelControl::switchesReachTheUnit()
+{
+    DeviceSimHarness h;
+    QVERIFY(h.waitPresence(dm.device(), true));
+    dm.initializeParameterForKxDevice(); // the unit is new: forget what earlier tests sent
+
+    EqParameter first = eqRecord(1, 30);
+    first.lowCut = true;
+    ChannelControl::setEqParam(0, first);
+    ChannelControl::setEqParam(1, eqRecord(2, 50));
+    ChannelControl::setCompParam(0, compRecord(1, 40));
+    ChannelControl::setCompParam(1, compRecord(2, 80));
+    ChannelControl::setLinkedCh(LINK_TRACK1_2, true);
+    ChannelControl cc(nullptr);
+    cc.trackType = TRACK_TYPE_STEREO;
+    cc.stTrackKey = QStringLiteral("Track1_2");
+    cc.clicked_eq(true);
+    cc.clicked_comp(true);
+    QVERIFY(h.settle(dm.device()));
+
+    SimUnitState s = h.unit().state();
+    for (int ch : {0, 1}) {
+        QCOMPARE(int(s.input[ch].eqOn), 1);
+        QCOMPARE(int(s.input[ch].eq[0].gain), 255);
+        QCOMPARE(int(s.input[ch].eq[0].frequency), int(DataManager::exchangeEqLowFreq(36)));
+        QCOMPARE(int(s.input[ch].eq[1].gain), int(DataManager::exchangeEqGain(42)));
+        QCOMPARE(int(s.input[ch].comp.on), 1);
+        QCOMPARE(int(s.input[ch].comp.ratio), int(DataManager::exchangeCompRatio(46)));
+    }
+    QCOMPARE(int(s.input[0].comp.linkKind), 2);
+    QCOMPARE(int(s.input[1].comp.linkKind), 3);
+
+    cc.clicked_lcf(false);
+    QVERIFY(h.settle(dm.device()));
+    s = h.unit().state();
+    QCOMPARE(int(s.input[0].eq[0].gain), 0);
+    QCOMPARE(int(s.input[1].eq[0].gain), 0);
+    QCOMPARE(s.ignoredItems, 0);
 }
 
 QTEST_MAIN(TestChannelControl)
