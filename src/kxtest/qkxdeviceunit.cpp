@@ -1,10 +1,8 @@
-// The device table names a member "slots", which Qt's keyword macro would
-// rewrite: the protocol headers come before any Qt header.
+#include "qkxdeviceunit.h"
+
 #include "kxctl.h"
 #include "kxdevice.h"
 #include "kxmsg.h"
-
-#include "qkxdeviceunit.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 // A device front end that lives and dies without any application object (a
-// program that never gets as far as creating one): the worker thread still
-// starts, takes queued work, and is stopped and joined cleanly.
+// program that never gets as far as creating one): calls queue their work for
+// a worker thread that never needs to start, and destruction is clean.
 #include "qkxdevice.h"
 #include "sleeprecorder.h"
 
