@@ -130,59 +130,55 @@ QKxDevice::~QKxDevice()
 
 // --- Interface settings: always sent ---------------------------------------
 
+void QKxDevice::request(const char *name, bool &mark)
+{
+    logCall(name);
+    mark = true;
+    kx_send();
+}
+
+template <typename T>
+void QKxDevice::setAlways(const char *name, T &field, T value, bool &pending)
+{
+    logCall(name, value);
+    field = value;
+    pending = true;
+    kx_send();
+}
+
 void QKxDevice::set_config_save()
 {
-    logCall("set_config_save");
-    m_interface.configSave = true;
-    kx_send();
+    request("set_config_save", m_interface.configSave);
 }
 
 void QKxDevice::set_clocksource(kxmsg_data_clocksource_t source)
 {
-    logCall("set_clocksource", source);
-    m_interface.clocksource = source;
-    m_interface.clocksourcePending = true;
-    kx_send();
+    setAlways("set_clocksource", m_interface.clocksource, source, m_interface.clocksourcePending);
 }
 
 void QKxDevice::set_aescbit(kxmsg_data_aescbit_t format)
 {
-    logCall("set_aescbit", format);
-    m_interface.aescbit = format;
-    m_interface.aescbitPending = true;
-    kx_send();
+    setAlways("set_aescbit", m_interface.aescbit, format, m_interface.aescbitPending);
 }
 
 void QKxDevice::set_adat_x4mode(bool on)
 {
-    logCall("set_adat_x4mode", on);
-    m_interface.adatX4mode = on;
-    m_interface.adatX4modePending = true;
-    kx_send();
+    setAlways("set_adat_x4mode", m_interface.adatX4mode, on, m_interface.adatX4modePending);
 }
 
 void QKxDevice::set_digital_in_type(kxmsg_data_digital_type_t type)
 {
-    logCall("set_digital_in_type", type);
-    m_interface.digitalInType = type;
-    m_interface.digitalInTypePending = true;
-    kx_send();
+    setAlways("set_digital_in_type", m_interface.digitalInType, type, m_interface.digitalInTypePending);
 }
 
 void QKxDevice::set_micpre_mode(kxmsg_data_micpre_mode_t mode)
 {
-    logCall("set_micpre_mode", mode);
-    m_interface.micpreMode = mode;
-    m_interface.micpreModePending = true;
-    kx_send();
+    setAlways("set_micpre_mode", m_interface.micpreMode, mode, m_interface.micpreModePending);
 }
 
 void QKxDevice::set_hz(unsigned int hz)
 {
-    logCall("set_hz", hz);
-    m_interface.hz = hz;
-    m_interface.hzPending = true;
-    kx_send();
+    setAlways("set_hz", m_interface.hz, hz, m_interface.hzPending);
 }
 
 void QKxDevice::set_reverb(kxmsg_data_reverb_type_t type, unsigned char pre_delay, unsigned char time,
@@ -208,18 +204,12 @@ void QKxDevice::set_return(bool on, signed char level)
 
 void QKxDevice::set_send_stereobus(bool on)
 {
-    logCall("set_send_stereobus", on);
-    m_interface.sendStereobus = on;
-    m_interface.sendStereobusPending = true;
-    kx_send();
+    setAlways("set_send_stereobus", m_interface.sendStereobus, on, m_interface.sendStereobusPending);
 }
 
 void QKxDevice::set_truebypass(bool on)
 {
-    logCall("set_truebypass", on);
-    m_interface.truebypass = on;
-    m_interface.truebypassPending = true;
-    kx_send();
+    setAlways("set_truebypass", m_interface.truebypass, on, m_interface.truebypassPending);
 }
 
 // --- Table operations: sent only when changed ------------------------------
@@ -339,58 +329,42 @@ bool QKxDevice::set_phase(kxmsg_data_ch_t type, unsigned char number, bool on)
 
 void QKxDevice::request_version()
 {
-    logCall("request_version");
-    m_requests.version = true;
-    kx_send();
+    request("request_version", m_requests.version);
 }
 
 void QKxDevice::request_hz()
 {
-    logCall("request_hz");
-    m_requests.hz = true;
-    kx_send();
+    request("request_hz", m_requests.hz);
 }
 
 void QKxDevice::request_clocksource()
 {
-    logCall("request_clocksource");
-    m_requests.clocksource = true;
-    kx_send();
+    request("request_clocksource", m_requests.clocksource);
 }
 
 void QKxDevice::request_clocklock()
 {
-    logCall("request_clocklock");
-    m_requests.clocklock = true;
-    kx_send();
+    request("request_clocklock", m_requests.clocklock);
 }
 
 void QKxDevice::request_dspmode()
 {
-    logCall("request_dspmode");
-    m_requests.dspmode = true;
-    kx_send();
+    request("request_dspmode", m_requests.dspmode);
 }
 
 void QKxDevice::request_aescbit()
 {
-    logCall("request_aescbit");
-    m_requests.aescbit = true;
-    kx_send();
+    request("request_aescbit", m_requests.aescbit);
 }
 
 void QKxDevice::request_adat_x4mode()
 {
-    logCall("request_adat_x4mode");
-    m_requests.adatX4mode = true;
-    kx_send();
+    request("request_adat_x4mode", m_requests.adatX4mode);
 }
 
 void QKxDevice::request_meter()
 {
-    logCall("request_meter");
-    m_requests.meter = true;
-    kx_send();
+    request("request_meter", m_requests.meter);
 }
 
 void QKxDevice::request_grmeter(kxmsg_data_ch_t type, unsigned char number)

@@ -335,6 +335,11 @@ private:
     std::vector<bool *> m_inFlight;
 
     bool isChannelMark(const bool *mark) const;
+    // Logs the call, sets the mark and runs the scheduler.
+    void request(const char *name, bool &mark);
+    // The same, storing value in field first (interface settings).
+    template <typename T>
+    void setAlways(const char *name, T &field, T value, bool &pending);
     bool setChannelValue(ChannelParam param, kxmsg_data_ch_t type, unsigned char number,
                          unsigned char value);
 };

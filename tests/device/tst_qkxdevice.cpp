@@ -266,6 +266,14 @@ const std::vector<OpCase> &packingOrder()
     return cases;
 }
 
+// One data row per case, named after it; the column is the case's index.
+void addRows(const std::vector<OpCase> &cases)
+{
+    QTest::addColumn<int>("index");
+    for (size_t i = 0; i < cases.size(); ++i)
+        QTest::newRow(cases[i].name) << int(i);
+}
+
 QByteArray joined(const QList<QByteArray> &parts)
 {
     QByteArray all;
@@ -314,9 +322,7 @@ private slots:
 
 void TestQKxDevice::tableOperationSendsOnlyChanges_data()
 {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < int(tableOps().size()); ++i)
-        QTest::newRow(tableOps()[i].name) << i;
+    addRows(tableOps());
 }
 
 void TestQKxDevice::tableOperationSendsOnlyChanges()
@@ -337,9 +343,7 @@ void TestQKxDevice::tableOperationSendsOnlyChanges()
 
 void TestQKxDevice::alwaysSentOperations_data()
 {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < int(alwaysSentOps().size()); ++i)
-        QTest::newRow(alwaysSentOps()[i].name) << i;
+    addRows(alwaysSentOps());
 }
 
 void TestQKxDevice::alwaysSentOperations()
@@ -356,9 +360,7 @@ void TestQKxDevice::alwaysSentOperations()
 
 void TestQKxDevice::unknownChannelSendsNothing_data()
 {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < int(unknownAddressOps().size()); ++i)
-        QTest::newRow(unknownAddressOps()[i].name) << i;
+    addRows(unknownAddressOps());
 }
 
 void TestQKxDevice::unknownChannelSendsNothing()
