@@ -581,15 +581,18 @@ void QKxDevice::recv_kx_recv_result(bool ok, QByteArray reply)
 void QKxDevice::handleItem(uint32_t id, uint32_t type, uint64_t value, uint8_t length,
                            kxmsg_data_ch_t &contextType, uint8_t &contextNumber)
 {
-    const auto text = [&] {
-        if (type != KXMSG_TYPE_U8_ARRAY)
-            return QString();
-        return QString::fromUtf8(reinterpret_cast<const char *>(kxmsg_bytes(value)), length);
-    };
+    const QString text = type == KXMSG_TYPE_U8_ARRAY
+                             ? QString::fromUtf8(reinterpret_cast<const char *>(kxmsg_bytes(value)), length)
+                             : QString();
+    // A byte array under an integer id counts as 0 (its value is an address
+    // into the reply, not a number), as an integer under a text id gives an
+    // empty text.
+    if (type == KXMSG_TYPE_U8_ARRAY)
+        value = 0;
     const uint32_t value32 = uint32_t(value);
     switch (id) {
     case ITEM_DEBUGPRINT:
-        emit sig_recv_debug(text());
+        emit sig_recv_debug(text);
         break;
     case ITEM_GET_HZ:
         emit sig_recv_hz(value32);
@@ -609,14 +612,14 @@ void QKxDevice::handleItem(uint32_t id, uint32_t type, uint64_t value, uint8_t l
         emit sig_recv_build(m_build);
         break;
     case ITEM_PRODUCTNAME:
-        emit sig_recv_productname(text());
+        emit sig_recv_productname(text);
         break;
     case ITEM_BUILDDATE:
-        m_buildDate = text();
+        m_buildDate = text;
         emit sig_recv_builddate(m_buildDate);
         break;
     case ITEM_BUILDTIME:
-        m_buildTime = text();
+        m_buildTime = text;
         emit sig_recv_buildtime(m_buildTime);
         break;
     case ITEM_CH:

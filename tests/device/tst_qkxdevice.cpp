@@ -529,6 +529,8 @@ void TestQKxDevice::decoderSignals_data()
     QTest::newRow("debug text") << "1205026869" << QStringList{"debug hi"};
     QTest::newRow("unknown items ignored") << "630201 1501 150201 3101" << QStringList{};
     QTest::newRow("meter keeps 32 bits") << "720401000100" << QStringList{"meter 0 0 65537"};
+    QTest::newRow("array under integer ids") << "1805024142 610501ff 720501ff a10501ff"
+                                             << QStringList{"hz 0", "meter 0 0 0"};
     QTest::newRow("end item stops") << "0000 1a0203" << QStringList{};
 }
 
