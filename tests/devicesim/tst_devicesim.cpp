@@ -4,6 +4,7 @@
 #include "devicesimharness.h"
 #include "kxctl.h"
 #include "qkxdevice.h"
+#include "simbus.h"
 
 #include <QtTest>
 
@@ -48,6 +49,7 @@ private slots:
     void identityArrivesAsSignals();
     void changesReachTheUnit();
     void dragSendsTheLatestValueInFewMessages();
+    void unplugReportsFailureThenAbsence_data();
     void unplugReportsFailureThenAbsence();
     void sendThatFailsOnceStillDelivers();
     void busyUnitHoldsChangesUntilReady();
@@ -115,8 +117,20 @@ void TestDeviceSim::dragSendsTheLatestValueInFewMessages()
     QVERIFY2(h.unit().received().size() < 100, qPrintable(QString::number(h.unit().received().size())));
 }
 
+void TestDeviceSim::unplugReportsFailureThenAbsence_data()
+{
+    QTest::addColumn<bool>("hotplug");
+    QTest::newRow("hot-plug events") << true;
+    QTest::newRow("bus search only") << false;
+}
+
 void TestDeviceSim::unplugReportsFailureThenAbsence()
 {
+    QFETCH(bool, hotplug);
+    struct HotplugScope {
+        explicit HotplugScope(bool on) { SimBus::instance().setHotplug(on); }
+        ~HotplugScope() { SimBus::instance().setHotplug(true); }
+    } hotplugScope(hotplug);
     DeviceSimHarness h;
     QKxDevice dev;
     QObject context;
