@@ -71,6 +71,7 @@ int setEverything(QKxDevice &d, int round)
 struct MessageCount {
     size_t messages = 0;
     size_t bytes = 0;
+    size_t first = 0; // bytes of the first message
     int calls = 0;
 };
 
@@ -90,6 +91,8 @@ MessageCount pushEverything(DeviceSimHarness &h, QKxDevice &dev, int round, bool
     if (!DeviceSimHarness::settle(dev, 20000))
         std::puts("time-out while pushing");
     for (const auto &m : h.unit().received()) {
+        if (c.messages == 0)
+            c.first = m.size();
         ++c.messages;
         c.bytes += m.size();
     }
@@ -143,9 +146,10 @@ int main(int argc, char **argv)
     int round = 0;
     for (bool readyFirst : {false, true}) {
         const MessageCount c = pushEverything(h, dev, ++round, readyFirst);
-        std::printf("  %-28s %zu messages, %zu item bytes, least possible %zu (%d changes)\n",
-                    readyFirst ? "unit ready beforehand:" : "unit not ready beforehand:", c.messages, c.bytes,
-                    (c.bytes + 63) / 64, c.calls);
+        std::printf("  %-28s %zu messages (the first %zu bytes), %zu item bytes, least possible %zu"
+                    " (%d changes)\n",
+                    readyFirst ? "unit ready beforehand:" : "unit not ready beforehand:", c.messages, c.first,
+                    c.bytes, (c.bytes + 63) / 64, c.calls);
     }
     return 0;
 }
