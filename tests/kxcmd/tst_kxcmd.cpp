@@ -1,0 +1,362 @@
+// Protocol commands against the simulated unit: what the unit ends up with,
+// what the queries return, and the reply loops' limits.
+#include "kxctl.h"
+#include "linecapture.h"
+#include "simrig.h"
+
+#include <QtTest>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using Command = std::function<t_err_t(kxctl_t *)>;
+using Check = std::function<bool(const SimUnitState &)>;
+
+struct SetCase {
+    const char *name;
+    Command command;
+    Check check;
+};
+
+// One row per set command: the call and what the unit must hold afterwards.
+const std::vector<SetCase> &setCases()
+{
+    static const std::vector<SetCase> cases = {
+        {"fader input 3 at -10 dB", [](kxctl_t *h) { return kxctl_set_fader(h, KXMSG_CH_INPUT, 3, 0xF6); },
+         [](const SimUnitState &s) { return s.input[2].fader == -10; }},
+        {"fader stereo bus right", [](kxctl_t *h) { return kxctl_set_fader(h, KXMSG_CH_STEREOBUS, 2, 0xFA); },
+         [](const SimUnitState &s) { return s.stereoBus[1].fader == -6; }},
+        {"pan input 20 left", [](kxctl_t *h) { return kxctl_set_pan(h, KXMSG_CH_INPUT, 20, 0x81); },
+         [](const SimUnitState &s) { return s.input[19].pan == -127; }},
+        {"mute stereo bus left", [](kxctl_t *h) { return kxctl_set_mute(h, KXMSG_CH_STEREOBUS, 1, 1); },
+         [](const SimUnitState &s) { return s.stereoBus[0].mute == 1; }},
+        {"solo input 11", [](kxctl_t *h) { return kxctl_set_solo(h, KXMSG_CH_INPUT, 11, 1); },
+         [](const SimUnitState &s) { return s.input[10].solo == 1; }},
+        {"phase input 1", [](kxctl_t *h) { return kxctl_set_phase(h, KXMSG_CH_INPUT, 1, 1); },
+         [](const SimUnitState &s) { return s.input[0].phase == 1; }},
+        {"assign playback 5 to line out 7",
+         [](kxctl_t *h) { return kxctl_set_assign_ch(h, KXMSG_CH_PLAYBACK, 5, KXMSG_CH_LINEOUT, 7); },
+         [](const SimUnitState &s) { return s.lineOut[6].sourceType == 3 && s.lineOut[6].sourceNumber == 5; }},
+        {"EQ high-mid band of input 4",
+         [](kxctl_t *h) { return kxctl_set_eq(h, KXMSG_CH_INPUT, 4, 1, KXMSG_EQ_BAND_HIGHMID, 20, 33, 4); },
+         [](const SimUnitState &s) {
+             const SimEqBand &b = s.input[3].eq[2];
+             return s.input[3].eqOn == 1 && b.gain == 20 && b.frequency == 33 && b.q == 4;
+         }},
+        {"compressor of input 2",
+         [](kxctl_t *h) {
+             return kxctl_set_comp(h, KXMSG_CH_INPUT, 2, 1, -20, 255, 10, 50, 6, KXMSG_CH_TYPE_STEREO_EVEN);
+         },
+         [](const SimUnitState &s) {
+             const SimComp &c = s.input[1].comp;
+             return c.on == 1 && c.threshold == -20 && c.ratio == 255 && c.attack == 10 && c.release == 50 &&
+                    c.gain == 6 && c.linkKind == 3;
+         }},
+        {"save into the unit", [](kxctl_t *h) { return kxctl_config_save(h); },
+         [](const SimUnitState &s) { return s.configSaves == 1; }},
+        {"all indicators on", [](kxctl_t *h) { return kxctl_debug_led_allon(h, 7); },
+         [](const SimUnitState &s) { return s.ledAllOn == 7; }},
+        {"digital mixer mode", [](kxctl_t *h) { return kxctl_set_dsp_mode(h, KXMSG_DSPMODE_DIGITAL_MIXER); },
+         [](const SimUnitState &s) { return s.dspMode == 3; }},
+        {"192 kHz", [](kxctl_t *h) { return kxctl_debug_set_hz(h, 192000); },
+         [](const SimUnitState &s) { return s.hz == 192000; }},
+        {"word clock", [](kxctl_t *h) { return kxctl_debug_set_clocksource(h, KXMSG_CLOCKSOURCE_WORDCLOCK); },
+         [](const SimUnitState &s) { return s.clockSource == 2; }},
+    };
+    return cases;
+}
+
+struct QueryCase {
+    const char *name;
+    std::function<t_err_t(kxctl_t *, uint32_t *)> query;
+    std::function<void(SimUnitState &)> prepare;
+    uint32_t expected;
+};
+
+template <typename T>
+std::function<t_err_t(kxctl_t *, uint32_t *)> widen(t_err_t (*query)(kxctl_t *, T *))
+{
+    return [query](kxctl_t *h, uint32_t *out) {
+        T value = 0;
+        const t_err_t result = query(h, &value);
+        *out = value;
+        return result;
+    };
+}
+
+const std::vector<QueryCase> &queryCases()
+{
+    static const std::vector<QueryCase> cases = {
+        {"sample rate", widen(kxctl_debug_get_hz), [](SimUnitState &s) { s.hz = 176400; }, 176400},
+        {"clock source", widen(kxctl_debug_get_clocksource), [](SimUnitState &s) { s.clockSource = 4; }, 4},
+        {"clock lock", widen(kxctl_debug_get_clocklock), [](SimUnitState &s) { s.clockLock = 0; }, 0},
+        {"operating mode", widen(kxctl_get_dspmode), [](SimUnitState &s) { s.dspMode = 2; }, 2},
+        {"usb speed", widen(kxctl_get_usb_speed), [](SimUnitState &s) { s.usbSpeed = 3; }, 3},
+        {"automatic power save", widen(kxctl_get_autopowersave), [](SimUnitState &s) { s.autoPowerSave = 1; }, 1},
+    };
+    return cases;
+}
+
+} // namespace
+
+class TestKxCmd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void setCommand_data();
+    void setCommand();
+    void setCommandWaitsUntilReady();
+    void setCommandOfBusyUnitSendsNothing();
+    void query_data();
+    void query();
+    void queryGivesUpAfter100Replies();
+    void versionQueries();
+    void productNameIsCutToMaxLength();
+    void versionWritesOnlyWhereThereIsRoom();
+    void emptyProductNameIsReadAgain();
+    void versionQueryPrintsDebugText();
+    void fx3VersionQueries();
+    void meterCollectsAllChannels();
+    void meterStoresNoMoreThanCount();
+    void grMeterAnswersAskedChannel();
+    void debugPrint();
+};
+
+void TestKxCmd::setCommand_data()
+{
+    QTest::addColumn<int>("row");
+    for (size_t i = 0; i < setCases().size(); ++i)
+        QTest::newRow(setCases()[i].name) << int(i);
+}
+
+void TestKxCmd::setCommand()
+{
+    QFETCH(int, row);
+    const SetCase &c = setCases()[size_t(row)];
+    SimRig rig;
+    LineCapture capture;
+    QCOMPARE(c.command(&rig.handle), 0);
+    QVERIFY(c.check(rig.unit.state()));
+    QCOMPARE(rig.unit.state().ignoredItems, 0);
+    QCOMPARE(int(rig.unit.received().size()), 1);
+    QCOMPARE(rig.unit.requests().front().request, uint8_t(30)); // ready poll first
+    QCOMPARE(capture.count(), size_t(0));
+}
+
+void TestKxCmd::setCommandWaitsUntilReady()
+{
+    SimRig rig;
+    rig.unit.setBusyReads(2);
+    QCOMPARE(kxctl_set_mute(&rig.handle, KXMSG_CH_INPUT, 5, 1), 0);
+    QCOMPARE(rig.unit.readCount(), 3);
+    QCOMPARE(int(rig.sleeps.total()), 10);
+    QCOMPARE(rig.unit.state().input[4].mute, uint8_t(1));
+}
+
+void TestKxCmd::setCommandOfBusyUnitSendsNothing()
+{
+    SimRig rig;
+    rig.unit.setBusyReads(100000);
+    LineCapture capture;
+    QCOMPARE(kxctl_set_mute(&rig.handle, KXMSG_CH_INPUT, 5, 1), 1);
+    QVERIFY(rig.unit.received().empty());
+    QCOMPARE(capture.count(), size_t(1));
+}
+
+void TestKxCmd::query_data()
+{
+    QTest::addColumn<int>("row");
+    for (size_t i = 0; i < queryCases().size(); ++i)
+        QTest::newRow(queryCases()[i].name) << int(i);
+}
+
+void TestKxCmd::query()
+{
+    QFETCH(int, row);
+    const QueryCase &c = queryCases()[size_t(row)];
+    SimRig rig;
+    rig.unit.modify(c.prepare);
+    uint32_t value = 12345;
+    QCOMPARE(c.query(&rig.handle, &value), 0);
+    QCOMPARE(value, c.expected);
+}
+
+void TestKxCmd::queryGivesUpAfter100Replies()
+{
+    SimRig rig;
+    for (int i = 0; i < 101; ++i) // the ready poll takes one, the query a hundred
+        rig.unit.scriptReply({0xA1, 0x02, 0x01});
+    LineCapture capture;
+    uint32_t hz = 7;
+    QCOMPARE(kxctl_debug_get_hz(&rig.handle, &hz), 1);
+    QCOMPARE(hz, 7u);
+    QCOMPARE(rig.unit.readCount(), 101);
+    QCOMPARE(int(rig.sleeps.total()), 500);
+    QCOMPARE(capture.count(), size_t(0));
+}
+
+void TestKxCmd::versionQueries()
+{
+    SimRig rig;
+    rig.unit.modify([](SimUnitState &s) {
+        s.version = 0x0213;
+        s.build = 777;
+    });
+    unsigned short version = 0, build = 0;
+    QCOMPARE(kxctl_get_version(&rig.handle, &version), 0);
+    QCOMPARE(version, (unsigned short)0x0213);
+    QCOMPARE(kxctl_get_build(&rig.handle, &build), 0);
+    QCOMPARE(build, (unsigned short)777);
+    uint8_t text[64] = {};
+    uint8_t length = 0;
+    QCOMPARE(kxctl_get_productname(&rig.handle, text, sizeof text, &length), 0);
+    QCOMPARE(QByteArray(reinterpret_cast<char *>(text), length), QByteArray("Kx-Tova"));
+    QCOMPARE(kxctl_get_builddate(&rig.handle, text, sizeof text, &length), 0);
+    QCOMPARE(QByteArray(reinterpret_cast<char *>(text), length), QByteArray("Dec 14 2026"));
+    QCOMPARE(kxctl_get_buildtime(&rig.handle, text, sizeof text, &length), 0);
+    QCOMPARE(QByteArray(reinterpret_cast<char *>(text), length), QByteArray("09:00:00"));
+}
+
+void TestKxCmd::productNameIsCutToMaxLength()
+{
+    SimRig rig;
+    rig.unit.modify([](SimUnitState &s) { s.productName = "Kx-Tova Demo"; });
+    uint8_t text[12];
+    std::memset(text, 0xEE, sizeof text);
+    uint8_t length = 0;
+    QCOMPARE(kxctl_get_productname(&rig.handle, text, 8, &length), 0);
+    QCOMPARE(length, uint8_t(8));
+    QCOMPARE(QByteArray(reinterpret_cast<char *>(text), 8), QByteArray("Kx-Tova "));
+    QCOMPARE(text[8], uint8_t(0xEE));
+}
+
+void TestKxCmd::versionWritesOnlyWhereThereIsRoom()
+{
+    SimRig rig;
+    rig.unit.modify([](SimUnitState &s) { s.version = 0x1234; });
+    uint8_t out[2] = {0xEE, 0xEE};
+    uint8_t length = 9;
+    QCOMPARE(kxctl_get_version_common(&rig.handle, out, 1, &length, ITEM_VERSION), 0);
+    QCOMPARE(length, uint8_t(1));
+    QCOMPARE(out[0], uint8_t(0x34)); // the low byte, as the item carries it
+    QCOMPARE(out[1], uint8_t(0xEE));
+}
+
+void TestKxCmd::emptyProductNameIsReadAgain()
+{
+    SimRig rig;
+    rig.unit.modify([](SimUnitState &s) { s.productName.clear(); });
+    LineCapture capture;
+    uint8_t text[16] = {};
+    uint8_t length = 9;
+    QCOMPARE(kxctl_get_productname(&rig.handle, text, sizeof text, &length), 1);
+    QCOMPARE(rig.unit.readCount(), 1 + 100);
+    QCOMPARE(capture.count(), size_t(1));
+}
+
+void TestKxCmd::versionQueryPrintsDebugText()
+{
+    SimRig rig;
+    rig.unit.queueDebugText("boot");
+    unsigned short version = 0;
+    QCOMPARE(kxctl_get_version(&rig.handle, &version), 0);
+    QCOMPARE(version, (unsigned short)0x0110);
+}
+
+void TestKxCmd::fx3VersionQueries()
+{
+    SimRig rig;
+    unsigned short version = 0, build = 0;
+    QCOMPARE(kxctl_fx3_get_version(&rig.handle, &version), 0);
+    QCOMPARE(kxctl_fx3_get_build(&rig.handle, &build), 0);
+    QCOMPARE(version, (unsigned short)0x0110);
+    QCOMPARE(build, (unsigned short)42);
+    for (const SimRequest &r : rig.unit.requests())
+        QVERIFY(r.request == 45 || r.request == 46);
+}
+
+void TestKxCmd::meterCollectsAllChannels()
+{
+    SimRig rig;
+    rig.unit.modify([](SimUnitState &s) {
+        for (int i = 0; i < 22; ++i)
+            s.meter[i] = uint16_t(1000 + i);
+    });
+    kxctl_meter_info_t entries[22] = {};
+    uint8_t got = 0;
+    QCOMPARE(kxctl_get_meter(&rig.handle, entries, 22, &got), 0);
+    QCOMPARE(got, uint8_t(22));
+    for (int i = 0; i < 20; ++i) {
+        QCOMPARE(entries[i].type, KXMSG_CH_INPUT);
+        QCOMPARE(entries[i].number, uint8_t(i + 1));
+        QCOMPARE(entries[i].value, uint16_t(1000 + i));
+    }
+    QCOMPARE(entries[21].type, KXMSG_CH_STEREOBUS);
+    QCOMPARE(entries[21].number, uint8_t(2));
+    QVERIFY(rig.unit.readCount() >= 1 + 4); // 22 runs of 10 bytes need several replies
+}
+
+void TestKxCmd::meterStoresNoMoreThanCount()
+{
+    SimRig rig;
+    rig.unit.scriptReply({0xA1, 0x02, 0x01}); // the ready poll
+    const Bytes twoTriples = {0x61, 0x02, 0x04, 0x62, 0x02, 0x01, 0x72, 0x03, 0x10, 0x00,
+                              0x61, 0x02, 0x04, 0x62, 0x02, 0x02, 0x72, 0x03, 0x20, 0x00};
+    Bytes second = twoTriples;
+    second[5] = 3, second[15] = 4;
+    rig.unit.scriptReply(twoTriples);
+    rig.unit.scriptReply(second);
+    kxctl_meter_info_t entries[4] = {};
+    entries[3].value = 0xBEEF;
+    uint8_t got = 0;
+    QCOMPARE(kxctl_get_meter(&rig.handle, entries, 3, &got), 0);
+    QCOMPARE(got, uint8_t(3));
+    QCOMPARE(entries[2].number, uint8_t(3));
+    QCOMPARE(entries[2].value, uint16_t(0x10));
+    QCOMPARE(entries[3].value, uint16_t(0xBEEF));
+}
+
+void TestKxCmd::grMeterAnswersAskedChannel()
+{
+    SimRig rig;
+    rig.unit.modify([](SimUnitState &s) { s.grMeter[4] = 1234; });
+    unsigned short gain = 0;
+    QCOMPARE(kxctl_get_grmeter(&rig.handle, KXMSG_CH_INPUT, 5, &gain), 0);
+    QCOMPARE(gain, (unsigned short)1234);
+
+    // Context kept across replies; an answer for another channel is passed over.
+    // (Replies end with an end item: the command clears its buffer only once.)
+    rig.unit.scriptReply({0xA1, 0x02, 0x01});
+    rig.unit.scriptReply({0x61, 0x02, 0x04, 0x62, 0x02, 0x06, 0xB2, 0x03, 0x11, 0x00, 0x00, 0x00});
+    rig.unit.scriptReply({0x61, 0x02, 0x04, 0x62, 0x02, 0x07, 0x00, 0x00});
+    rig.unit.scriptReply({0xB2, 0x03, 0x22, 0x00, 0x00, 0x00});
+    QCOMPARE(kxctl_get_grmeter(&rig.handle, KXMSG_CH_INPUT, 7, &gain), 0);
+    QCOMPARE(gain, (unsigned short)0x22);
+}
+
+void TestKxCmd::debugPrint()
+{
+    SimRig rig;
+    uint8_t out[8];
+    std::memset(out, 0xEE, sizeof out);
+    uint8_t length = 99;
+    QCOMPARE(kxctl_debugprint(&rig.handle, out, sizeof out, &length), 0);
+    QCOMPARE(length, uint8_t(99));
+    QCOMPARE(out[0], uint8_t(0xEE));
+    QVERIFY(rig.unit.received().empty()); // nothing is sent
+
+    rig.unit.queueDebugText("first");
+    rig.unit.queueDebugText("second text");
+    QCOMPARE(kxctl_debugprint(&rig.handle, out, sizeof out, &length), 0);
+    QCOMPARE(length, uint8_t(8)); // the last one wins, cut to the room given
+    QCOMPARE(QByteArray(reinterpret_cast<char *>(out), 8), QByteArray("second t"));
+}
+
+QTEST_GUILESS_MAIN(TestKxCmd)
+#include "tst_kxcmd.moc"
