@@ -12,40 +12,23 @@
 namespace {
 
 // Set commands: the message holds the item or run; end item, ready, send.
-t_err_t setCommand(kxctl_t *handle, KxMessage &message)
-{
-    return kx_send_command(handle, message, kx_normal_transport()) ? 1 : 0;
-}
-
-t_err_t setFlag(kxctl_t *handle, uint8_t id)
+template <typename Fill>
+t_err_t setCommand(kxctl_t *handle, Fill fill)
 {
     KxMessage message;
-    if (kxmsg_put(&message.msg, id, KXMSG_TYPE_FLAG, 0, 0) != 0) {
-        KX_ERROR();
-        return 1;
-    }
-    return setCommand(handle, message);
+    return kx_build_and_send(handle, message, kx_normal_transport(), fill) ? 1 : 0;
 }
 
 t_err_t setValue(kxctl_t *handle, uint8_t id, uint8_t type, uint64_t value)
 {
-    KxMessage message;
-    if (kxmsg_put(&message.msg, id, type, value, 0) != 0) {
-        KX_ERROR();
-        return 1;
-    }
-    return setCommand(handle, message);
+    return setCommand(handle, [=](kxmsg_t *msg) { return kxmsg_put(msg, id, type, value, 0); });
 }
 
 // Simple query: request flag, then up to 100 replies until answerId arrives.
 t_err_t query(kxctl_t *handle, uint8_t requestId, uint8_t answerId, uint64_t *value)
 {
     KxMessage message;
-    if (kxmsg_put(&message.msg, requestId, KXMSG_TYPE_FLAG, 0, 0) != 0) {
-        KX_ERROR();
-        return 1;
-    }
-    if (setCommand(handle, message) != 0)
+    if (kx_build_and_send(handle, message, kx_normal_transport(), kx_flag(requestId)))
         return 1;
     for (int read = 0; read < KXCTL_REPLY_READS; ++read) {
         if (kxctl_recv(handle, &message.msg) != 0) {
@@ -87,11 +70,7 @@ t_err_t versionQuery(kxctl_t *handle, void *out, uint8_t maxLength, uint8_t *len
                      uint8_t wantedId, const KxTransport &transport, VersionForm form)
 {
     KxMessage message;
-    if (kxmsg_put(&message.msg, ITEM_GET_VERSION, KXMSG_TYPE_FLAG, 0, 0) != 0) {
-        KX_ERROR();
-        return 1;
-    }
-    if (kx_send_command(handle, message, transport))
+    if (kx_build_and_send(handle, message, transport, kx_flag(ITEM_GET_VERSION)))
         return 1;
     for (int read = 0; read < KXCTL_REPLY_READS; ++read) {
         if (transport.recv(handle, &message.msg) != 0) {
@@ -154,12 +133,9 @@ t_err_t versionQuery(kxctl_t *handle, void *out, uint8_t maxLength, uint8_t *len
 t_err_t kxctl_set_ch_common_u8(kxctl_t *handle, kxmsg_data_ch_t type, uint8_t number, uint8_t item,
                                uint8_t value)
 {
-    KxMessage message;
-    if (kxctl_put_ch_common_u8(&message.msg, type, number, item, value) != 0) {
-        KX_ERROR();
-        return 1;
-    }
-    return setCommand(handle, message);
+    return setCommand(handle, [=](kxmsg_t *msg) {
+        return kxctl_put_ch_common_u8(msg, type, number, item, value);
+    });
 }
 
 t_err_t kxctl_set_fader(kxctl_t *handle, kxmsg_data_ch_t type, uint8_t number, uint8_t value)
@@ -190,41 +166,31 @@ t_err_t kxctl_set_phase(kxctl_t *handle, kxmsg_data_ch_t type, uint8_t number, u
 t_err_t kxctl_set_assign_ch(kxctl_t *handle, kxmsg_data_ch_t srcType, uint8_t srcNumber,
                             kxmsg_data_ch_t dstType, uint8_t dstNumber)
 {
-    KxMessage message;
-    if (kxctl_put_assign_ch(&message.msg, srcType, srcNumber, dstType, dstNumber) != 0) {
-        KX_ERROR();
-        return 1;
-    }
-    return setCommand(handle, message);
+    return setCommand(handle, [=](kxmsg_t *msg) {
+        return kxctl_put_assign_ch(msg, srcType, srcNumber, dstType, dstNumber);
+    });
 }
 
 t_err_t kxctl_set_eq(kxctl_t *handle, kxmsg_data_ch_t type, uint8_t number, uint8_t on,
                      kxmsg_data_eq_band_t band, uint8_t gain, uint8_t frequency, uint8_t q)
 {
-    KxMessage message;
-    if (kxctl_put_eq(&message.msg, type, number, on, band, gain, frequency, q) != 0) {
-        KX_ERROR();
-        return 1;
-    }
-    return setCommand(handle, message);
+    return setCommand(handle, [=](kxmsg_t *msg) {
+        return kxctl_put_eq(msg, type, number, on, band, gain, frequency, q);
+    });
 }
 
 t_err_t kxctl_set_comp(kxctl_t *handle, kxmsg_data_ch_t type, uint8_t number, uint8_t on,
                        int8_t threshold, uint8_t ratio, uint8_t attack, uint8_t release,
                        uint8_t gain, kxmsg_data_ch_type_t linkKind)
 {
-    KxMessage message;
-    if (kxctl_put_comp(&message.msg, type, number, on, threshold, ratio, attack, release, gain,
-                       linkKind) != 0) {
-        KX_ERROR();
-        return 1;
-    }
-    return setCommand(handle, message);
+    return setCommand(handle, [=](kxmsg_t *msg) {
+        return kxctl_put_comp(msg, type, number, on, threshold, ratio, attack, release, gain, linkKind);
+    });
 }
 
 t_err_t kxctl_config_save(kxctl_t *handle)
 {
-    return setFlag(handle, ITEM_CONFIG_SAVE);
+    return setCommand(handle, kx_flag(ITEM_CONFIG_SAVE));
 }
 
 t_err_t kxctl_debug_led_allon(kxctl_t *handle, uint8_t value)
@@ -333,11 +299,7 @@ t_err_t kxctl_fx3_get_build(kxctl_t *handle, unsigned short *build)
 t_err_t kxctl_get_meter(kxctl_t *handle, kxctl_meter_info_t *entries, uint8_t count, uint8_t *got)
 {
     KxMessage message;
-    if (kxmsg_put(&message.msg, ITEM_GET_METER, KXMSG_TYPE_FLAG, 0, 0) != 0) {
-        KX_ERROR();
-        return 1;
-    }
-    if (setCommand(handle, message) != 0)
+    if (kx_build_and_send(handle, message, kx_normal_transport(), kx_flag(ITEM_GET_METER)))
         return 1;
     uint8_t filled = 0;
     while (filled < count) {
@@ -380,11 +342,8 @@ t_err_t kxctl_get_meter(kxctl_t *handle, kxctl_meter_info_t *entries, uint8_t co
 t_err_t kxctl_get_grmeter(kxctl_t *handle, kxmsg_data_ch_t type, uint8_t number, unsigned short *value)
 {
     KxMessage message;
-    if (kxctl_put_grmeter(&message.msg, type, number) != 0) {
-        KX_ERROR();
-        return 1;
-    }
-    if (setCommand(handle, message) != 0)
+    if (kx_build_and_send(handle, message, kx_normal_transport(),
+                          [=](kxmsg_t *msg) { return kxctl_put_grmeter(msg, type, number); }))
         return 1;
     uint32_t contextType = 0;
     uint32_t contextNumber = 0;

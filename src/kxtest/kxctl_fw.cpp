@@ -31,18 +31,12 @@ template <typename Fill>
 t_err_t sendMessage(kxctl_t *handle, const KxTransport &transport, Fill fill)
 {
     KxMessage message;
-    if (fill(&message.msg) != 0) {
-        KX_ERROR();
-        return 1;
-    }
-    return kx_send_command(handle, message, transport) ? 1 : 0;
+    return kx_build_and_send(handle, message, transport, fill) ? 1 : 0;
 }
 
 t_err_t sendStatusQuery(kxctl_t *handle, const KxTransport &transport)
 {
-    return sendMessage(handle, transport, [](kxmsg_t *msg) {
-        return kxmsg_put(msg, ITEM_FW_STATUS, KXMSG_TYPE_FLAG, 0, 0);
-    });
+    return sendMessage(handle, transport, kx_flag(ITEM_FW_STATUS));
 }
 
 void printDebug(uint64_t value, uint8_t length)

@@ -83,28 +83,27 @@ bool KxDevice::get_build(unsigned short *build)
     return ensureSelected() && kxctl_get_build(&m_selected, build) == 0;
 }
 
-bool KxDevice::get_device_name(std::string &name)
+bool KxDevice::appendText(std::string &text,
+                          t_err_t (*command)(kxctl_t *, uint8_t *, uint8_t, uint8_t *))
 {
     if (!ensureSelected())
         return false;
     uint8_t bytes[KXMSG_MAX_LENGTH];
     uint8_t length = 0;
-    if (kxctl_get_productname(&m_selected, bytes, sizeof bytes, &length) != 0)
+    if (command(&m_selected, bytes, sizeof bytes, &length) != 0)
         return false;
-    name.append(reinterpret_cast<const char *>(bytes), length);
+    text.append(reinterpret_cast<const char *>(bytes), length);
     return true;
+}
+
+bool KxDevice::get_device_name(std::string &name)
+{
+    return appendText(name, kxctl_get_productname);
 }
 
 bool KxDevice::get_debugprint(std::string &text)
 {
-    if (!ensureSelected())
-        return false;
-    uint8_t bytes[KXMSG_MAX_LENGTH];
-    uint8_t length = 0;
-    if (kxctl_debugprint(&m_selected, bytes, sizeof bytes, &length) != 0)
-        return false;
-    text.append(reinterpret_cast<const char *>(bytes), length);
-    return true;
+    return appendText(text, kxctl_debugprint);
 }
 
 bool KxDevice::get_meter(kxctl_meter_info_t *entries, unsigned char count, unsigned char *got)

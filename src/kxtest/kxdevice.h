@@ -87,6 +87,9 @@ public:
 private:
     // Selects the first present unit unless one is selected; true when one is.
     bool ensureSelected();
+    // Appends the bytes a text command (product name, debug text) delivers.
+    bool appendText(std::string &text,
+                    t_err_t (*command)(kxctl_t *, uint8_t *, uint8_t, uint8_t *));
 
     KxDeviceChannel m_channels[kChannelCount];
     usbdevs_group_t m_group;

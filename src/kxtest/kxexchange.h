@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kxctl.h"
+#include "kxerror.h"
 
 // A 64-byte message, cleared to zero and set up for building.
 struct KxMessage {
@@ -27,3 +28,22 @@ const KxTransport &kx_fx3_transport();
 // Appends the end item (dropped when there is no room), waits until the unit is
 // ready and sends. True on failure, after printing the failing step's line.
 bool kx_send_command(kxctl_t *handle, KxMessage &message, const KxTransport &transport);
+
+// Builds a command's message with fill (appends items or a run to the message
+// it is given; non-zero on failure), then sends it as kx_send_command does.
+// The buffer stays the caller's, for reading the replies into. True on failure.
+template <typename Fill>
+bool kx_build_and_send(kxctl_t *handle, KxMessage &message, const KxTransport &transport, Fill fill)
+{
+    if (fill(&message.msg) != 0) {
+        KX_ERROR();
+        return true;
+    }
+    return kx_send_command(handle, message, transport);
+}
+
+// A fill that appends one request or commit flag.
+inline auto kx_flag(uint8_t id)
+{
+    return [id](kxmsg_t *msg) { return kxmsg_put(msg, id, KXMSG_TYPE_FLAG, 0, 0); };
+}

@@ -59,6 +59,32 @@ private:
     kxmsg_t m_msg;
 };
 
+// Requests the unit answers with one byte of its state: request id, answer
+// id (the same, except for the power-save setting), the state field.
+struct StatusAnswer {
+    uint8_t request;
+    uint8_t answer;
+    uint8_t SimUnitState::*field;
+};
+
+const StatusAnswer kStatusAnswers[] = {
+    {ITEM_GET_CLOCKSOURCE, ITEM_GET_CLOCKSOURCE, &SimUnitState::clockSource},
+    {ITEM_GET_CLOCKLOCK, ITEM_GET_CLOCKLOCK, &SimUnitState::clockLock},
+    {ITEM_GET_DSPMODE, ITEM_GET_DSPMODE, &SimUnitState::dspMode},
+    {ITEM_GET_AESCBIT, ITEM_GET_AESCBIT, &SimUnitState::aesCbit},
+    {ITEM_GET_ADAT_X4MODE, ITEM_GET_ADAT_X4MODE, &SimUnitState::adatX4Mode},
+    {ITEM_GET_USB_SPEED, ITEM_GET_USB_SPEED, &SimUnitState::usbSpeed},
+    {ITEM_GET_AUTOPOWERSAVE, ITEM_AUTOPOWERSAVE, &SimUnitState::autoPowerSave},
+};
+
+const StatusAnswer *statusAnswer(uint32_t request)
+{
+    for (const StatusAnswer &entry : kStatusAnswers)
+        if (entry.request == request)
+            return &entry;
+    return nullptr;
+}
+
 // The channel a context names: input 1..20 or stereo bus 1..2; null otherwise.
 SimChannel *channelOf(SimUnitState &state, uint32_t type, uint32_t number)
 {
@@ -434,27 +460,6 @@ void SimUnit::take(const uint8_t *bytes, uint16_t length)
         case ITEM_DEBUG_LED_ALLON: s.ledAllOn = byte; break;
 
         case ITEM_GET_HZ: m_queue.push_back({RunWriter().u32(ITEM_GET_HZ, s.hz).bytes()}); break;
-        case ITEM_GET_CLOCKSOURCE:
-            m_queue.push_back({RunWriter().u8(ITEM_GET_CLOCKSOURCE, s.clockSource).bytes()});
-            break;
-        case ITEM_GET_CLOCKLOCK:
-            m_queue.push_back({RunWriter().u8(ITEM_GET_CLOCKLOCK, s.clockLock).bytes()});
-            break;
-        case ITEM_GET_DSPMODE:
-            m_queue.push_back({RunWriter().u8(ITEM_GET_DSPMODE, s.dspMode).bytes()});
-            break;
-        case ITEM_GET_AESCBIT:
-            m_queue.push_back({RunWriter().u8(ITEM_GET_AESCBIT, s.aesCbit).bytes()});
-            break;
-        case ITEM_GET_ADAT_X4MODE:
-            m_queue.push_back({RunWriter().u8(ITEM_GET_ADAT_X4MODE, s.adatX4Mode).bytes()});
-            break;
-        case ITEM_GET_USB_SPEED:
-            m_queue.push_back({RunWriter().u8(ITEM_GET_USB_SPEED, s.usbSpeed).bytes()});
-            break;
-        case ITEM_GET_AUTOPOWERSAVE:
-            m_queue.push_back({RunWriter().u8(ITEM_AUTOPOWERSAVE, s.autoPowerSave).bytes()});
-            break;
         case ITEM_GET_VERSION:
             m_queue.push_back({RunWriter().u16(ITEM_VERSION, s.version).bytes()});
             m_queue.push_back({RunWriter().u16(ITEM_BUILD, s.build).bytes()});
@@ -503,7 +508,10 @@ void SimUnit::take(const uint8_t *bytes, uint16_t length)
             break;
         }
         default:
-            ++s.ignoredItems;
+            if (const StatusAnswer *status = statusAnswer(id))
+                m_queue.push_back({RunWriter().u8(status->answer, s.*(status->field)).bytes()});
+            else
+                ++s.ignoredItems;
             break;
         }
     }
