@@ -358,7 +358,8 @@ void SimUnit::queueFirmwareStatus()
 void SimUnit::take(const uint8_t *bytes, uint16_t length)
 {
     uint8_t copy[KXMSG_MAX_LENGTH] = {};
-    std::memcpy(copy, bytes, length);
+    if (length) // an empty message comes without data
+        std::memcpy(copy, bytes, length);
     kxmsg_t msg;
     kxmsg_init(&msg, copy, uint8_t(length));
 
@@ -523,7 +524,8 @@ int32_t SimUnit::reply(uint8_t *data, uint16_t length)
         const std::vector<uint8_t> scripted = m_scripted.front();
         m_scripted.erase(m_scripted.begin());
         const size_t n = std::min<size_t>(scripted.size(), length);
-        std::memcpy(data, scripted.data(), n);
+        if (n)
+            std::memcpy(data, scripted.data(), n);
         return int32_t(n);
     }
     uint8_t out[KXMSG_MAX_LENGTH] = {};
