@@ -258,12 +258,12 @@ t_err_t kxctl_get_version_common(kxctl_t *handle, void *out, uint8_t maxLength, 
 
 t_err_t kxctl_get_version(kxctl_t *handle, unsigned short *version)
 {
-    return kxctl_get_version_common(handle, version, version ? 2 : 0, nullptr, ITEM_VERSION);
+    return kxctl_get_version_common(handle, version, 2, nullptr, ITEM_VERSION);
 }
 
 t_err_t kxctl_get_build(kxctl_t *handle, unsigned short *build)
 {
-    return kxctl_get_version_common(handle, build, build ? 2 : 0, nullptr, ITEM_BUILD);
+    return kxctl_get_version_common(handle, build, 2, nullptr, ITEM_BUILD);
 }
 
 t_err_t kxctl_get_productname(kxctl_t *handle, uint8_t *out, uint8_t maxLength, uint8_t *lengthOut)
@@ -283,13 +283,13 @@ t_err_t kxctl_get_buildtime(kxctl_t *handle, uint8_t *out, uint8_t maxLength, ui
 
 t_err_t kxctl_fx3_get_version(kxctl_t *handle, unsigned short *version)
 {
-    return versionQuery(handle, version, version ? 2 : 0, nullptr, ITEM_VERSION,
+    return versionQuery(handle, version, 2, nullptr, ITEM_VERSION,
                         kx_fx3_transport(), VersionForm::U16Only);
 }
 
 t_err_t kxctl_fx3_get_build(kxctl_t *handle, unsigned short *build)
 {
-    return versionQuery(handle, build, build ? 2 : 0, nullptr, ITEM_BUILD, kx_fx3_transport(),
+    return versionQuery(handle, build, 2, nullptr, ITEM_BUILD, kx_fx3_transport(),
                         VersionForm::AnyInteger);
 }
 
@@ -298,6 +298,10 @@ t_err_t kxctl_fx3_get_build(kxctl_t *handle, unsigned short *build)
 
 t_err_t kxctl_get_meter(kxctl_t *handle, kxctl_meter_info_t *entries, uint8_t count, uint8_t *got)
 {
+    if (!entries && count != 0) {
+        KX_ERROR(); // nowhere to collect into
+        return 1;
+    }
     KxMessage message;
     if (kx_build_and_send(handle, message, kx_normal_transport(), kx_flag(ITEM_GET_METER)))
         return 1;
@@ -316,7 +320,7 @@ t_err_t kxctl_get_meter(kxctl_t *handle, kxctl_meter_info_t *entries, uint8_t co
             uint32_t id = 0;
             uint64_t value = 0;
             while (kxmsg_get(&message.msg, &id, nullptr, &value, nullptr) == 0) {
-                if (filled >= count || !entries)
+                if (filled >= count)
                     continue; // entries beyond count are not stored
                 if (id == ITEM_CH) {
                     entries[filled].type = kxmsg_data_ch_t(value);
@@ -331,8 +335,6 @@ t_err_t kxctl_get_meter(kxctl_t *handle, kxctl_meter_info_t *entries, uint8_t co
             if (!added)
                 msleep(KXCTL_RETRY_SLEEP_MS);
         }
-        if (!entries)
-            break;
     }
     if (got)
         *got = count;

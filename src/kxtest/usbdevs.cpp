@@ -45,7 +45,6 @@ int32_t addOne(usbdevs_group_t *group, usbdevs_service_t *service)
         const int32_t result = usbdevs_dev_added(&slot, service);
         if (result != 0) {
             KX_ERROR_CODE(result);
-            service->result = result;
             return 1;
         }
         return 0;
@@ -120,10 +119,11 @@ int32_t usbdevs_dev_added(usbdevs_slot_t *slot, usbdevs_service_t *service)
     showName(name);
     usbdevs_device_t *device = nullptr;
     const int32_t result = usbdevs_backend_open(service, &device);
-    if (result != 0)
-        return result;
-    if (!device)
+    if (result != 0 || !device) {
+        KX_ERROR_CODE(result);
+        service->result = result != 0 ? result : 1;
         return 1;
+    }
     std::memcpy(slot->name, name, sizeof name);
     slot->device = device;
     slot->id = service->id;

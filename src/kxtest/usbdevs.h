@@ -68,7 +68,8 @@ int32_t usbdevs_exit(usbdevs_group_t *group);
 // how many could not be opened (the back end may retry them later).
 int32_t usbdevs_added(usbdevs_group_t *group, usbdevs_service_t *services, int count);
 // Fills one free slot (caller holds the lock): 0, or 1 when the device cannot be
-// opened (the slot stays free).
+// opened (the slot stays free; the failure line carries the back end's code,
+// which also goes to the service's result).
 int32_t usbdevs_dev_added(usbdevs_slot_t *slot, usbdevs_service_t *service);
 // Removal of the device with this id; an id not in the table is dropped.
 void usbdevs_removed(usbdevs_group_t *group, uintptr_t id);

@@ -120,6 +120,7 @@ private slots:
     void productNameIsCutToMaxLength();
     void versionWritesOnlyWhereThereIsRoom();
     void emptyProductNameIsReadAgain();
+    void nullOutParametersAreNotWritten();
     void versionQueryPrintsDebugText();
     void fx3VersionQueries();
     void meterCollectsAllChannels();
@@ -257,6 +258,19 @@ void TestKxCmd::emptyProductNameIsReadAgain()
     uint8_t length = 9;
     QCOMPARE(kxctl_get_productname(&rig.handle, text, sizeof text, &length), 1);
     QCOMPARE(rig.unit.readCount(), 1 + 100);
+    QCOMPARE(capture.count(), size_t(1));
+}
+
+void TestKxCmd::nullOutParametersAreNotWritten()
+{
+    SimRig rig;
+    QCOMPARE(kxctl_get_version(&rig.handle, nullptr), 0);
+    QCOMPARE(kxctl_debug_get_hz(&rig.handle, nullptr), 0);
+    QCOMPARE(kxctl_get_grmeter(&rig.handle, KXMSG_CH_INPUT, 1, nullptr), 0);
+    rig.unit.clearLog();
+    LineCapture capture;
+    QCOMPARE(kxctl_get_meter(&rig.handle, nullptr, 3, nullptr), 1); // nowhere to collect into
+    QVERIFY(rig.unit.requests().empty());
     QCOMPARE(capture.count(), size_t(1));
 }
 

@@ -196,7 +196,8 @@ void TestUsbdevs::unopenableArrivalIsRetriedOnNextSearch()
     LineCapture capture;
     unit.plug();
     QCOMPARE(table.occupied(), 0);
-    QCOMPARE(countContaining(capture.lines(), ":ERROR 0xfffffffd"), 1);
+    QCOMPARE(countContaining(capture.lines(), ":ERROR 0xfffffffd"), 1); // the back end's code
+    QCOMPARE(countContaining(capture.lines(), ":ERROR 0x1\n"), 1);      // the arrival's
     kxctl_group_get_init(&table.group);
     QCOMPARE(table.occupied(), 1);
     QCOMPARE(unit.openCount(), 2);
