@@ -71,7 +71,7 @@ struct Event {
 
 // The back end's state: one libusb context for the process.
 struct Backend {
-    std::mutex startLock;              // guards starting and stopping
+    std::mutex startLock;              // guards starting and stopping; taken before the others
     libusb_context *context = nullptr;
     bool hotplug = false;
     libusb_hotplug_callback_handle callback = 0;
@@ -277,6 +277,7 @@ void stopEvents(Backend &b)
     b.stopping.store(true);
     libusb_hotplug_deregister_callback(b.context, b.callback); // also wakes the event wait
     b.thread.join();
+    std::lock_guard<std::mutex> delivery(b.deliveryLock);
     std::lock_guard<std::mutex> queue(b.queueLock);
     for (Event &event : b.queue)
         libusb_unref_device(event.device);
