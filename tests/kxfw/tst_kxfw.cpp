@@ -91,6 +91,7 @@ void TestKxFw::windows()
     QVERIFY(state.fwImage == bytes);
     QCOMPARE(state.fwStatusQueries, statusQueries);
     QCOMPARE(progress, uint32_t(size));
+    QCOMPARE(state.ignoredItems, 0); // nothing beyond a granted window
     QCOMPARE(capture.count(), size_t(0));
 }
 

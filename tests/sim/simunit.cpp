@@ -489,12 +489,13 @@ void SimUnit::take(const uint8_t *bytes, uint16_t length)
         case ITEM_FW_STATUS: queueFirmwareStatus(); break;
         case ITEM_FW_DATA:
         case ITEM_FW_DATA_END:
-            if (itemType == KXMSG_TYPE_U8_ARRAY) {
+            // Only what fits in the window granted by the last status answer.
+            if (itemType == KXMSG_TYPE_U8_ARRAY && itemLength <= m_fwWindow) {
                 const uint8_t *payload = kxmsg_bytes(value);
                 s.fwImage.insert(s.fwImage.end(), payload, payload + itemLength);
                 s.fwDataLengths.push_back(itemLength);
                 s.fwDataIds.push_back(uint8_t(id));
-                m_fwWindow = itemLength < m_fwWindow ? m_fwWindow - itemLength : 0;
+                m_fwWindow -= itemLength;
             } else {
                 ++s.ignoredItems;
             }
