@@ -28,6 +28,13 @@ int countRequests(const SimUnit &unit, uint8_t request)
     return n;
 }
 
+// A cleared message buffer of up to 80 bytes.
+struct Buffer {
+    explicit Buffer(uint8_t capacity = 64) { kxmsg_init(&message, data, capacity); }
+    uint8_t data[80] = {};
+    kxmsg_t message;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Bytes)
@@ -59,9 +66,8 @@ private slots:
 void TestKxTransport::tooLongMessageIsRefusedWithoutTraffic()
 {
     SimRig rig;
-    uint8_t data[80] = {};
-    kxmsg_t message;
-    kxmsg_init(&message, data, sizeof data);
+    Buffer buffer(80);
+    kxmsg_t &message = buffer.message;
     message.position = 65;
     LineCapture capture;
     QCOMPARE(kxctl_send(&rig.handle, &message), 1);
@@ -73,9 +79,8 @@ void TestKxTransport::tooLongMessageIsRefusedWithoutTraffic()
 void TestKxTransport::sendCarriesBytesUpToPosition()
 {
     SimRig rig;
-    uint8_t data[64] = {};
-    kxmsg_t message;
-    kxmsg_init(&message, data, sizeof data);
+    Buffer buffer;
+    kxmsg_t &message = buffer.message;
     kxctl_put_ch_common_u8(&message, KXMSG_CH_INPUT, 3, ITEM_FADER, 0);
     QCOMPARE(kxctl_send(&rig.handle, &message), 0);
     const auto requests = rig.unit.requests();
@@ -112,9 +117,8 @@ void TestKxTransport::sendRetries()
     QFETCH(int, sleptMs);
     SimRig rig;
     rig.unit.failRequests(failures, SimUnit::Direction::Out);
-    uint8_t data[64] = {};
-    kxmsg_t message;
-    kxmsg_init(&message, data, sizeof data);
+    Buffer buffer;
+    kxmsg_t &message = buffer.message;
     kxmsg_put(&message, ITEM_CONFIG_SAVE, KXMSG_TYPE_FLAG, 0, 0);
     LineCapture capture;
     QCOMPARE(kxctl_send(&rig.handle, &message), result);
@@ -130,9 +134,8 @@ void TestKxTransport::sendToRemovedUnitStillTakesItsAttempts()
 {
     SimRig rig;
     rig.unit.unplug();
-    uint8_t data[64] = {};
-    kxmsg_t message;
-    kxmsg_init(&message, data, sizeof data);
+    Buffer buffer;
+    kxmsg_t &message = buffer.message;
     LineCapture capture;
     QCOMPARE(kxctl_send(&rig.handle, &message), 1);
     QCOMPARE(kxctlLines(capture), 11);
@@ -143,16 +146,15 @@ void TestKxTransport::sendToRemovedUnitStillTakesItsAttempts()
 void TestKxTransport::readAsksForCapacityUpTo64()
 {
     SimRig rig;
-    uint8_t data[80] = {};
-    kxmsg_t message;
-    kxmsg_init(&message, data, sizeof data);
+    Buffer buffer(80);
+    kxmsg_t &message = buffer.message;
     LineCapture capture;
     QCOMPARE(kxctl_recv(&rig.handle, &message), 0); // a warning only
     QCOMPARE(capture.count(), size_t(1));
     QCOMPARE(rig.unit.requests().back().request, uint8_t(30));
     QCOMPARE(rig.unit.requests().back().length, uint16_t(64));
 
-    kxmsg_init(&message, data, 20);
+    kxmsg_init(&message, buffer.data, 20);
     capture.clear();
     QCOMPARE(kxctl_recv(&rig.handle, &message), 0);
     QCOMPARE(capture.count(), size_t(0));
@@ -162,9 +164,8 @@ void TestKxTransport::readAsksForCapacityUpTo64()
 void TestKxTransport::readRewindsTheMessage()
 {
     SimRig rig;
-    uint8_t data[64] = {};
-    kxmsg_t message;
-    kxmsg_init(&message, data, sizeof data);
+    Buffer buffer;
+    kxmsg_t &message = buffer.message;
     message.position = 10;
     QCOMPARE(kxctl_recv(&rig.handle, &message), 0);
     QCOMPARE(message.position, uint8_t(0));
@@ -179,9 +180,8 @@ void TestKxTransport::readOnRemovedUnitFailsAtOnce()
 {
     SimRig rig;
     rig.unit.unplug();
-    uint8_t data[64] = {};
-    kxmsg_t message;
-    kxmsg_init(&message, data, sizeof data);
+    Buffer buffer;
+    kxmsg_t &message = buffer.message;
     LineCapture capture;
     QCOMPARE(kxctl_recv(&rig.handle, &message), 1);
     QCOMPARE(capture.count(), size_t(1));
@@ -244,9 +244,8 @@ void TestKxTransport::waitReadyCountsFailedReadsAsBusy()
 void TestKxTransport::fx3UsesItsOwnRequests()
 {
     SimRig rig;
-    uint8_t data[64] = {};
-    kxmsg_t message;
-    kxmsg_init(&message, data, sizeof data);
+    Buffer buffer;
+    kxmsg_t &message = buffer.message;
     kxmsg_put(&message, ITEM_DEBUG_LED_ALLON, KXMSG_TYPE_U8, 1, 0);
     QCOMPARE(kxctl_fx3_send(&rig.handle, &message), 0);
     QCOMPARE(kxctl_fx3_recv(&rig.handle, &message), 0);
