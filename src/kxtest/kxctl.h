@@ -137,9 +137,10 @@ t_err_t kxctl_get_autopowersave(kxctl_t *handle, uint8_t *setting);             
 
 // ---------------------------------------------------------------------------
 // Version queries: ITEM_GET_VERSION, then up to 100 replies until the wanted
-// item (50..54) arrives. out receives at most maxLength bytes: a u16 answer
-// is written only when maxLength is 2 or more, a byte array is cut to
-// maxLength and not terminated. lengthOut receives the length stored.
+// item (50..54) arrives. out receives at most maxLength bytes: a u16 answer as
+// an unsigned short (with one byte of room only its low byte), a byte array
+// cut to maxLength and not terminated. lengthOut receives the length stored;
+// an empty answer is waited past.
 t_err_t kxctl_get_version_common(kxctl_t *handle, void *out, uint8_t maxLength, uint8_t *lengthOut,
                                  uint8_t wantedId);
 t_err_t kxctl_get_version(kxctl_t *handle, unsigned short *version);

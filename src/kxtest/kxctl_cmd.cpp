@@ -100,11 +100,15 @@ t_err_t versionQuery(kxctl_t *handle, void *out, uint8_t maxLength, uint8_t *len
             bool stored = true;
             const bool integer = type == KXMSG_TYPE_U8 || type == KXMSG_TYPE_U16 || type == KXMSG_TYPE_U32;
             if (type == KXMSG_TYPE_U16 || (form == VersionForm::AnyInteger && integer)) {
-                // The 16-bit value goes only where the caller gave room for it.
+                // The 16-bit value goes only where the caller gave room for it:
+                // the whole word, or with a single byte of room its low byte.
                 const uint16_t word = uint16_t(value);
+                const uint8_t low = uint8_t(word);
                 length = maxLength < 2 ? maxLength : 2;
-                if (out)
-                    std::memcpy(out, &word, length);
+                if (out && length == 2)
+                    std::memcpy(out, &word, 2);
+                else if (out && length == 1)
+                    std::memcpy(out, &low, 1);
             } else if (type == KXMSG_TYPE_U8_ARRAY && form == VersionForm::U16OrArray) {
                 if (out && length)
                     std::memcpy(out, kxmsg_bytes(value), length);
