@@ -138,8 +138,9 @@ std::vector<usbdevs_group_t *> attachedGroups(Backend &b)
     return b.groups;
 }
 
-// Hands arrivals to one group; the caller holds deliveryLock. Arrivals whose
-// handle no slot took are closed here.
+// Hands arrivals to one group; the caller holds deliveryLock. A handle opened
+// in advance goes to the first slot that takes the unit; releaseArrivals
+// closes it when none did.
 void deliver(usbdevs_group_t *group, std::vector<Arrival> &arrivals)
 {
     std::vector<usbdevs_service_t> services;
