@@ -1,4 +1,4 @@
-// Written by gen_curvetables.py (same folder) from its anchor points; edit the
+// Written by tools/curvetables/gen_curvetables.py from its anchor points; edit the
 // anchors there and run it again rather than editing these numbers.
 #include "compcurve.h"
 #include "eqcurves.h"

@@ -2,7 +2,7 @@
 """Writes curvetables.cpp: the EQ response curves and the compressor curve
 points of the EQ and compressor graphs.
 
-Run from any directory:  python3 src/widgets/gen_curvetables.py
+Run from any directory:  python3 tools/curvetables/gen_curvetables.py
 The output is committed; the build does not run this script.
 
 EQ curves: 405 entries, one per graph pixel (45 pixels per decade), with the
@@ -275,7 +275,7 @@ def main():
         out.append("    " + ", ".join("{%d, %d, %d, %d}" % e for e in row[8:]) + ",")
         out.append("  },")
     out.append("};")
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "curvetables.cpp")
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "widgets", "curvetables.cpp")
     with open(path, "w") as f:
         f.write("\n".join(out) + "\n")
 
