@@ -80,6 +80,14 @@ private slots:
 
 void TestCurves::freqAxisIsLogarithmic()
 {
+    const int columns[kEqFreqColumns] = {
+        9,   13,  17,  21,  24,  27,  29,  31,  35,  39,  42,  45,  47,  49,  52,  55,  58,
+        60,  62,  66,  69,  72,  73,  74,  75,  76,  78,  80,  81,  83,  84,  85,  86,  87,
+        89,  90,  91,  93,  95,  96,  98,  99,  100, 101, 102, 103, 105, 107, 109, 111, 113,
+        114, 115, 117, 119, 121, 123, 125, 126, 128, 129, 130, 131, 133, 134, 135,
+    };
+    for (int i = 0; i < kEqFreqColumns; ++i)
+        QVERIFY2(sFreqTable[i] == columns[i], qPrintable(QString::number(i)));
     QCOMPARE(sFreqTable[0], 9);    // "32"
     QCOMPARE(sFreqTable[7], 31);   // "100"
     QCOMPARE(sFreqTable[25], 76);  // "1.0k"
@@ -127,8 +135,11 @@ void TestCurves::lowShelfCurve()
     const qint32 *c = aEqTableLo[1];
     for (int i = 0; i < 136; ++i)
         QVERIFY(qAbs(c[i] - 120) <= 1);
-    for (int i = 136; i <= 140; ++i)
-        QCOMPARE(c[i], 121);
+    // The bump of 121 is entries 136..140 and nothing else.
+    for (int i = 0; i < kEqCurveLength; ++i)
+        QVERIFY2((c[i] == 121) == (i >= 136 && i <= 140), qPrintable(QString::number(i)));
+    for (int i = 118; i <= 180; ++i)
+        QVERIFY(c[i] >= 118 && c[i] <= 121);
     QCOMPARE(c[180], 118);
     QCOMPARE(c[194], 108);
     QCOMPARE(c[202], 96);
@@ -153,8 +164,9 @@ void TestCurves::highShelfCurve()
     QCOMPARE(c[202], 92);
     QCOMPARE(c[214], 110);
     QCOMPARE(c[234], 120);
-    for (int i = 262; i <= 266; ++i)
-        QCOMPARE(c[i], 123);
+    // Up to 123 at entries 262..266 only.
+    for (int i = 0; i < kEqCurveLength; ++i)
+        QVERIFY2((c[i] == 123) == (i >= 262 && i <= 266), qPrintable(QString::number(i)));
     for (int i = 0; i < kEqCurveLength; ++i)
         QVERIFY(c[i] <= 123);
     for (int i = 290; i < kEqCurveLength; ++i)

@@ -74,6 +74,12 @@ def rounded(values):
     return [int(math.floor(v + 0.5)) for v in values]
 
 
+def cap_outside(values, first, last, cap):
+    """Entries outside first..last at most `cap`: a stated peak run stays
+    exactly as wide as stated."""
+    return [v if first <= i <= last else min(cap, v) for i, v in enumerate(values)]
+
+
 def with_floor(values, first, last, floor=1):
     """Entries first..last at least `floor` (the curve is nonzero there)."""
     return [max(floor, v) if first <= i <= last else v for i, v in enumerate(values)]
@@ -152,8 +158,9 @@ def bell(step):
 
 def build_eq():
     lo_cut = with_floor(rounded(pchip(LOW_CUT)), 0, 219)
-    lo_shelf = with_floor(rounded(pchip(LOW_SHELF)), 0, 269)
-    hi_shelf = with_floor(rounded(pchip(HIGH_SHELF)), 136, 404)
+    # The bumps of 121 (low shelf) and 123 (high shelf) are the stated runs only.
+    lo_shelf = cap_outside(with_floor(rounded(pchip(LOW_SHELF)), 0, 269), 136, 140, 120)
+    hi_shelf = cap_outside(with_floor(rounded(pchip(HIGH_SHELF)), 136, 404), 262, 266, 122)
     mids = [bell(s) for s in range(7)]
     return lo_cut, lo_shelf, hi_shelf, mids
 
@@ -193,7 +200,8 @@ def check(lo_cut, lo_shelf, hi_shelf, mids, comp):
         eq(lo_cut, i, v)
     assert all(v == 0 for v in lo_cut[220:])
     assert all(a >= b for a, b in zip(lo_cut, lo_cut[1:]))
-    assert all(v == 121 for v in lo_shelf[136:141])
+    assert [i for i, v in enumerate(lo_shelf) if v == 121] == list(range(136, 141))
+    assert max(lo_shelf) == 121
     assert all(118 <= v <= 121 for v in lo_shelf[118:181])
     for i, v in ((180, 118), (194, 108), (202, 96), (216, 60), (224, 38), (250, 6)):
         eq(lo_shelf, i, v)
@@ -201,7 +209,8 @@ def check(lo_cut, lo_shelf, hi_shelf, mids, comp):
     assert all(v == 0 for v in hi_shelf[:136]) and hi_shelf[136] > 0
     for i, v in ((180, 35), (190, 63), (202, 92), (214, 110), (234, 120)):
         eq(hi_shelf, i, v)
-    assert all(v == 123 for v in hi_shelf[262:267]) and max(hi_shelf) == 123
+    assert [i for i, v in enumerate(hi_shelf) if v == 123] == list(range(262, 267))
+    assert max(hi_shelf) == 123
     assert all(v == 120 for v in hi_shelf[290:])
     for s, (_, centre, below, above) in enumerate(BELLS):
         m = mids[s]
@@ -242,7 +251,7 @@ def main():
     comp = build_comp()
     check(lo_cut, lo_shelf, hi_shelf, mids, comp)
     out = []
-    out.append("// Written by gen_curvetables.py (same folder) from its anchor points; edit the")
+    out.append("// Written by tools/curvetables/gen_curvetables.py from its anchor points; edit the")
     out.append("// anchors there and run it again rather than editing these numbers.")
     out.append("#include \"compcurve.h\"")
     out.append("#include \"eqcurves.h\"")
