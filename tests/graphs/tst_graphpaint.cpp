@@ -125,6 +125,8 @@ private slots:
     void reverbLongestTimeCoversDarkDecay();
     void reverbColourFollowsSwitch();
     void reverbZeroTimeIsALine();
+    void slopedEdgesAreSmoothed_data();
+    void slopedEdgesAreSmoothed();
 };
 
 void TestGraphPaint::initTestCase()
@@ -389,6 +391,35 @@ void TestGraphPaint::reverbZeroTimeIsALine()
         }
     }
     QVERIFY(lineSeen);
+}
+
+void TestGraphPaint::slopedEdgesAreSmoothed_data()
+{
+    QTest::addColumn<bool>("compressor");
+    QTest::newRow("compressor") << true;
+    QTest::newRow("reverb") << false;
+}
+
+void TestGraphPaint::slopedEdgesAreSmoothed()
+{
+    // The compressor and reverb graphs paint antialiased (unlike the EQ
+    // curve): their sloped edges blend into the background.
+    QFETCH(bool, compressor);
+    selectTrack1(false, true);
+    DrawCompressor::cThreshold = 16;
+    DrawCompressor::cRatio = 5;
+    DrawReverb::cPreDelay = 10;
+    DrawReverb::cReverbTime = 150;
+    DrawReverb::cDrawColor = true;
+    const QImage image = compressor ? paintGraph<DrawCompressor>(63, 69) : paintReverb();
+    int blended = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = at(image, x, y);
+            blended += c != kBackground && c != kActive && c != kPassive;
+        }
+    }
+    QVERIFY2(blended > 20, qPrintable(QString::number(blended)));
 }
 
 QTEST_MAIN(TestGraphPaint)

@@ -136,10 +136,12 @@ void TestLevelMeter::fullBarFallsToSilence()
     p.setChannel(0, 0, 0);
     QVector<int> heights;
     QVector<int> twinHeights;
+    QVector<int> dots;
     for (int t = 0; t < 15; ++t) {
         p.tick();
         heights << p.bar(0).height();
         twinHeights << p.bar(2).height();
+        dots << p.engine.barDot[0];
         QCOMPARE(p.bar(0).bottom(), 468);
         QCOMPARE(p.bar(2).bottom(), 468);
         QCOMPARE(p.bar(0).left(), 37);
@@ -149,7 +151,10 @@ void TestLevelMeter::fullBarFallsToSilence()
     const QVector<int> expected{99, 91, 83, 75, 67, 59, 51, 43, 35, 27, 19, 11, 3, 1, 1};
     QCOMPARE(heights, expected);
     QCOMPARE(twinHeights, expected);
-    QCOMPARE(int(p.engine.barDot[0]), 106);
+    // The dot runs 8 ahead per fall whatever the step (112 after the 2-pixel
+    // one), then the rising branch sets the new dot.
+    const QVector<int> expectedDots{8, 16, 24, 32, 40, 48, 56, 64, 72, 80, 88, 96, 104, 112, 106};
+    QCOMPARE(dots, expectedDots);
 }
 
 void TestLevelMeter::fallRunsAheadThenSettles()
@@ -260,6 +265,16 @@ void TestLevelMeter::peakLampLitAndHeld()
     QCOMPARE(int(p.meters[31].peakHold), 2);
     QVERIFY(!p.lampShown(28));
     QCOMPARE(int(p.meters[28].peakHold), 0);
+
+    // Still at the top after the window counted the hold down: lit again
+    // with a fresh hold, for the slot and its twin.
+    p.meters[29].peakHold = 1;
+    p.meters[31].peakHold = 0;
+    p.meters[31].peakLamp->hide();
+    p.tick();
+    QVERIFY(p.lampShown(31));
+    QCOMPARE(int(p.meters[29].peakHold), 2);
+    QCOMPARE(int(p.meters[31].peakHold), 2);
 
     // The engine never puts a lamp out nor counts the hold down.
     p.meters[29].peakHold = 1;
