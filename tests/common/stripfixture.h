@@ -7,6 +7,8 @@
 #include "qkxdevice.h"
 
 #include <QLabel>
+#include <QMetaMethod>
+#include <QMetaObject>
 #include <QPixmap>
 #include <QSettings>
 #include <QStringList>
@@ -61,4 +63,17 @@ inline bool showsPicture(const QLabel *label, const QString &path)
     const QPixmap expected(path);
     const QPixmap shown = label->pixmap(Qt::ReturnByValue);
     return !expected.isNull() && !shown.isNull() && shown.toImage() == expected.toImage();
+}
+
+// Signatures of the methods of kind that meta declares itself (not its
+// bases'), in declaration order: "Faderknob_Pressed(QMouseEvent*)".
+inline QStringList ownMethods(const QMetaObject &meta, QMetaMethod::MethodType kind)
+{
+    QStringList out;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        const QMetaMethod m = meta.method(i);
+        if (m.methodType() == kind)
+            out << QString::fromLatin1(m.methodSignature());
+    }
+    return out;
 }

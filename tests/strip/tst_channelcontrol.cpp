@@ -104,6 +104,7 @@ class TestChannelControl : public QObject
 private slots:
     void init();
 
+    void signalsAndSlots();
     void keys_data();
     void keys();
 
@@ -187,6 +188,21 @@ void TestChannelControl::select(ChannelControl &cc, Strip &strip, Strip *previou
         cc.clicked_channel_st(checked);
     else
         cc.clicked_channel(checked);
+}
+
+// The main window connects these by name; their order is the declaration order.
+void TestChannelControl::signalsAndSlots()
+{
+    const QMetaObject &meta = ChannelControl::staticMetaObject;
+    QCOMPARE(QString::fromLatin1(meta.superClass()->className()), QStringLiteral("QLabel"));
+    QCOMPARE(ownMethods(meta, QMetaMethod::Signal),
+             QStringList({"signal_setLowCutFilterEnable()", "signal_setLowCutFilterDisable()",
+                          "signal_doCompressorRepaint()", "signal_doEqualizerRepaint()"}));
+    QVERIFY(ownMethods(meta, QMetaMethod::Slot).isEmpty());
+    ChannelControl cc(nullptr);
+    QVERIFY(cc.trackKey.isEmpty() && cc.stTrackKey.isEmpty());
+    QVERIFY(!cc.selectionIsSt);
+    QVERIFY(!cc.faderCtrl.parent() && !cc.panCtrl.parent());
 }
 
 // --- Keys ---------------------------------------------------------------------

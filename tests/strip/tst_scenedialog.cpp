@@ -1,6 +1,7 @@
 // Scene-memory rename dialog: its texts, and what OK, an empty field and
 // Escape leave as the result and the name.
 #include "scenememorydialog.h"
+#include "stripfixture.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -39,12 +40,23 @@ class TestSceneDialog : public QObject
     Q_OBJECT
 
 private slots:
+    void metaObject();
     void texts();
     void okWithName_data();
     void okWithName();
     void okWithEmptyField();
     void escapeRejects();
 };
+
+void TestSceneDialog::metaObject()
+{
+    const QMetaObject &meta = SceneMemoryDialog::staticMetaObject;
+    QCOMPARE(QString::fromLatin1(meta.superClass()->className()), QStringLiteral("QDialog"));
+    QVERIFY(ownMethods(meta, QMetaMethod::Signal).isEmpty());
+    QCOMPARE(ownMethods(meta, QMetaMethod::Slot), QStringList{"decideClicked()"});
+    const QMetaMethod slot = meta.method(meta.indexOfSlot("decideClicked()"));
+    QCOMPARE(slot.access(), QMetaMethod::Public);
+}
 
 void TestSceneDialog::texts()
 {

@@ -8,8 +8,12 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QSharedPointer>
 #include <QSignalSpy>
 #include <QtTest>
+
+// The knobs' press and move signals carry the event; the spies read it back.
+Q_DECLARE_METATYPE(QMouseEvent *)
 
 namespace {
 
@@ -111,6 +115,12 @@ class TestStripKnobs : public QObject
 private slots:
     void init();
 
+    void widgetSignals_data();
+    void widgetSignals();
+    void mouseEventsBecomeSignals_data();
+    void mouseEventsBecomeSignals();
+
+    void faderTextTable();
     void faderText_data();
     void faderText();
     void faderTextIsWellFormed();
@@ -149,7 +159,118 @@ void TestStripKnobs::init()
     calls.clear();
 }
 
+// --- The widgets ------------------------------------------------------------------
+
+void TestStripKnobs::widgetSignals_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QStringList>("signalList");
+    QTest::newRow("fader") << "fader"
+                           << QStringList({"Faderknob_Pressed(QMouseEvent*)", "Faderknob_Moved(QMouseEvent*)",
+                                           "Faderknob_DoubleClicked()"});
+    QTest::newRow("pan") << "PanControl"
+                         << QStringList({"panknob_Pressed(QMouseEvent*)", "panknob_Moved(QMouseEvent*)",
+                                         "panknob_Released()", "panknob_DoubleClicked()"});
+}
+
+// The main window connects to these by name and argument type; their order is
+// the declaration order.
+void TestStripKnobs::widgetSignals()
+{
+    QFETCH(QString, widget);
+    QFETCH(QStringList, signalList);
+    const QMetaObject &meta = widget == QLatin1String("fader") ? fader::staticMetaObject : PanControl::staticMetaObject;
+    QCOMPARE(QString::fromLatin1(meta.className()), widget);
+    QCOMPARE(QString::fromLatin1(meta.superClass()->className()), QStringLiteral("QLabel"));
+    QCOMPARE(ownMethods(meta, QMetaMethod::Signal), signalList);
+    QVERIFY(ownMethods(meta, QMetaMethod::Slot).isEmpty());
+}
+
+void TestStripKnobs::mouseEventsBecomeSignals_data()
+{
+    QTest::addColumn<bool>("isFader");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("signalName"); // empty: no signal
+    QTest::addColumn<bool>("carriesEvent");
+    QTest::newRow("fader press") << true << int(QEvent::MouseButtonPress) << "Faderknob_Pressed" << true;
+    QTest::newRow("fader move") << true << int(QEvent::MouseMove) << "Faderknob_Moved" << true;
+    QTest::newRow("fader double click") << true << int(QEvent::MouseButtonDblClick) << "Faderknob_DoubleClicked" << false;
+    QTest::newRow("fader release") << true << int(QEvent::MouseButtonRelease) << "" << false;
+    QTest::newRow("pan press") << false << int(QEvent::MouseButtonPress) << "panknob_Pressed" << true;
+    QTest::newRow("pan move") << false << int(QEvent::MouseMove) << "panknob_Moved" << true;
+    QTest::newRow("pan release") << false << int(QEvent::MouseButtonRelease) << "panknob_Released" << false;
+    QTest::newRow("pan double click") << false << int(QEvent::MouseButtonDblClick) << "panknob_DoubleClicked" << false;
+}
+
+// Each mouse event gives exactly its one signal, with the event itself where
+// the signal carries one, and is not passed on to QLabel (which would ignore
+// it and let it reach the strip behind the knob).
+void TestStripKnobs::mouseEventsBecomeSignals()
+{
+    QFETCH(bool, isFader);
+    QFETCH(int, type);
+    QFETCH(QString, signalName);
+    QFETCH(bool, carriesEvent);
+    qRegisterMetaType<QMouseEvent *>();
+    QWidget page;
+    QLabel *knob = isFader ? static_cast<QLabel *>(new fader(&page)) : new PanControl(&page);
+    QVERIFY(!knob->hasMouseTracking());
+    const QMetaObject *meta = knob->metaObject();
+    QList<QSharedPointer<QSignalSpy>> spies;
+    QStringList names;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        const QMetaMethod m = meta->method(i);
+        if (m.methodType() != QMetaMethod::Signal)
+            continue;
+        spies << QSharedPointer<QSignalSpy>::create(knob, m);
+        names << QString::fromLatin1(m.name());
+    }
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(QEvent::Type(type), QPointF(2, 2), QPointF(40, 50), Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(knob, &e);
+    // The fader leaves its release to QLabel.
+    QCOMPARE(e.isAccepted(), !signalName.isEmpty());
+    for (int i = 0; i < spies.size(); ++i) {
+        QCOMPARE(spies[i]->count(), names[i] == signalName ? 1 : 0);
+        if (names[i] == signalName && carriesEvent)
+            QCOMPARE(spies[i]->at(0).at(0).value<QMouseEvent *>(), &e);
+    }
+}
+
 // --- Fader --------------------------------------------------------------------
+
+// Every position of the travel against the dB runs of the fader law: (dB,
+// positions) pairs from the top, 999 for "-infinity".
+void TestStripKnobs::faderTextTable()
+{
+    QList<QPair<int, int>> runs = {{6, 2}, {5, 2}, {4, 2}, {3, 2}, {2, 2}, {1, 3}, {0, 2}};
+    for (int db = -1; db >= -10; --db)
+        runs.append({db, 2});
+    // -11 .. -20 alternate one and two positions, starting with one.
+    for (int db = -11; db >= -20; --db)
+        runs.append({db, (db % 2) ? 1 : 2});
+    runs += {{-21, 1}, {-22, 2}, {-23, 2}, {-24, 1}, {-25, 2}, {-26, 1}, {-27, 2}, {-28, 2}, {-29, 1}};
+    for (int db = -30; db >= -41; --db)
+        runs.append({db, 1});
+    for (int db : {-43, -44, -45, -46, -48, -49, -50, -51, -53, -54, -55, -56, -58, -59, -60})
+        runs.append({db, 1});
+    for (int db = -64; db >= -96; db -= 4)
+        runs.append({db, 1});
+    runs.append({999, 2});
+
+    QStringList expected;
+    for (const auto &run : runs) {
+        const QString text = run.first == 999 ? QStringLiteral("-infinity")
+                                              : QStringLiteral("%1 dB").arg(run.first, 3, 10, QLatin1Char(' '));
+        for (int i = 0; i < run.second; ++i)
+            expected << text;
+    }
+    QCOMPARE(expected.size(), 102);
+    fader f(nullptr);
+    QLabel display;
+    for (int pos = 352; pos <= 453; ++pos)
+        QCOMPARE(f.setFaderValue(&display, pos), expected.at(pos - 352));
+}
 
 void TestStripKnobs::faderText_data()
 {
