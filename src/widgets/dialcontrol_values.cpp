@@ -69,20 +69,33 @@ const char *const kRatioTexts[kRatioStepCount] = {
 };
 const int kRatioPictures[kRatioStepCount] = {0, 1, 2, 4, 5, 7, 8, 9, 11, 12, 14, 15, 16, 18, 19};
 
+// Make-up gain step boundaries (positions): the gain in dB is how many of
+// them the position reaches, 0..20.
+const unsigned char tCompGain[20] = {6, 12, 18, 24, 30, 36, 42, 48, 54, 60, 66, 72, 78, 84, 90, 96, 102, 108, 114, 120};
+
 constexpr int kPreDelayMax = 250;
 constexpr int kReverbTimeMax = 100;
 
-// dB number of every send level 1..127 (level 0 is minus infinity: " inf ").
+// Text of every send level 0..127, shown, stored and (its number) sent:
+// " inf " at 0, else the dB number right-aligned in three characters and "dB".
 // Two or three dB a level up to 25, then 0 or 1.
-const signed char kSendDb[kSendLevelMax + 1] = {
-    0,   -98, -96, -93, -91, -89, -87, -85, -82, -80, -78, -76, -74, -71, -69, -67,
-    -65, -63, -60, -58, -56, -54, -52, -49, -47, -45, -44, -43, -42, -42, -41, -40,
-    -39, -38, -37, -37, -36, -35, -34, -33, -32, -31, -31, -30, -29, -28, -27, -27,
-    -26, -26, -25, -25, -24, -24, -23, -23, -22, -22, -21, -21, -20, -20, -19, -19,
-    -18, -17, -17, -16, -16, -15, -15, -14, -13, -13, -12, -12, -11, -10, -10, -9,
-    -9,  -8,  -8,  -7,  -7,  -6,  -6,  -6,  -5,  -5,  -4,  -4,  -4,  -3,  -3,  -3,
-    -2,  -2,  -1,  -1,  -1,  0,   0,   0,   0,   1,   1,   1,   1,   2,   2,   2,
-    2,   3,   3,   3,   3,   4,   4,   4,   4,   5,   5,   5,   5,   6,   6,   6,
+const char *const sendDbText[kSendLevelMax + 1] = {
+    " inf ", "-98dB", "-96dB", "-93dB", "-91dB", "-89dB", "-87dB", "-85dB",
+    "-82dB", "-80dB", "-78dB", "-76dB", "-74dB", "-71dB", "-69dB", "-67dB",
+    "-65dB", "-63dB", "-60dB", "-58dB", "-56dB", "-54dB", "-52dB", "-49dB",
+    "-47dB", "-45dB", "-44dB", "-43dB", "-42dB", "-42dB", "-41dB", "-40dB",
+    "-39dB", "-38dB", "-37dB", "-37dB", "-36dB", "-35dB", "-34dB", "-33dB",
+    "-32dB", "-31dB", "-31dB", "-30dB", "-29dB", "-28dB", "-27dB", "-27dB",
+    "-26dB", "-26dB", "-25dB", "-25dB", "-24dB", "-24dB", "-23dB", "-23dB",
+    "-22dB", "-22dB", "-21dB", "-21dB", "-20dB", "-20dB", "-19dB", "-19dB",
+    "-18dB", "-17dB", "-17dB", "-16dB", "-16dB", "-15dB", "-15dB", "-14dB",
+    "-13dB", "-13dB", "-12dB", "-12dB", "-11dB", "-10dB", "-10dB", " -9dB",
+    " -9dB", " -8dB", " -8dB", " -7dB", " -7dB", " -6dB", " -6dB", " -6dB",
+    " -5dB", " -5dB", " -4dB", " -4dB", " -4dB", " -3dB", " -3dB", " -3dB",
+    " -2dB", " -2dB", " -1dB", " -1dB", " -1dB", "  0dB", "  0dB", "  0dB",
+    "  0dB", "  1dB", "  1dB", "  1dB", "  1dB", "  2dB", "  2dB", "  2dB",
+    "  2dB", "  3dB", "  3dB", "  3dB", "  3dB", "  4dB", "  4dB", "  4dB",
+    "  4dB", "  5dB", "  5dB", "  5dB", "  5dB", "  6dB", "  6dB", "  6dB",
 };
 
 // Last level of each send picture 0..20. Levels 49 and 50 fall between the
@@ -180,7 +193,7 @@ int compRatioPicture(int position)
 
 int compGainDb(int position)
 {
-    return evenStep(position, 6, 21);
+    return int(std::upper_bound(std::begin(tCompGain), std::end(tCompGain), position) - std::begin(tCompGain));
 }
 
 int compAttackMs(int position)
@@ -232,14 +245,12 @@ int reverbDiffPicture(int position)
 
 int sendLevelDb(int level)
 {
-    return kSendDb[std::clamp(level, 0, kSendLevelMax)];
+    return sendLevelText(level).chopped(2).trimmed().toInt(); // " inf " gives 0
 }
 
 QString sendLevelText(int level)
 {
-    if (level <= 0)
-        return QStringLiteral(" inf ");
-    return QStringLiteral("%1dB").arg(sendLevelDb(level), 3);
+    return QString::fromLatin1(sendDbText[std::clamp(level, 0, kSendLevelMax)]);
 }
 
 int sendPicture(int level)

@@ -39,7 +39,44 @@ private slots:
     void sendPicture_data();
     void sendPicture();
     void everySendLevelHasAPicture();
+
+    // Every position of every range, as the tables of the panel give them.
+    void genericPictureRanges_data();
+    void genericPictureRanges();
+    void eqGainRanges_data();
+    void eqGainRanges();
+    void frequencyEntries_data();
+    void frequencyEntries();
+    void qRanges_data();
+    void qRanges();
+    void thresholdRanges_data();
+    void thresholdRanges();
+    void ratioRanges_data();
+    void ratioRanges();
+    void sendPictureRanges_data();
+    void sendPictureRanges();
+    void sendTextEveryLevel_data();
+    void sendTextEveryLevel();
 };
+
+namespace {
+
+// One row per range: first and last position, then what every position in it gives.
+void addRange(int first, int last, int value, int picture = 0, const QString &text = QString())
+{
+    QTest::addRow("%d..%d", first, last) << first << last << value << picture << text;
+}
+
+void rangeColumns()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("picture");
+    QTest::addColumn<QString>("text");
+}
+
+} // namespace
 
 void TestDialValues::wholePixelRoundsHalvesUp_data()
 {
@@ -409,6 +446,224 @@ void TestDialValues::everySendLevelHasAPicture()
         previous = picture;
     }
     QCOMPARE(previous, kPictureCount - 1);
+}
+
+void TestDialValues::genericPictureRanges_data()
+{
+    rangeColumns();
+    const int rows[][3] = {
+        {0, 10, 0},    {11, 15, 1},   {16, 20, 2},   {21, 25, 3},   {26, 30, 4},   {31, 35, 5},
+        {36, 40, 6},   {41, 50, 7},   {51, 55, 8},   {56, 60, 9},   {61, 65, 10},  {66, 70, 11},
+        {71, 75, 12},  {76, 80, 13},  {81, 90, 14},  {91, 95, 15},  {96, 100, 16}, {101, 105, 17},
+        {106, 110, 18}, {111, 115, 19}, {116, 127, 20},
+    };
+    for (const auto &r : rows)
+        addRange(r[0], r[1], r[2]);
+}
+
+void TestDialValues::genericPictureRanges()
+{
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(int, value);
+    for (int p = first; p <= last; ++p)
+        QVERIFY2(DialValues::genericPicture(p) == value, qPrintable(QString::number(p)));
+}
+
+void TestDialValues::eqGainRanges_data()
+{
+    rangeColumns();
+    const int rows[][4] = {
+        {0, 5, -12, 0},    {6, 10, -11, 0},   {11, 15, -10, 1},  {16, 20, -9, 2},   {21, 25, -8, 3},
+        {26, 30, -7, 4},   {31, 35, -6, 5},   {36, 40, -5, 6},   {41, 45, -4, 7},   {46, 50, -3, 7},
+        {51, 55, -2, 8},   {56, 60, -1, 9},   {61, 65, 0, 10},   {66, 70, 1, 11},   {71, 75, 2, 12},
+        {76, 80, 3, 13},   {81, 85, 4, 14},   {86, 90, 5, 14},   {91, 95, 6, 15},   {96, 100, 7, 16},
+        {101, 105, 8, 17}, {106, 110, 9, 18}, {111, 115, 10, 19}, {116, 120, 11, 20}, {121, 127, 12, 20},
+    };
+    for (const auto &r : rows)
+        addRange(r[0], r[1], r[2], r[3]);
+}
+
+void TestDialValues::eqGainRanges()
+{
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(int, value);
+    QFETCH(int, picture);
+    for (int p = first; p <= last; ++p) {
+        QVERIFY2(eqGainDb(p) == value, qPrintable(QString::number(p)));
+        QVERIFY2(DialValues::genericPicture(p) == picture, qPrintable(QString::number(p)));
+    }
+}
+
+void TestDialValues::frequencyEntries_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("text");
+    const char *const texts[kEqFrequencyCount] = {
+        "32",   "40",   "50",   "60",   "70",   "80",   "90",   "100",  "125",  "150",  "175",
+        "200",  "225",  "250",  "300",  "350",  "400",  "450",  "500",  "600",  "700",  "800",
+        "850",  "900",  "950",  "1.0k", "1.1k", "1.2k", "1.3k", "1.4k", "1.5k", "1.6k", "1.7k",
+        "1.8k", "1.9k", "2.0k", "2.2k", "2.4k", "2.6k", "2.8k", "3.0k", "3.2k", "3.4k", "3.6k",
+        "3.8k", "4.0k", "4.5k", "5.0k", "5.5k", "6.0k", "6.5k", "7.0k", "7.5k", "8.0k", "9.0k",
+        "10.0k", "11.0k", "12.0k", "13.0k", "14.0k", "15.0k", "16.0k", "17.0k", "18.0k",
+    };
+    for (int i = 0; i < kEqFrequencyCount; ++i)
+        QTest::addRow("%d", i) << i << QString::fromLatin1(texts[i]);
+}
+
+// Mid bands: two positions an entry; low band four positions an entry of
+// 0..31, high band the same steps on entries 32..63.
+void TestDialValues::frequencyEntries()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, text);
+    QCOMPARE(eqFrequencyText(entry), text);
+    for (int p = 2 * entry; p <= 2 * entry + 1; ++p)
+        QCOMPARE(eqFrequencyText(midFrequencyStep(p)), text);
+    const int shelf = entry % 32;
+    const int firstEntry = entry < 32 ? 0 : kHighShelfFirstEntry;
+    for (int p = 4 * shelf; p <= 4 * shelf + 3; ++p)
+        QCOMPARE(eqFrequencyText(firstEntry + shelfFrequencyStep(p)), text);
+}
+
+void TestDialValues::qRanges_data()
+{
+    rangeColumns();
+    addRange(0, 17, 0, 0, "0.25");
+    addRange(18, 35, 1, 3, "0.50");
+    addRange(36, 53, 2, 7, "1.00");
+    addRange(54, 71, 3, 10, "2.00");
+    addRange(72, 89, 4, 14, "4.00");
+    addRange(90, 107, 5, 17, "8.00");
+    addRange(108, 127, 6, 20, "16.00");
+}
+
+void TestDialValues::qRanges()
+{
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(int, value);
+    QFETCH(int, picture);
+    QFETCH(QString, text);
+    for (int p = first; p <= last; ++p) {
+        QVERIFY2(eqQStep(p) == value, qPrintable(QString::number(p)));
+        QVERIFY2(eqQText(eqQStep(p)) == text, qPrintable(QString::number(p)));
+        QVERIFY2(eqQPicture(p) == picture, qPrintable(QString::number(p)));
+    }
+}
+
+void TestDialValues::thresholdRanges_data()
+{
+    rangeColumns();
+    const int rows[][3] = {
+        {0, 3, -32},     {4, 7, -31},     {8, 11, -30},    {12, 15, -29},   {16, 19, -28},   {20, 23, -27},
+        {24, 27, -26},   {28, 31, -25},   {32, 35, -24},   {36, 39, -23},   {40, 42, -22},   {43, 46, -21},
+        {47, 49, -20},   {50, 53, -19},   {54, 57, -18},   {58, 61, -17},   {62, 64, -16},   {65, 68, -15},
+        {69, 71, -14},   {72, 75, -13},   {76, 79, -12},   {80, 83, -11},   {84, 87, -10},   {88, 91, -9},
+        {92, 95, -8},    {96, 99, -7},    {100, 103, -6},  {104, 107, -5},  {108, 111, -4},  {112, 115, -3},
+        {116, 119, -2},  {120, 123, -1},  {124, 127, 0},
+    };
+    for (const auto &r : rows)
+        addRange(r[0], r[1], r[2] + 32, 0, QString::number(r[2]));
+}
+
+void TestDialValues::thresholdRanges()
+{
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(int, value);
+    QFETCH(QString, text);
+    for (int p = first; p <= last; ++p) {
+        QVERIFY2(compThresholdStep(p) == value, qPrintable(QString::number(p)));
+        QVERIFY2(compThresholdText(compThresholdStep(p)) == text, qPrintable(QString::number(p)));
+    }
+}
+
+void TestDialValues::ratioRanges_data()
+{
+    rangeColumns();
+    const struct {
+        int first, last, step;
+        const char *text;
+        int picture;
+    } rows[] = {
+        {0, 5, 0, "1.0:1", 0},    {6, 11, 1, "1.1:1", 1},    {12, 17, 2, "1.3:1", 2},
+        {18, 23, 3, "1.5:1", 4},  {24, 29, 4, "1.7:1", 5},   {30, 35, 5, "2.0:1", 7},
+        {36, 41, 6, "2.5:1", 8},  {42, 47, 7, "3.0:1", 9},   {48, 53, 8, "3.5:1", 11},
+        {54, 59, 9, "4.0:1", 12}, {60, 65, 10, "5.0:1", 14}, {66, 71, 11, "6.0:1", 15},
+        {72, 77, 12, "8.0:1", 16}, {78, 83, 13, "16.0:1", 18}, {84, 127, 14, "inf:1", 19},
+    };
+    for (const auto &r : rows)
+        addRange(r.first, r.last, r.step, r.picture, QString::fromLatin1(r.text));
+}
+
+void TestDialValues::ratioRanges()
+{
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(int, value);
+    QFETCH(int, picture);
+    QFETCH(QString, text);
+    for (int p = first; p <= last; ++p) {
+        QVERIFY2(compRatioStep(p) == value, qPrintable(QString::number(p)));
+        QVERIFY2(compRatioText(compRatioStep(p)) == text, qPrintable(QString::number(p)));
+        QVERIFY2(compRatioPicture(p) == picture, qPrintable(QString::number(p)));
+    }
+}
+
+void TestDialValues::sendPictureRanges_data()
+{
+    rangeColumns();
+    const int rows[][3] = {
+        {0, 4, 0},     {5, 10, 1},    {11, 16, 2},    {17, 22, 3},     {23, 27, 4},     {28, 34, 5},
+        {35, 41, 6},   {42, 48, 7},   {51, 55, 8},    {56, 61, 9},     {62, 66, 10},    {67, 73, 11},
+        {74, 80, 12},  {81, 87, 13},  {88, 93, 14},   {94, 99, 15},    {100, 104, 16},  {105, 110, 17},
+        {111, 116, 18}, {117, 122, 19}, {123, 127, 20},
+        // Left without a picture by the table: the neighbour's.
+        {49, 49, 7},   {50, 50, 8},
+    };
+    for (const auto &r : rows)
+        addRange(r[0], r[1], r[2]);
+}
+
+void TestDialValues::sendPictureRanges()
+{
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(int, value);
+    for (int level = first; level <= last; ++level)
+        QVERIFY2(DialValues::sendPicture(level) == value, qPrintable(QString::number(level)));
+}
+
+void TestDialValues::sendTextEveryLevel_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<QList<int>>("dB");
+    QTest::newRow("0-15") << 0 << QList<int>{0, -98, -96, -93, -91, -89, -87, -85, -82, -80, -78, -76, -74, -71, -69, -67};
+    QTest::newRow("16-31") << 16 << QList<int>{-65, -63, -60, -58, -56, -54, -52, -49, -47, -45, -44, -43, -42, -42, -41, -40};
+    QTest::newRow("32-47") << 32 << QList<int>{-39, -38, -37, -37, -36, -35, -34, -33, -32, -31, -31, -30, -29, -28, -27, -27};
+    QTest::newRow("48-63") << 48 << QList<int>{-26, -26, -25, -25, -24, -24, -23, -23, -22, -22, -21, -21, -20, -20, -19, -19};
+    QTest::newRow("64-79") << 64 << QList<int>{-18, -17, -17, -16, -16, -15, -15, -14, -13, -13, -12, -12, -11, -10, -10, -9};
+    QTest::newRow("80-95") << 80 << QList<int>{-9, -8, -8, -7, -7, -6, -6, -6, -5, -5, -4, -4, -4, -3, -3, -3};
+    QTest::newRow("96-111") << 96 << QList<int>{-2, -2, -1, -1, -1, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2};
+    QTest::newRow("112-127") << 112 << QList<int>{2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6};
+}
+
+// Level 0 is " inf "; every other text the number right-aligned in three
+// characters and "dB".
+void TestDialValues::sendTextEveryLevel()
+{
+    QFETCH(int, first);
+    QFETCH(QList<int>, dB);
+    QCOMPARE(dB.size(), 16);
+    for (int i = 0; i < dB.size(); ++i) {
+        const int level = first + i;
+        const QString expected = level == 0 ? QStringLiteral(" inf ") : QString::number(dB[i]).rightJustified(3) + "dB";
+        QVERIFY2(sendLevelText(level) == expected, qPrintable(QString::number(level)));
+        if (level > 0)
+            QVERIFY2(sendLevelDb(level) == dB[i], qPrintable(QString::number(level)));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestDialValues)
