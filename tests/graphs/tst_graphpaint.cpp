@@ -160,8 +160,8 @@ void TestGraphPaint::eqFlatIsABaselineLine()
     const QImage image = paintEq();
     for (int x = 1; x <= 135; ++x) {
         COMPARE_RGB(at(image, x, 38), kPassive);
-        COMPARE_RGB(at(image, x, 36), kBackground);
-        COMPARE_RGB(at(image, x, 40), kBackground);
+        COMPARE_RGB(at(image, x, 37), kBackground);
+        COMPARE_RGB(at(image, x, 39), kBackground);
     }
 }
 
@@ -201,8 +201,8 @@ void TestGraphPaint::eqBoostFillsAboveBaseline()
         COMPARE_RGB(at(image, x, 7), kActive);
         COMPARE_RGB(at(image, x, 22), kActive);
         COMPARE_RGB(at(image, x, 38), kActive);
-        COMPARE_RGB(at(image, x, 5), kBackground);
-        COMPARE_RGB(at(image, x, 40), kBackground);
+        COMPARE_RGB(at(image, x, 6), kBackground);
+        COMPARE_RGB(at(image, x, 39), kBackground);
     }
 }
 
