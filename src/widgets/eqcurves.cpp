@@ -31,14 +31,14 @@ int eqBandTenths(int gainDb, int curveEntry)
 
 int eqTenthsToPixels(int tenths)
 {
-    int pixels = tenths / 10;
-    if (tenths - 10 * pixels >= 5)
-        ++pixels;
-    if (pixels >= kEqHeightLimit + 1)
+    int aGain = tenths / 10;
+    if (tenths - 10 * aGain >= 5)
+        ++aGain;
+    if (aGain >= kEqHeightLimit + 1)
         return kEqHeightLimit;
-    if (pixels <= -(kEqHeightLimit + 1))
+    if (aGain <= -(kEqHeightLimit + 1))
         return -kEqHeightLimit;
-    return pixels;
+    return aGain;
 }
 
 qint16 eqGraphHeight(const EqGraphValues& v, int column)
