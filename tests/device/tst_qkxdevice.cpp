@@ -302,6 +302,8 @@ private slots:
     void sendResultWhileNotReadyAsksForARead();
     void readyItemReleasesBeforeTheRestOfTheReply();
     void secondReadyItemMarksAnotherSend();
+    void secondReadyItemWithNothingPendingChangesNothing();
+    void grmeterRequestAsksForTheLatestChannel();
     void readyZeroHoldsSending();
     void decoderSignals_data();
     void decoderSignals();
@@ -496,6 +498,38 @@ void TestQKxDevice::secondReadyItemMarksAnotherSend()
     QCOMPARE(p.log.take(), QStringList());
     p.dev.recv_kx_send_result(true); // the second ready lets the next message go
     QCOMPARE(p.log.take(), QStringList{"send 61 02 04 62 02 02 81 02 01"});
+}
+
+void TestQKxDevice::secondReadyItemWithNothingPendingChangesNothing()
+{
+    Probe p;
+    p.answer("a10201 a10201");
+    QCOMPARE(p.log.take(), QStringList());
+    p.dev.set_fader(KXMSG_CH_INPUT, 2, 1); // ready and nothing in flight: goes at once
+    QCOMPARE(p.log.take(), QStringList{"send 61 02 04 62 02 02 81 02 01"});
+}
+
+void TestQKxDevice::grmeterRequestAsksForTheLatestChannel()
+{
+    // Before the unit is ready.
+    {
+        Probe p;
+        p.dev.request_grmeter(KXMSG_CH_INPUT, 3);
+        p.dev.request_grmeter(KXMSG_CH_INPUT, 9);
+        p.ready();
+        QCOMPARE(p.log.sent(), QList<QByteArray>{hex("610204 620209 b101")});
+    }
+    // While a message is in flight.
+    {
+        Probe p;
+        p.start();
+        p.dev.request_grmeter(KXMSG_CH_INPUT, 3);
+        p.dev.request_grmeter(KXMSG_CH_INPUT, 5);
+        p.dev.request_grmeter(KXMSG_CH_INPUT, 6);
+        p.complete();
+        p.complete();
+        QCOMPARE(p.log.sent(), (QList<QByteArray>{hex("610204 620203 b101"), hex("610204 620206 b101")}));
+    }
 }
 
 void TestQKxDevice::readyZeroHoldsSending()
@@ -815,6 +849,20 @@ void TestQKxDevice::cachedReads()
     QVERIFY(!p.dev.get_grmeter(KXMSG_CH_INPUT, 20, &value));
     QCOMPARE(int(value), 0);
     QCOMPARE(grAsked.count(), 1);
+    p.dev.get_grmeter(KXMSG_CH_INPUT, 20, nullptr);
+    QCOMPARE(grAsked.count(), 1); // asked once, then marked
+    QVERIFY(!p.dev.get_grmeter(KXMSG_CH_INPUT, 1, nullptr));
+    QCOMPARE(grAsked.count(), 2); // each channel has its own state
+    QCOMPARE(grAsked.last(), (QList<QVariant>{int(KXMSG_CH_INPUT), QVariant::fromValue(uchar(1))}));
+
+    QSignalSpy debugAsked(&p.dev, &QKxDevice::sig_get_debugprint);
+    std::string text = "kept";
+    QVERIFY(!p.dev.get_debugprint(text));
+    QVERIFY(!p.dev.get_debugprint(text));
+    QCOMPARE(text, std::string("kept"));
+    QCOMPARE(debugAsked.count(), 1);
+
+    QCOMPARE(p.log.lines(), QStringList()); // none of them goes to the unit
 }
 
 // Eight one-byte fields, passed by value.

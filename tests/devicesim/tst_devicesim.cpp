@@ -4,9 +4,14 @@
 #include "devicesimharness.h"
 #include "kxctl.h"
 #include "qkxdevice.h"
+#include "qkxdeviceunit.h"
 #include "simbus.h"
 
 #include <QtTest>
+
+#include <atomic>
+#include <memory>
+#include <thread>
 
 namespace {
 
@@ -56,6 +61,9 @@ private slots:
     void presenceIsAnsweredOneCallLate();
     void workerPausesAfterEachTransfer();
     void workerCutsMessagesTo64Bytes();
+    void workerWithoutUnitReportsBothFailures();
+    void workerSelectsAfreshAfterDeselect();
+    void destructionWaitsForTheTransferInProgress();
 };
 
 void TestDeviceSim::identityArrivesAsSignals()
@@ -236,6 +244,69 @@ void TestDeviceSim::workerCutsMessagesTo64Bytes()
     QCOMPARE(h.unit().received().back().size(), size_t(64));
     QVERIFY(h.waitFor([&] { return h.unit().state().input[6].fader == -10; }));
     QVERIFY(h.settle(dev));
+}
+
+void TestDeviceSim::workerWithoutUnitReportsBothFailures()
+{
+    DeviceSimHarness h(false);
+    QKxDeviceUnit worker; // on the test thread: its slots run as plain calls
+    QStringList events;
+    QObject::connect(&worker, &QKxDeviceUnit::kx_send_result, [&](bool ok) {
+        events << QStringLiteral("send %1 after %2 pauses").arg(ok).arg(h.sleeps().count());
+    });
+    QObject::connect(&worker, &QKxDeviceUnit::kx_recv_result, [&](bool ok, const QByteArray &reply) {
+        events << QStringLiteral("read %1 after %2 pauses").arg(ok).arg(h.sleeps().count());
+        QCOMPARE(reply, QByteArray(64, '\0'));
+    });
+    h.sleeps().clear();
+    worker.kx_send(QByteArray::fromHex("610204 620201 810201"));
+    QCOMPARE(events, (QStringList{"send 0 after 0 pauses", "read 0 after 1 pauses"}));
+    QCOMPARE(h.sleeps().sleeps(), (std::vector<uint32_t>{10, 10}));
+}
+
+void TestDeviceSim::workerSelectsAfreshAfterDeselect()
+{
+    DeviceSimHarness h;
+    QKxDevice dev;
+    DeviceSignalLog log(dev, false);
+    QVERIFY(h.waitPresence(dev, true));
+    QVERIFY(!dev.deselect()); // the worker's answer comes later
+    dev.request_version();
+    QVERIFY(h.waitFor([&] { return log.count("time") == 1; }));
+    QCOMPARE(withPrefixes(log.lines(), kIdentity), kUnitIdentity);
+}
+
+namespace {
+// Holds the worker in the pause after its send until released, so that the
+// device front end is destroyed while the transfer is in progress.
+std::atomic<int> gPauses{0};
+std::atomic<bool> gRelease{false};
+QSemaphore gInPause;
+void holdFirstPause(uint32_t milliseconds)
+{
+    if (milliseconds == 10 && gPauses.fetch_add(1) == 0) {
+        gInPause.release();
+        while (!gRelease.load())
+            std::this_thread::yield();
+    }
+}
+} // namespace
+
+void TestDeviceSim::destructionWaitsForTheTransferInProgress()
+{
+    DeviceSimHarness h;
+    auto dev = std::make_unique<QKxDevice>();
+    kxctl_set_sleep_hook(holdFirstPause); // the recorder restores the real sleep at the end
+    const int readsBefore = h.unit().readCount();
+    emit dev->sig_kx_send(QByteArray::fromHex("610204 620201 810201"));
+    QVERIFY(gInPause.tryAcquire(1, 5000));
+    QCOMPARE(h.unit().received().size(), size_t(1));
+    QCOMPARE(h.unit().readCount(), readsBefore); // the read after the send is still to come
+    gRelease = true;
+    dev.reset();
+    // The send's pause, the read and its pause all ran before the thread ended.
+    QCOMPARE(h.unit().readCount(), readsBefore + 1);
+    QCOMPARE(gPauses.load(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestDeviceSim)
