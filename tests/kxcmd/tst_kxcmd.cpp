@@ -3,6 +3,7 @@
 #include "kxctl.h"
 #include "linecapture.h"
 #include "simrig.h"
+#include "stdoutcapture.h"
 
 #include <QtTest>
 
@@ -102,7 +103,56 @@ const std::vector<QueryCase> &queryCases()
     return cases;
 }
 
+// Lines printed by the kxctl layer (the table and codec add their own).
+int kxctlLines(const LineCapture &capture)
+{
+    int n = 0;
+    for (const std::string &line : capture.lines())
+        n += line.rfind("kxctl", 0) == 0 ? 1 : 0;
+    return n;
+}
+
+// A command that reads replies, reduced to its result.
+using Reader = std::function<t_err_t(kxctl_t *)>;
+
+struct ReaderCase {
+    const char *name;
+    Reader read;
+    int readyPolls; // IN requests before the first reply read
+};
+
+const std::vector<ReaderCase> &readerCases()
+{
+    static const std::vector<ReaderCase> cases = {
+        {"simple query", [](kxctl_t *h) { uint32_t v = 0; return kxctl_debug_get_hz(h, &v); }, 1},
+        {"version", [](kxctl_t *h) { unsigned short v = 0; return kxctl_get_version(h, &v); }, 1},
+        {"fx3 build", [](kxctl_t *h) { unsigned short v = 0; return kxctl_fx3_get_build(h, &v); }, 1},
+        {"meter",
+         [](kxctl_t *h) {
+             kxctl_meter_info_t e[2] = {};
+             return kxctl_get_meter(h, e, 2, nullptr);
+         },
+         1},
+        {"gain reduction",
+         [](kxctl_t *h) { unsigned short v = 0; return kxctl_get_grmeter(h, KXMSG_CH_INPUT, 1, &v); }, 1},
+        {"debug text",
+         [](kxctl_t *h) {
+             uint8_t out[8];
+             return kxctl_debugprint(h, out, sizeof out, nullptr);
+         },
+         0},
+    };
+    return cases;
+}
+
+Bytes readyReply()
+{
+    return {0xA1, 0x02, 0x01, 0x00, 0x00};
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Bytes)
 
 class TestKxCmd : public QObject
 {
@@ -127,6 +177,14 @@ private slots:
     void meterStoresNoMoreThanCount();
     void grMeterAnswersAskedChannel();
     void debugPrint();
+    void versionQueryPrintsDebugLines();
+    void versionAnswerForms_data();
+    void versionAnswerForms();
+    void versionWithoutRoomIsNotWritten();
+    void failedReplyReadEndsTheCommand_data();
+    void failedReplyReadEndsTheCommand();
+    void meterAndGainReductionGiveUpAfter100Replies_data();
+    void meterAndGainReductionGiveUpAfter100Replies();
 };
 
 void TestKxCmd::setCommand_data()
@@ -370,6 +428,137 @@ void TestKxCmd::debugPrint()
     QCOMPARE(kxctl_debugprint(&rig.handle, out, sizeof out, &length), 0);
     QCOMPARE(length, uint8_t(8)); // the last one wins, cut to the room given
     QCOMPARE(QByteArray(reinterpret_cast<char *>(out), 8), QByteArray("second t"));
+}
+
+// Debug items met while waiting for a version answer are printed as "\ndbg:",
+// the text up to its length or a zero byte, and a line feed; the walk stops
+// at the wanted item, so a debug item after it is not printed.
+void TestKxCmd::versionQueryPrintsDebugLines()
+{
+    SimRig rig;
+    rig.unit.scriptReply(readyReply());
+    rig.unit.scriptReply({0x12, 0x05, 0x09, 'b', 'o', 'o', 't', 0x00, 'j', 'u', 'n', 'k',
+                          0x12, 0x05, 0x01, 'x',
+                          0x32, 0x03, 0x13, 0x02,
+                          0x12, 0x05, 0x01, 'y', 0x00, 0x00});
+    unsigned short version = 0;
+    StdoutCapture out;
+    const t_err_t result = kxctl_get_version(&rig.handle, &version);
+    const std::string printed = out.text();
+    QCOMPARE(result, 0);
+    QCOMPARE(version, (unsigned short)0x0213);
+    QCOMPARE(QString::fromStdString(printed), QStringLiteral("\ndbg:boot\n\ndbg:x\n"));
+}
+
+// The wanted item in a form the query does not take prints one error line and
+// the query waits for the next reply (here a u16 of 0x0102).
+void TestKxCmd::versionAnswerForms_data()
+{
+    QTest::addColumn<int>("query");  // 0 version, 1 FX3 version, 2 FX3 build
+    QTest::addColumn<Bytes>("first"); // the first reply after the ready poll
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("errorLines");
+    QTest::newRow("version as u16") << 0 << Bytes{0x32, 0x03, 0x34, 0x12} << 0x1234 << 0;
+    QTest::newRow("version as u8 is refused") << 0 << Bytes{0x32, 0x02, 0x07} << 0x0102 << 1;
+    QTest::newRow("version as u32 is refused") << 0 << Bytes{0x32, 0x04, 7, 0, 0, 0} << 0x0102 << 1;
+    QTest::newRow("FX3 version as u16") << 1 << Bytes{0x32, 0x03, 0x34, 0x12} << 0x1234 << 0;
+    QTest::newRow("FX3 version as u8 is refused") << 1 << Bytes{0x32, 0x02, 0x07} << 0x0102 << 1;
+    QTest::newRow("FX3 version as an array is refused") << 1 << Bytes{0x32, 0x05, 0x01, 0x07} << 0x0102 << 1;
+    QTest::newRow("FX3 build as u8") << 2 << Bytes{0x33, 0x02, 0x07} << 7 << 0;
+    QTest::newRow("FX3 build as u32") << 2 << Bytes{0x33, 0x04, 0x45, 0x23, 0x01, 0x00} << 0x2345 << 0;
+    QTest::newRow("FX3 build as an array is refused") << 2 << Bytes{0x33, 0x05, 0x01, 0x07} << 0x0102 << 1;
+}
+
+void TestKxCmd::versionAnswerForms()
+{
+    QFETCH(int, query);
+    QFETCH(Bytes, first);
+    QFETCH(int, value);
+    QFETCH(int, errorLines);
+    SimRig rig;
+    first.push_back(0x00);
+    first.push_back(0x00);
+    rig.unit.scriptReply(readyReply());
+    rig.unit.scriptReply(first);
+    rig.unit.scriptReply({uint8_t(query == 2 ? 0x33 : 0x32), 0x03, 0x02, 0x01, 0x00, 0x00});
+    unsigned short got = 0;
+    LineCapture capture;
+    const t_err_t result = query == 0   ? kxctl_get_version(&rig.handle, &got)
+                           : query == 1 ? kxctl_fx3_get_version(&rig.handle, &got)
+                                        : kxctl_fx3_get_build(&rig.handle, &got);
+    QCOMPARE(result, 0);
+    QCOMPARE(int(got), value);
+    QCOMPARE(kxctlLines(capture), errorLines);
+    QCOMPARE(rig.unit.readCount(), 1 + 1 + errorLines);
+}
+
+// Without room for the answer nothing is stored: the query waits, gives up
+// after 100 replies with one error line, and out stays as it was.
+void TestKxCmd::versionWithoutRoomIsNotWritten()
+{
+    SimRig rig;
+    uint8_t out[2] = {0xEE, 0xEE};
+    uint8_t length = 9;
+    LineCapture capture;
+    QCOMPARE(kxctl_get_version_common(&rig.handle, out, 0, &length, ITEM_VERSION), 1);
+    QCOMPARE(out[0], uint8_t(0xEE));
+    QCOMPARE(out[1], uint8_t(0xEE));
+    QCOMPARE(length, uint8_t(0));
+    QCOMPARE(rig.unit.readCount(), 1 + 100);
+    QCOMPARE(kxctlLines(capture), 1);
+}
+
+// A failed reply read ends every reading command at once: the read's line and
+// the command's line, no further reads.
+void TestKxCmd::failedReplyReadEndsTheCommand_data()
+{
+    QTest::addColumn<int>("row");
+    for (size_t i = 0; i < readerCases().size(); ++i)
+        QTest::newRow(readerCases()[i].name) << int(i);
+}
+
+void TestKxCmd::failedReplyReadEndsTheCommand()
+{
+    QFETCH(int, row);
+    const ReaderCase &c = readerCases()[size_t(row)];
+    SimRig rig;
+    rig.unit.failRequests(1, SimUnit::Direction::In, c.readyPolls);
+    LineCapture capture;
+    QCOMPARE(c.read(&rig.handle), 1);
+    QCOMPARE(rig.unit.readCount(), c.readyPolls); // the failed read is not counted as a reply
+    QCOMPARE(kxctlLines(capture), 2);
+    QCOMPARE(rig.sleeps.count(), size_t(0));
+}
+
+// 100 replies without a new entry: the meter query prints its line, the
+// gain-reduction query gives up silently.
+void TestKxCmd::meterAndGainReductionGiveUpAfter100Replies_data()
+{
+    QTest::addColumn<bool>("meter");
+    QTest::addColumn<int>("errorLines");
+    QTest::newRow("meter") << true << 1;
+    QTest::newRow("gain reduction") << false << 0;
+}
+
+void TestKxCmd::meterAndGainReductionGiveUpAfter100Replies()
+{
+    QFETCH(bool, meter);
+    QFETCH(int, errorLines);
+    SimRig rig;
+    rig.unit.scriptReply(readyReply()); // the ready poll
+    // A gain-reduction answer for another channel does not count.
+    rig.unit.scriptReply({0x61, 0x02, 0x04, 0x62, 0x02, 0x02, 0xB2, 0x03, 0x11, 0x00, 0x00, 0x00});
+    for (int i = 0; i < 99; ++i)
+        rig.unit.scriptReply(readyReply());
+    LineCapture capture;
+    kxctl_meter_info_t entries[2] = {};
+    unsigned short gain = 0;
+    const t_err_t result = meter ? kxctl_get_meter(&rig.handle, entries, 2, nullptr)
+                                 : kxctl_get_grmeter(&rig.handle, KXMSG_CH_INPUT, 1, &gain);
+    QCOMPARE(result, 1);
+    QCOMPARE(rig.unit.readCount(), 1 + 100);
+    QCOMPARE(int(rig.sleeps.total()), 500);
+    QCOMPARE(kxctlLines(capture), errorLines);
 }
 
 QTEST_GUILESS_MAIN(TestKxCmd)

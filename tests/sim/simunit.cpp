@@ -155,13 +155,17 @@ void SimUnit::setBusyReads(int count)
     m_busyReads = count;
 }
 
-void SimUnit::failRequests(int count, Direction which)
+void SimUnit::failRequests(int count, Direction which, int after)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (which != Direction::In)
+    if (which != Direction::In) {
         m_failOut = count;
-    if (which != Direction::Out)
+        m_passOut = after;
+    }
+    if (which != Direction::Out) {
         m_failIn = count;
+        m_passIn = after;
+    }
 }
 
 void SimUnit::setFailAlways(bool on, Direction which)
@@ -287,6 +291,11 @@ bool SimUnit::failNow(bool in)
     if (in ? m_failAlwaysIn : m_failAlwaysOut)
         return true;
     int &count = in ? m_failIn : m_failOut;
+    int &pass = in ? m_passIn : m_passOut;
+    if (count > 0 && pass > 0) {
+        --pass;
+        return false;
+    }
     if (count > 0) {
         --count;
         return true;

@@ -49,7 +49,9 @@ public:
 
     // Faults.
     void setBusyReads(int count);                            // next count replies: ready 0
-    void failRequests(int count, Direction which = Direction::Both);
+    // The next count requests fail, after the first `after` of them went through
+    // (so that a command's ready poll passes and its reply read fails).
+    void failRequests(int count, Direction which = Direction::Both, int after = 0);
     void setFailAlways(bool on, Direction which = Direction::Both);
     void timeOutReads(int count);                            // next count IN requests time out
     void setOpenFailures(int count);                         // next count opens fail
@@ -108,6 +110,8 @@ private:
     int m_busyReads = 0;
     int m_failOut = 0;
     int m_failIn = 0;
+    int m_passOut = 0;              // requests let through before m_failOut counts
+    int m_passIn = 0;
     bool m_failAlwaysOut = false;
     bool m_failAlwaysIn = false;
     int m_timeOutReads = 0;
