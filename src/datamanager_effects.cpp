@@ -33,12 +33,17 @@ uint16_t knobPosition(const QString &key, Knob knob)
 constexpr uint8_t tThresold[32] = {4,  8,  12, 16, 20, 24, 28, 32,  36,  40,  43,
                                    47, 50, 54, 58, 62, 65, 69, 72,  76,  80,  84,
                                    88, 92, 96, 100, 104, 108, 112, 116, 120, 124};
-constexpr uint8_t kThresholdFirstValue = 224; // tThresVal: 224, 225, .., 255
-constexpr uint8_t kThresholdTop = 0;          // 0 dB
+// Signed dB bytes -32 .. -1, one apart.
+constexpr uint8_t tThresVal[32] = {224, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234,
+                                   235, 236, 237, 238, 239, 240, 241, 242, 243, 244, 245,
+                                   246, 247, 248, 249, 250, 251, 252, 253, 254, 255};
+constexpr uint8_t kThresholdTop = 0; // 0 dB
+static_assert(std::size(tThresold) == std::size(tThresVal), "one value per entry");
 // Ratio: the first position entry above the knob gives the ratio x 10 at the
 // same index; none above gives the infinite ratio.
 constexpr uint8_t tRatio[14] = {6, 12, 18, 24, 30, 36, 42, 48, 54, 60, 66, 72, 78, 84};
 constexpr uint8_t tRatioVal[14] = {10, 11, 13, 15, 17, 20, 25, 30, 35, 40, 50, 60, 80, 160};
+static_assert(std::size(tRatio) == std::size(tRatioVal), "one value per entry");
 constexpr uint8_t kRatioInfinite = 255;
 // Make-up gain: the number of entries not above the knob (0..20).
 constexpr uint8_t tCompGain[20] = {6,  12, 18, 24, 30, 36, 42,  48,  54,  60,
@@ -250,7 +255,7 @@ unsigned char DataManager::exchangeCompThreshold(unsigned char position)
 {
     for (int i = 0; i < int(std::size(tThresold)); ++i) {
         if (tThresold[i] > position)
-            return static_cast<unsigned char>(kThresholdFirstValue + i);
+            return tThresVal[i];
     }
     return kThresholdTop;
 }

@@ -3,6 +3,7 @@
 // each operation makes (observed through QKxDevice::callLog), the order of
 // storing and sending, and damaged files.
 #include "datamanager.h"
+#include "devicesimharness.h"
 
 #include <QtTest>
 
@@ -48,6 +49,7 @@ private slots:
     void settingFileNamesLiveFile();
     void damagedFile_data();
     void damagedFile();
+    void restoreReachesTheUnit();
 
 private:
     QString path(const QString &application = FILE_NAME) const
@@ -934,6 +936,68 @@ void StoreTest::damagedFile()
     eq.lowFreq = uchar(dm.getEqLowFreqPosition("Track1"));
     dm.sendEqParam(BAND_LOW_SHELF, eq);
     QCOMPARE(m_calls, calls);
+}
+
+// --- Through the device to the simulated unit --------------------------------------------------
+
+// A restore as the main window makes it, through dm's device and worker: what
+// the unit ends up with, and a repeated call that changes nothing at the unit.
+void StoreTest::restoreReachesTheUnit()
+{
+    DeviceSimHarness h;
+    QVERIFY(h.waitPresence(dm.device(), true));
+    dm.initializeParameterForKxDevice(); // the unit is new: forget what earlier tests sent
+
+    dm.notifyTrackFader("Track3", 385, "-10 dB");
+    dm.notifyTrackFader("Master", 352, "  6 dB");
+    dm.notifyTrackFader("Adat7_8", 400, "-20");
+    dm.notifyTrackPan("Spdif2", 89, "R10");
+    dm.notifyTrackMute("Spdif1_2", true);
+    dm.notifyTrackPhase("Track1_2_L", true); // phase group: stored only
+    dm.notifySendPoint("Track4", "Send2", 3);
+    dm.notifySendLevel("Track4", "Send2", 64, "-20dB");
+    dm.notifySendLevel("Master", "Return", 90, " -3dB");
+    dm.notifyReverbMode(2);
+    dm.notifyRvbTimePosition(300, "30.0", "ROOM"); // beyond the dial: kept in range at the unit
+    dm.notifyReverbStatus(true);
+    dm.notifyLineOutSetting("LineOut3_DM", 6);
+    dm.notifyLineOutSetting("LineOut20", 25);
+    dm.notifyLineOutSetting("LineOut21", 0); // no such output: stored only
+    QVERIFY(h.settle(dm.device()));
+
+    const SimUnitState s = h.unit().state();
+    QCOMPARE(int(s.input[2].fader), -10);
+    QCOMPARE(int(s.stereoBus[0].fader), 6);
+    QCOMPARE(int(s.stereoBus[1].fader), 6);
+    QCOMPARE(int(s.input[18].fader), -20);
+    QCOMPARE(int(s.input[19].fader), -20);
+    QCOMPARE(int(s.input[11].pan), 64);
+    QCOMPARE(int(s.input[10].mute), 1);
+    QCOMPARE(int(s.input[11].mute), 1);
+    QCOMPARE(int(s.input[0].phase), 0);
+    QCOMPARE(int(s.input[3].send[1].point), 3);
+    QCOMPARE(int(s.input[3].send[1].level), -20);
+    QCOMPARE(int(s.reverb.type), 2);
+    QCOMPARE(int(s.reverb.preDelay), 25);
+    QCOMPARE(int(s.reverb.time), 100);
+    QCOMPARE(int(s.reverb.diffusion), 60);
+    QCOMPARE(int(s.returnOn), 1);
+    QCOMPARE(int(s.returnLevel), -3);
+    QCOMPARE(int(s.lineOut[2].sourceType), 6); // SOLO L
+    QCOMPARE(int(s.lineOut[2].sourceNumber), 1);
+    QCOMPARE(int(s.lineOut[19].sourceType), 3); // COMPUTER 20
+    QCOMPARE(int(s.lineOut[19].sourceNumber), 20);
+    QCOMPARE(s.ignoredItems, 0);
+    QCOMPARE(int(dm.getRvbTimePosition("ROOM")), 300); // the file keeps what was given
+    QCOMPARE(int(dm.getLineOutSetting("LineOut21")), 0);
+
+    // The same route again: the file is written again, the unit hears nothing.
+    h.unit().clearLog();
+    dm.notifyLineOutSetting("LineOut3_DM", 6);
+    dm.notifySendLevel("Track4", "Send2", 64, "-20dB");
+    QVERIFY(h.settle(dm.device()));
+    QVERIFY(h.unit().received().empty());
+    QCOMPARE(int(dm.getLineOutSetting("LineOut3_DM")), 6);
 }
 
 QTEST_GUILESS_MAIN(StoreTest)

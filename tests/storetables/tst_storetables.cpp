@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <cstddef>
+
 namespace {
 
 struct Range {
@@ -48,6 +50,7 @@ private slots:
     void lineOutSources();
     void reverbTypes_data();
     void reverbTypes();
+    void recordLayout();
 };
 
 void StoreTablesTest::constants()
@@ -325,6 +328,34 @@ void StoreTablesTest::reverbTypes()
     QFETCH(QString, name);
     QFETCH(int, type);
     QCOMPARE(int(DataManager::getRvbType(name)), type);
+}
+
+void StoreTablesTest::recordLayout()
+{
+    // One byte per field, in the order the strip widgets and the store share.
+    const size_t eq[] = {offsetof(EqParameter, on),          offsetof(EqParameter, linked),
+                         offsetof(EqParameter, lowCut),      offsetof(EqParameter, chNum),
+                         offsetof(EqParameter, lowGain),     offsetof(EqParameter, lowFreq),
+                         offsetof(EqParameter, lowMidGain),  offsetof(EqParameter, lowMidFreq),
+                         offsetof(EqParameter, lowMidQ),     offsetof(EqParameter, highMidGain),
+                         offsetof(EqParameter, highMidFreq), offsetof(EqParameter, highMidQ),
+                         offsetof(EqParameter, highGain),    offsetof(EqParameter, highFreq)};
+    for (size_t i = 0; i < std::size(eq); ++i)
+        QCOMPARE(eq[i], i);
+    QCOMPARE(sizeof(EqParameter), std::size(eq));
+
+    const size_t comp[] = {offsetof(CompParameter, on),        offsetof(CompParameter, linked),
+                           offsetof(CompParameter, chNum),     offsetof(CompParameter, threshold),
+                           offsetof(CompParameter, ratio),     offsetof(CompParameter, gain),
+                           offsetof(CompParameter, attack),    offsetof(CompParameter, release)};
+    for (size_t i = 0; i < std::size(comp); ++i)
+        QCOMPARE(comp[i], i);
+    QCOMPARE(sizeof(CompParameter), std::size(comp));
+
+    QCOMPARE(int(BAND_LOW_SHELF), 0);
+    QCOMPARE(int(BAND_LOW_MID), 1);
+    QCOMPARE(int(BAND_HIGH_MID), 2);
+    QCOMPARE(int(BAND_HIGH_SHELF), 3);
 }
 
 QTEST_GUILESS_MAIN(StoreTablesTest)
