@@ -189,6 +189,42 @@ void resetRecords()
     }
 }
 
+// The record field each channel family's record setter writes.
+int recordField(const QString &name, uint8_t row)
+{
+    const EqParameter e = ChannelControl::eqParam(row);
+    const CompParameter c = ChannelControl::compParam(row);
+    const QHash<QString, int> fields = {
+        {"high gain", e.highGain},       {"high-mid gain", e.highMidGain}, {"low-mid gain", e.lowMidGain},
+        {"low gain", e.lowGain},         {"high freq", e.highFreq},        {"high-mid freq", e.highMidFreq},
+        {"low-mid freq", e.lowMidFreq},  {"low freq", e.lowFreq},          {"high-mid Q", e.highMidQ},
+        {"low-mid Q", e.lowMidQ},        {"threshold", c.threshold},       {"ratio", c.ratio},
+        {"make-up gain", c.gain},        {"attack", c.attack},             {"release", c.release},
+    };
+    return fields.value(name, -1);
+}
+
+// All 20 EQ and compressor records, byte by byte.
+QByteArray allRecords()
+{
+    QByteArray bytes;
+    for (uint8_t row = 0; row < 20; ++row) {
+        const EqParameter e = ChannelControl::eqParam(row);
+        const CompParameter c = ChannelControl::compParam(row);
+        bytes.append(reinterpret_cast<const char *>(&e), sizeof e);
+        bytes.append(reinterpret_cast<const char *>(&c), sizeof c);
+    }
+    return bytes;
+}
+
+int differingBytes(const QByteArray &a, const QByteArray &b)
+{
+    int count = 0;
+    for (int i = 0; i < a.size(); ++i)
+        count += a[i] != b[i];
+    return count;
+}
+
 void switchEqOn(uint8_t row, bool linked)
 {
     EqParameter eq = ChannelControl::eqParam(row);
@@ -226,6 +262,12 @@ private slots:
     void reverbDialsKeepEachTypesPositions();
     void lowCutResetsLowShelfAndReloadsFrequency();
     void dialTextsAgreeWithWhatTheUnitGets();
+
+    void everyChannelFamilyFansOutAndSetsItsOwnRecord_data();
+    void everyChannelFamilyFansOutAndSetsItsOwnRecord();
+    void namedStepsDisplaysAndSelectors();
+    void reverbDragLeavesOtherTypesAlone();
+    void lowCutStoresOnlyUnderTheSelectedKey();
 
     void sendDragShowsStoresAndSends();
     void sendOvershootIsLost();
@@ -758,6 +800,208 @@ void TestDials::dialTextsAgreeWithWhatTheUnitGets()
         QCOMPARE(compGainDb(p), int(DataManager::exchangeCompGain(u)));
         QCOMPARE(compAttackMs(p), int(DataManager::exchangeCompAttack(u)));
     }
+}
+
+void TestDials::everyChannelFamilyFansOutAndSetsItsOwnRecord_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QStringList>("channels"); // fan-out keys
+    QTest::addColumn<QStringList>("untouched");
+    QTest::addColumn<int>("row"); // record row: device track number - 1
+    for (const Family &f : families()) {
+        if (isReverb(f))
+            continue;
+        QTest::addRow("%s Spdif1_2", f.name) << QString::fromLatin1(f.name) << "Spdif1_2"
+                                             << QStringList{"Spdif1", "Spdif2"} << QStringList{"Adat1"} << 10;
+        QTest::addRow("%s Adat3", f.name) << QString::fromLatin1(f.name) << "Adat3" << QStringList()
+                                          << QStringList{"Adat3_4", "Adat4"} << 14;
+    }
+}
+
+// One move stores under the selection and, for a pair, both channels, and
+// changes exactly the family's own field of one record.
+void TestDials::everyChannelFamilyFansOutAndSetsItsOwnRecord()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, selected);
+    QFETCH(QStringList, channels);
+    QFETCH(QStringList, untouched);
+    QFETCH(int, row);
+    const Family &f = family(name);
+    ChannelControl::selectedCh = selected;
+    f.store(selected, 40);
+    QMap<QString, int> before;
+    for (const QString &key : untouched)
+        before[key] = f.read(key);
+
+    DialRig rig;
+    rig.press(f, 0);
+    const QByteArray records = allRecords();
+    rig.move(f, -3);
+    QCOMPARE(f.read(selected), 43);
+    for (const QString &key : channels)
+        QCOMPARE(f.read(key), 43);
+    for (const QString &key : untouched)
+        QCOMPARE(f.read(key), before[key]);
+    QCOMPARE(recordField(name, uint8_t(row)), 43);
+    QCOMPARE(differingBytes(records, allRecords()), 1);
+}
+
+// The public steps, displays and selectors that the main window may call
+// alone behave as the dial families use them.
+void TestDials::namedStepsDisplaysAndSelectors()
+{
+    DialControl d(nullptr);
+    d.knobImages = distinctPictures(18);
+    const struct {
+        void (DialControl::*step)(short *, short, short);
+        short from, pressY, y, result;
+    } steps[] = {
+        {&DialControl::calGainEncValue, 100, 0, -200, 127}, {&DialControl::calGainEncValue, 3, 0, 5, 0},
+        {&DialControl::calGainEncValue, 60, 5, -5, 70},     {&DialControl::calRvbPreDelayEncValue, 240, 0, -20, 250},
+        {&DialControl::calRvbPreDelayEncValue, 130, 0, -5, 135}, {&DialControl::calRvbPreDelayEncValue, 4, 0, 9, 0},
+    };
+    for (const auto &s : steps) {
+        short position = s.from;
+        (d.*s.step)(&position, s.pressY, s.y);
+        QCOMPARE(position, s.result);
+    }
+    DialControlSend send(nullptr);
+    short level = 120;
+    send.calSendEncValue(&level, 0, -30);
+    QCOMPARE(level, short(127));
+    send.calSendEncValue(&level, 0, 200);
+    QCOMPARE(level, short(0));
+
+    // A position past the generic table keeps the picture; the size is still set.
+    DialControl knob(nullptr);
+    d.setDialEncImage(&knob, 50);
+    QCOMPARE(pictureIndex(knob, d.knobImages), 7);
+    knob.setFixedSize(30, 30);
+    d.setDialEncImage(&knob, 128);
+    QCOMPARE(pictureIndex(knob, d.knobImages), 7);
+    QCOMPARE(knob.size(), QSize(18, 18));
+    const struct {
+        void (DialControl::*select)(DialControl *, short);
+        short position;
+        int picture;
+    } selectors[] = {
+        {&DialControl::setDialEncImage_Q, 18, 3},           {&DialControl::setDialEncImage_Ratio, 18, 4},
+        {&DialControl::setDialEncImage_RvbPreDelay, 249, 20}, {&DialControl::setDialEncImage_RvbTime, 100, 17},
+        {&DialControl::setDialEncImage_RvbDiff, 99, 19},
+    };
+    for (const auto &s : selectors) {
+        DialControl k(nullptr);
+        (d.*s.select)(&k, s.position);
+        QCOMPARE(pictureIndex(k, d.knobImages), s.picture);
+        QCOMPARE(k.size(), QSize(18, 18));
+    }
+
+    // Displays: the mid frequency and Q ones cache by their selector only.
+    QLabel display;
+    DrawEq::cLowMidFreq = DrawEq::cHighMidFreq = DrawEq::cLowMidQ = DrawEq::cHighMidQ = 99;
+    d.setMidFreqEncValue(&display, 127, 3);
+    QCOMPARE(display.text(), QString("18.0k"));
+    d.setQEncValue(&display, 90, 2);
+    QCOMPARE(display.text(), QString("8.00"));
+    d.setMidFreqEncValue(&display, 0, 0);
+    d.setQEncValue(&display, 0, 1);
+    QCOMPARE(int(DrawEq::cLowMidFreq), 99);
+    QCOMPARE(int(DrawEq::cHighMidFreq), 63);
+    QCOMPARE(int(DrawEq::cLowMidQ), 5);
+    QCOMPARE(int(DrawEq::cHighMidQ), 99);
+
+    DrawEq::cLowFreq = DrawEq::cHighFreq = 99;
+    d.setLowFreqEncValue(&display, 8);
+    QCOMPARE(display.text(), QString("50"));
+    d.setHighFreqEncValue(&display, 8);
+    QCOMPARE(display.text(), QString("1.9k"));
+    QCOMPARE(int(DrawEq::cLowFreq), 2);
+    QCOMPARE(int(DrawEq::cHighFreq), 2);
+
+    DrawCompressor::cThreshold = DrawCompressor::cRatio = 99;
+    d.setCompThresholdEncValue(&display, 47);
+    QCOMPARE(display.text(), QString("-20"));
+    d.setCompRatioEncValue(&display, 84);
+    QCOMPARE(display.text(), QString("inf:1"));
+    QCOMPARE(int(DrawCompressor::cThreshold), 12);
+    QCOMPARE(int(DrawCompressor::cRatio), 14);
+    d.setCompGainEncValue(&display, 119);
+    QCOMPARE(display.text(), QString("19"));
+    d.setCompAttackEncValue(&display, 98);
+    QCOMPARE(display.text(), QString("198"));
+    d.setCompReleaseEncValue(&display, 99);
+    QCOMPARE(display.text(), QString("1000"));
+    QCOMPARE(d.calCompGainExchangeValue(120), short(20));
+    QCOMPARE(d.calCompAttackExchangeValue(99), short(200));
+    QCOMPARE(d.calCompReleaseExchangeValue(98), short(990));
+
+    DrawReverb::cPreDelay = 99;
+    d.setRvbPreDelayEncValue(&display, 250);
+    QCOMPARE(display.text(), QString("250"));
+    QCOMPARE(int(DrawReverb::cPreDelay), 25);
+    d.setRvbDiffEncValue(&display, 100);
+    QCOMPARE(display.text(), QString("100"));
+    QCOMPARE(int(DrawReverb::cPreDelay), 25);
+}
+
+// Each reverb type keeps its own three positions: a drag under one type
+// leaves the other four as they were, and a load shows the type asked for.
+void TestDials::reverbDragLeavesOtherTypesAlone()
+{
+    const QStringList types = {"HALL", "ROOM", "LIVE", "STUDIO", "PLATE"};
+    const QStringList dials = {"pre-delay", "time", "diffusion"};
+    for (const QString &dragged : types) {
+        clearSettings();
+        QMap<QString, int> before;
+        for (const QString &type : types) {
+            for (const QString &dial : dials)
+                before[type + dial] = family(dial).read(type);
+        }
+        DialRig rig;
+        for (const QString &dial : dials) {
+            const Family &f = family(dial);
+            QMouseEvent press = mouse(QEvent::MouseButtonPress, 0);
+            QMouseEvent move = mouse(QEvent::MouseMove, 4);
+            dial == "pre-delay" ? rig.work.pressRvbPreDelayKnob(&press, dragged)
+                : dial == "time" ? rig.work.pressRvbTimeKnob(&press, dragged)
+                                 : rig.work.pressRvbDiffKnob(&press, dragged);
+            dial == "pre-delay" ? rig.work.rotateRvbPreDelayKnob(&move, dragged)
+                : dial == "time" ? rig.work.rotateRvbTimeKnob(&move, dragged)
+                                 : rig.work.rotateRvbDiffKnob(&move, dragged);
+            QCOMPARE(f.read(dragged), before[dragged + dial] - 4);
+        }
+        for (const QString &type : types) {
+            if (type == dragged)
+                continue;
+            for (const QString &dial : dials)
+                QVERIFY2(family(dial).read(type) == before[type + dial], qPrintable(type + " " + dial));
+        }
+    }
+    DialRig rig;
+    rig.work.loadRvbDiff("HALL");
+    QCOMPARE(rig.display.text(), QString::number(family("diffusion").read("HALL")));
+    rig.work.loadRvbDiff("PLATE");
+    QCOMPARE(rig.display.text(), QString::number(family("diffusion").read("PLATE")));
+}
+
+// The low-cut switch resets the low shelf of the selected key alone: a
+// linked pair's channels keep theirs (they follow the pair key on unlinking).
+void TestDials::lowCutStoresOnlyUnderTheSelectedKey()
+{
+    ChannelControl::selectedCh = QStringLiteral("Track9_10");
+    dm.notifyEqLowGain("Track9", 90, 5);
+    DialRig rig;
+    const QByteArray records = allRecords();
+    DeviceCalls calls;
+    rig.work.setLowCutFilterGain();
+    QCOMPARE(dm.getEqLowGainPosition("Track9_10"), uint16_t(0));
+    QCOMPARE(dm.getEqLowGainPosition("Track9"), uint16_t(90));
+    QVERIFY(!isStored("Track10", "EqLowGainPos"));
+    // The record is the main window's ChannelControl::clicked_lcf's business.
+    QVERIFY(calls.lines.isEmpty());
+    QCOMPARE(allRecords(), records);
 }
 
 void TestDials::sendDragShowsStoresAndSends()
