@@ -26,6 +26,17 @@ int fromRanges(const QVector<Range> &ranges, int p)
     return -1;
 }
 
+// Field i at byte i, and nothing else in the record.
+template <size_t N>
+bool oneBytePerField(const size_t (&offsets)[N], size_t recordSize)
+{
+    for (size_t i = 0; i < N; ++i) {
+        if (offsets[i] != i)
+            return false;
+    }
+    return recordSize == N;
+}
+
 } // namespace
 
 class StoreTablesTest : public QObject
@@ -340,17 +351,13 @@ void StoreTablesTest::recordLayout()
                          offsetof(EqParameter, lowMidQ),     offsetof(EqParameter, highMidGain),
                          offsetof(EqParameter, highMidFreq), offsetof(EqParameter, highMidQ),
                          offsetof(EqParameter, highGain),    offsetof(EqParameter, highFreq)};
-    for (size_t i = 0; i < std::size(eq); ++i)
-        QCOMPARE(eq[i], i);
-    QCOMPARE(sizeof(EqParameter), std::size(eq));
+    QVERIFY(oneBytePerField(eq, sizeof(EqParameter)));
 
     const size_t comp[] = {offsetof(CompParameter, on),        offsetof(CompParameter, linked),
                            offsetof(CompParameter, chNum),     offsetof(CompParameter, threshold),
                            offsetof(CompParameter, ratio),     offsetof(CompParameter, gain),
                            offsetof(CompParameter, attack),    offsetof(CompParameter, release)};
-    for (size_t i = 0; i < std::size(comp); ++i)
-        QCOMPARE(comp[i], i);
-    QCOMPARE(sizeof(CompParameter), std::size(comp));
+    QVERIFY(oneBytePerField(comp, sizeof(CompParameter)));
 
     QCOMPARE(int(BAND_LOW_SHELF), 0);
     QCOMPARE(int(BAND_LOW_MID), 1);
