@@ -2,6 +2,7 @@
 #include "kxctl.h"
 #include "linecapture.h"
 #include "simrig.h"
+#include "stdoutcapture.h"
 
 #include <QtTest>
 
@@ -34,6 +35,16 @@ size_t sleepsOf(const SleepRecorder &recorder, uint32_t ms)
 
 using Transfer = t_err_t (*)(kxctl_t *, const uint8_t *, uint32_t, uint32_t *);
 
+int kxctlLines(const LineCapture &capture)
+{
+    int n = 0;
+    for (const std::string &line : capture.lines())
+        n += line.rfind("kxctl", 0) == 0 ? 1 : 0;
+    return n;
+}
+
+const std::vector<uint8_t> kReady = {0xA1, 0x02, 0x01, 0x00, 0x00};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Transfer)
@@ -53,6 +64,15 @@ private slots:
     void fx3TransferUsesFx3Requests();
     void emptyImageGoesStraightToConfirmation();
     void checksum();
+    void progressLines_data();
+    void progressLines();
+    void statusDebugTextIsPrinted();
+    void noRoomPrintsTimeoutLine();
+    void statusGivesUpAfter10000Reads();
+    void failedReadEndsTransfer_data();
+    void failedReadEndsTransfer();
+    void checksumGivesUpSilently_data();
+    void checksumGivesUpSilently();
 };
 
 void TestKxFw::windows_data()
@@ -185,6 +205,146 @@ void TestKxFw::checksum()
     LineCapture capture;
     QCOMPARE(kxctl_get_fw_checksum(&rig.handle, 0, &value), 1);
     QVERIFY(capture.count() > 0);
+}
+
+// What a transfer prints on standard output, line by line.
+void TestKxFw::progressLines_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("room");
+    QTest::addColumn<int>("skewedQueries");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("one window") << 100 << 200 << 0 << "pos = 0/100\npos = 100/100\nFWUP OK\n";
+    QTest::newRow("two windows") << 100 << 61 << 0 << "pos = 0/100\npos = 61/100\npos = 100/100\nFWUP OK\n";
+    QTest::newRow("offset differs once")
+        << 10 << 256 << 1 << "pos = 0/10\noffset = 5, pos = 0\npos = 0/10\npos = 10/10\nFWUP OK\n";
+    QTest::newRow("empty image") << 0 << 256 << 0 << "pos = 0/0\nFWUP OK\n";
+}
+
+void TestKxFw::progressLines()
+{
+    QFETCH(int, size);
+    QFETCH(int, room);
+    QFETCH(int, skewedQueries);
+    QFETCH(QString, expected);
+    SimRig rig;
+    rig.unit.setFirmwareRoom(uint32_t(room));
+    rig.unit.setFirmwareOffsetSkew(5, skewedQueries);
+    const Bytes bytes = image(size_t(size));
+    StdoutCapture out;
+    const t_err_t result = kxctl_fwupdate(&rig.handle, bytes.data(), uint32_t(size), nullptr);
+    const QString printed = QString::fromStdString(out.text());
+    QCOMPARE(result, 0);
+    QCOMPARE(printed, expected);
+    QCOMPARE(sleepsOf(rig.sleeps, 5), size_t(skewedQueries)); // one per repeated status query
+}
+
+// A debug item in a status reply is printed between its two marker lines; the
+// status query reads on until room and offset have both arrived.
+void TestKxFw::statusDebugTextIsPrinted()
+{
+    SimRig rig;
+    rig.unit.scriptReply(kReady); // ready poll of the start
+    rig.unit.scriptReply(kReady); // ready poll of the status query
+    rig.unit.scriptReply({0x12, 0x05, 0x02, 'h', 'i', 0x00, 0x00});
+    const Bytes bytes = image(10);
+    StdoutCapture out;
+    const t_err_t result = kxctl_fwupdate(&rig.handle, bytes.data(), 10, nullptr);
+    const QString printed = QString::fromStdString(out.text());
+    QCOMPARE(result, 0);
+    QVERIFY2(printed.startsWith(QStringLiteral("pos = 0/10\n\n\n--debug--\nhi\n---------\npos = 10/10\n")),
+             qPrintable(printed));
+    QVERIFY(rig.unit.state().fwImage == bytes);
+}
+
+// With no room, no offset line; after 2000 retries the time-out line names the
+// line of the failed check.
+void TestKxFw::noRoomPrintsTimeoutLine()
+{
+    SimRig rig;
+    rig.unit.setFirmwareRoom(0);
+    const Bytes bytes = image(10);
+    StdoutCapture out;
+    const t_err_t result = kxctl_fwupdate(&rig.handle, bytes.data(), 10, nullptr);
+    const QString printed = QString::fromStdString(out.text());
+    QCOMPARE(result, 1);
+    QCOMPARE(printed.count(QStringLiteral("pos = 0/10\n")), 2001);
+    QVERIFY(!printed.contains(QStringLiteral("offset =")));
+    QVERIFY2(QRegularExpression(QStringLiteral("\ntimeout line:[1-9][0-9]*\n$")).match(printed).hasMatch(),
+             qPrintable(printed.right(40)));
+}
+
+void TestKxFw::statusGivesUpAfter10000Reads()
+{
+    SimRig rig;
+    rig.unit.scriptReply(kReady);
+    rig.unit.scriptReply(kReady);
+    // Room alone never completes the status.
+    for (int i = 0; i < 10000; ++i)
+        rig.unit.scriptReply({0x23, 0x04, 0x40, 0x00, 0x00, 0x00, 0x00, 0x00});
+    const Bytes bytes = image(10);
+    LineCapture capture;
+    QCOMPARE(kxctl_fwupdate(&rig.handle, bytes.data(), 10, nullptr), 1);
+    QCOMPARE(rig.unit.readCount(), 2 + 10000);
+    QCOMPARE(kxctlLines(capture), 1);
+    QVERIFY(rig.unit.state().fwImage.empty());
+}
+
+// A failed read while waiting for the status or the confirmation ends the
+// transfer at once with the read's line and the procedure's line.
+void TestKxFw::failedReadEndsTransfer_data()
+{
+    QTest::addColumn<bool>("fx3");
+    QTest::addColumn<int>("readsBefore");
+    // Reads of a 10-byte transfer: start's ready poll, status query's ready
+    // poll, status reply, data's ready poll, confirmation's ready poll, reply.
+    QTest::newRow("status reply") << false << 2;
+    QTest::newRow("confirmation reply") << false << 5;
+    QTest::newRow("FX3 status reply") << true << 2;
+    QTest::newRow("FX3 confirmation reply") << true << 5;
+}
+
+void TestKxFw::failedReadEndsTransfer()
+{
+    QFETCH(bool, fx3);
+    QFETCH(int, readsBefore);
+    SimRig rig;
+    rig.unit.failRequests(1, SimUnit::Direction::In, readsBefore);
+    const Bytes bytes = image(10);
+    LineCapture capture;
+    const Transfer transfer = fx3 ? kxctl_fx3_fwupdate : kxctl_fwupdate;
+    QCOMPARE(transfer(&rig.handle, bytes.data(), 10, nullptr), 1);
+    QCOMPARE(rig.unit.readCount(), readsBefore);
+    QCOMPARE(kxctlLines(capture), 2);
+    QCOMPARE(sleepsOf(rig.sleeps, 1000), size_t(0));
+    QCOMPARE(sleepsOf(rig.sleeps, 100), size_t(0));
+}
+
+// A unit that never answers the checksum: 6000 replies (FX3: 2000), then
+// failure without a line.
+void TestKxFw::checksumGivesUpSilently_data()
+{
+    QTest::addColumn<bool>("fx3");
+    QTest::addColumn<int>("reads");
+    QTest::newRow("normal") << false << 6000;
+    QTest::newRow("FX3") << true << 2000;
+}
+
+void TestKxFw::checksumGivesUpSilently()
+{
+    QFETCH(bool, fx3);
+    QFETCH(int, reads);
+    SimRig rig;
+    for (int i = 0; i < 1 + reads; ++i)
+        rig.unit.scriptReply(kReady);
+    uint32_t value = 99;
+    LineCapture capture;
+    const t_err_t result = fx3 ? kxctl_fx3_get_fw_checksum(&rig.handle, 0, &value)
+                               : kxctl_get_fw_checksum(&rig.handle, 0, &value);
+    QCOMPARE(result, 1);
+    QCOMPARE(value, 99u);
+    QCOMPARE(rig.unit.readCount(), 1 + reads);
+    QCOMPARE(capture.count(), size_t(0));
 }
 
 QTEST_GUILESS_MAIN(TestKxFw)

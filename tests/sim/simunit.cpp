@@ -531,8 +531,8 @@ void SimUnit::take(const uint8_t *bytes, uint16_t length)
 int32_t SimUnit::reply(uint8_t *data, uint16_t length)
 {
     if (!m_scripted.empty()) {
-        const std::vector<uint8_t> scripted = m_scripted.front();
-        m_scripted.erase(m_scripted.begin());
+        const std::vector<uint8_t> scripted = std::move(m_scripted.front());
+        m_scripted.pop_front();
         const size_t n = std::min<size_t>(scripted.size(), length);
         if (n)
             std::memcpy(data, scripted.data(), n);

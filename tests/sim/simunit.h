@@ -16,6 +16,7 @@
 #include "simunitstate.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -102,7 +103,7 @@ private:
     mutable std::mutex m_mutex;
     SimUnitState m_state;
     std::vector<Answer> m_queue;
-    std::vector<std::vector<uint8_t>> m_scripted;
+    std::deque<std::vector<uint8_t>> m_scripted; // taken from the front
     std::vector<SimRequest> m_log;
     std::vector<std::vector<uint8_t>> m_received;
     bool m_plugged = false;
