@@ -795,6 +795,7 @@ void StoreTest::sceneNames()
     QVERIFY(raw.open(QIODevice::ReadOnly));
     const QByteArray bytes = raw.readAll();
     QVERIFY(bytes.contains("[SceneMemory]"));
+    QVERIFY2(bytes.contains("\nSceneMemory3=") && bytes.contains("\nSceneMemory4="), bytes.constData());
     QVERIFY2(bytes.contains(title.toUtf8()), bytes.constData()); // UTF-8 in the file
 
     // Replacing the settings file (a scene load) leaves the titles alone;
