@@ -87,6 +87,7 @@ private slots:
     void channelKeys_data();
     void channelKeys();
     void unknownKeyGivesNoChannelStub();
+    void channelOperations();
     void destructionDetachesFromBus();
 };
 
@@ -242,17 +243,22 @@ void TestKxDevice::channelKeys_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("index");
-    QTest::newRow("Track1") << "Track1" << 0;
-    QTest::newRow("Track10") << "Track10" << 9;
-    QTest::newRow("Spdif2") << "Spdif2" << 11;
-    QTest::newRow("Adat4") << "Adat4" << 15;
+    // Every key with a stub, in stub order.
+    const char *const keys[] = {"Track1",   "Track2",   "Track3",   "Track4",    "Track5",
+                                "Track6",   "Track7",   "Track8",   "Track9",    "Track10",
+                                "Spdif1",   "Spdif2",   "Adat1",    "Adat2",     "Adat3",
+                                "Adat4",    "Track1_2", "Track3_4", "Track5_6",  "Track7_8",
+                                "Track9_10", "Spdif1_2", "Adat1_2", "Adat3_4",   "Master"};
+    for (int i = 0; i < 25; ++i)
+        QTest::newRow(keys[i]) << QString::fromLatin1(keys[i]) << i;
+    // Keys with no stub.
     QTest::newRow("Adat5 has no stub") << "Adat5" << 255;
-    QTest::newRow("Track9_10") << "Track9_10" << 20;
-    QTest::newRow("Spdif1_2") << "Spdif1_2" << 21;
-    QTest::newRow("Adat3_4") << "Adat3_4" << 23;
+    QTest::newRow("Adat8 has no stub") << "Adat8" << 255;
     QTest::newRow("Adat5_6 has no stub") << "Adat5_6" << 255;
-    QTest::newRow("Master") << "Master" << 24;
+    QTest::newRow("Adat7_8 has no stub") << "Adat7_8" << 255;
+    QTest::newRow("Track11") << "Track11" << 255;
     QTest::newRow("case matters") << "track1" << 255;
+    QTest::newRow("no trimming") << " Master" << 255;
     QTest::newRow("empty") << "" << 255;
 }
 
@@ -277,6 +283,43 @@ void TestKxDevice::unknownKeyGivesNoChannelStub()
     QVERIFY(master.set_mute(true));
     QVERIFY(!master.set_fader(0));
     QVERIFY(master.set_eq_lowmidq(3));
+}
+
+// The stub operations answer from their argument only: the switches return
+// it, the values return whether it is non-zero, pan also needs a field other
+// than 255.
+void TestKxDevice::channelOperations()
+{
+    using Switch = bool (KxDeviceChannel::*)(bool);
+    using Value = bool (KxDeviceChannel::*)(int);
+    const Switch switches[] = {&KxDeviceChannel::set_select, &KxDeviceChannel::set_phase,
+                               &KxDeviceChannel::set_eq,     &KxDeviceChannel::set_comp,
+                               &KxDeviceChannel::set_solo,   &KxDeviceChannel::set_mute,
+                               &KxDeviceChannel::set_link};
+    const Value values[] = {&KxDeviceChannel::set_fader,          &KxDeviceChannel::set_comp_threshold,
+                            &KxDeviceChannel::set_comp_ratio,     &KxDeviceChannel::set_comp_gain,
+                            &KxDeviceChannel::set_comp_attack,    &KxDeviceChannel::set_comp_release,
+                            &KxDeviceChannel::set_eq_highgain,    &KxDeviceChannel::set_eq_highmidgain,
+                            &KxDeviceChannel::set_eq_lowmidgain,  &KxDeviceChannel::set_eq_lowgain,
+                            &KxDeviceChannel::set_eq_highfreq,    &KxDeviceChannel::set_eq_highmidfreq,
+                            &KxDeviceChannel::set_eq_lowmidfreq,  &KxDeviceChannel::set_eq_lowfreq,
+                            &KxDeviceChannel::set_eq_highmidq,    &KxDeviceChannel::set_eq_lowmidq};
+    KxDevice device;
+    for (const char *key : {"Track1", "Adat3_4", "NoSuchKey"}) {
+        KxDeviceChannel channel = device.get_ch_qstr(QString::fromLatin1(key));
+        for (Switch op : switches) {
+            QVERIFY((channel.*op)(true));
+            QVERIFY(!(channel.*op)(false));
+        }
+        for (Value op : values) {
+            QVERIFY((channel.*op)(-1));
+            QVERIFY((channel.*op)(40));
+            QVERIFY(!(channel.*op)(0));
+        }
+        const bool stub = channel.field() != 255;
+        QCOMPARE(channel.set_pan(-64), stub);
+        QVERIFY(!channel.set_pan(0));
+    }
 }
 
 void TestKxDevice::destructionDetachesFromBus()

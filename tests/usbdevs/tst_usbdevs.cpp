@@ -47,6 +47,7 @@ private slots:
     void unitsPresentAtSetUpAreTaken();
     void eleventhUnitIsAnnouncedAndIgnored();
     void lookupCountsOccupiedSlotsOnly();
+    void removalIsAnnouncedAndFreesTheSlot();
     void replacementTakesFirstFreeSlotAndOldHandleReachesIt();
     void requestToFreedSlotFailsSilently();
     void inRequestTimeOutPrintsTransactionTimeout();
@@ -93,6 +94,27 @@ void TestUsbdevs::lookupCountsOccupiedSlotsOnly()
     QCOMPARE(usbdevs_get_dev(&table.group, &slot, 1), 0);
     QCOMPARE(slot, &table.group.table[2]);
     QCOMPARE(usbdevs_get_dev(&table.group, &slot, 2), 1);
+}
+
+void TestUsbdevs::removalIsAnnouncedAndFreesTheSlot()
+{
+    SimTable table;
+    SimUnit unit;
+    unit.plug();
+    LineCapture capture;
+    unit.unplug();
+    const auto lines = capture.lines();
+    QCOMPARE(int(lines.size()), 1);
+    QVERIFY2(QRegularExpression(QStringLiteral("^usbdevs\\.cpp:\\d+:removed\n$"))
+                 .match(QString::fromStdString(lines[0]))
+                 .hasMatch(),
+             lines[0].c_str());
+    const usbdevs_slot_t &slot = table.group.table[0];
+    QVERIFY(slot.device == nullptr);
+    QCOMPARE(slot.id, uintptr_t(0));
+    QCOMPARE(slot.location, 0u);
+    QCOMPARE(slot.name[0], '\0');
+    QCOMPARE(usbdevs_dev_exist(&table.group.table[0]), 1);
 }
 
 void TestUsbdevs::replacementTakesFirstFreeSlotAndOldHandleReachesIt()
