@@ -103,7 +103,23 @@ const std::vector<StateCase> &stateCases()
     return cases;
 }
 
+// An answer item as (id, value type).
+using Shape = std::vector<std::pair<int, int>>;
+
+Shape meterAnswerShape()
+{
+    Shape shape;
+    for (int i = 0; i < 22; ++i) {
+        shape.push_back({ITEM_CH, KXMSG_TYPE_U8});
+        shape.push_back({ITEM_CH_NUM, KXMSG_TYPE_U8});
+        shape.push_back({ITEM_METER, KXMSG_TYPE_U16});
+    }
+    return shape;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Shape)
 
 class TestSimUnit : public QObject
 {
@@ -115,6 +131,8 @@ private slots:
     void ignoresAddressesOutOfRange();
     void repliesEndWithReadyAndKeepRunsWhole();
     void answersUnderTheirIdsAndTypes();
+    void answerShapes_data();
+    void answerShapes();
     void repeatedMeterRequestsAreMerged();
     void busyRepliesHoldTheAnswers();
     void unpluggedUnitFailsRequests();
@@ -212,6 +230,56 @@ void TestSimUnit::answersUnderTheirIdsAndTypes()
     QCOMPARE(find(ITEM_PRODUCTNAME).type, uint32_t(KXMSG_TYPE_U8_ARRAY));
     QVERIFY(find(ITEM_PRODUCTNAME).length > 0);
     QCOMPARE(find(ITEM_BUILDTIME).type, uint32_t(KXMSG_TYPE_U8_ARRAY));
+}
+
+// Every request the unit answers: the ids and value types of its answer, in
+// order, over as many replies as it takes (ready items left out).
+void TestSimUnit::answerShapes_data()
+{
+    QTest::addColumn<int>("request");
+    QTest::addColumn<Shape>("shape");
+    const int u8 = KXMSG_TYPE_U8, u16 = KXMSG_TYPE_U16, u32 = KXMSG_TYPE_U32, array = KXMSG_TYPE_U8_ARRAY;
+    QTest::newRow("sample rate") << int(ITEM_GET_HZ) << Shape{{ITEM_GET_HZ, u32}};
+    QTest::newRow("clock source") << int(ITEM_GET_CLOCKSOURCE) << Shape{{ITEM_GET_CLOCKSOURCE, u8}};
+    QTest::newRow("clock lock") << int(ITEM_GET_CLOCKLOCK) << Shape{{ITEM_GET_CLOCKLOCK, u8}};
+    QTest::newRow("operating mode") << int(ITEM_GET_DSPMODE) << Shape{{ITEM_GET_DSPMODE, u8}};
+    QTest::newRow("coaxial format") << int(ITEM_GET_AESCBIT) << Shape{{ITEM_GET_AESCBIT, u8}};
+    QTest::newRow("optical 4x mode") << int(ITEM_GET_ADAT_X4MODE) << Shape{{ITEM_GET_ADAT_X4MODE, u8}};
+    QTest::newRow("usb speed") << int(ITEM_GET_USB_SPEED) << Shape{{ITEM_GET_USB_SPEED, u8}};
+    QTest::newRow("power save") << int(ITEM_GET_AUTOPOWERSAVE) << Shape{{ITEM_AUTOPOWERSAVE, u8}};
+    QTest::newRow("version") << int(ITEM_GET_VERSION)
+                             << Shape{{ITEM_VERSION, u16},
+                                      {ITEM_BUILD, u16},
+                                      {ITEM_PRODUCTNAME, array},
+                                      {ITEM_BUILDDATE, array},
+                                      {ITEM_BUILDTIME, array}};
+    QTest::newRow("meters") << int(ITEM_GET_METER) << meterAnswerShape();
+    QTest::newRow("gain reduction")
+        << int(ITEM_GET_GRMETER) << Shape{{ITEM_CH, u8}, {ITEM_CH_NUM, u8}, {ITEM_GRMETER, u16}};
+    QTest::newRow("firmware status") << int(ITEM_FW_STATUS) << Shape{{ITEM_FW_ROOM, u32}, {ITEM_FW_OFFSET, u32}};
+    QTest::newRow("firmware checksum") << int(ITEM_GET_FW_CHECKSUM) << Shape{{ITEM_FW_CHECKSUM, u32}};
+}
+
+void TestSimUnit::answerShapes()
+{
+    QFETCH(int, request);
+    QFETCH(Shape, shape);
+    SimRig rig;
+    deliver(rig, [request](kxmsg_t *m) {
+        if (request == ITEM_GET_GRMETER)
+            kxctl_put_grmeter(m, KXMSG_CH_INPUT, 4);
+        else if (request == ITEM_GET_FW_CHECKSUM)
+            kxmsg_put(m, ITEM_GET_FW_CHECKSUM, KXMSG_TYPE_U32, 0, 0);
+        else
+            kxmsg_put(m, uint8_t(request), KXMSG_TYPE_FLAG, 0, 0);
+    });
+    Shape got;
+    for (int replies = 0; rig.unit.queuedBytes() > 0 && replies < 20; ++replies)
+        for (const Item &item : items(readReply(rig)))
+            if (item.id != ITEM_READY)
+                got.push_back({int(item.id), int(item.type)});
+    QCOMPARE(got, shape);
+    QCOMPARE(rig.unit.state().ignoredItems, 0);
 }
 
 void TestSimUnit::repeatedMeterRequestsAreMerged()
