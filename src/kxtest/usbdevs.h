@@ -45,7 +45,6 @@ struct usbdevs_group_t {
     std::mutex lock;                              // guards the slots
     usbdevs_slot_t table[USBDEVS_SLOT_COUNT];     // the ten slots ("slots" is a Qt keyword)
     uint8_t next_index = 0;                       // where kxctl_group_get_kx searches on
-    bool attached = false;                        // the back end delivers events for it
 };
 
 // Message types of usbdevs_dev_notified.
