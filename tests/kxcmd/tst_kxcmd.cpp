@@ -1,6 +1,7 @@
 // Protocol commands against the simulated unit: what the unit ends up with,
 // what the queries return, and the reply loops' limits.
 #include "kxctl.h"
+#include "kxctllines.h"
 #include "linecapture.h"
 #include "simrig.h"
 #include "stdoutcapture.h"
@@ -101,15 +102,6 @@ const std::vector<QueryCase> &queryCases()
         {"automatic power save", widen(kxctl_get_autopowersave), [](SimUnitState &s) { s.autoPowerSave = 1; }, 1},
     };
     return cases;
-}
-
-// Lines printed by the kxctl layer (the table and codec add their own).
-int kxctlLines(const LineCapture &capture)
-{
-    int n = 0;
-    for (const std::string &line : capture.lines())
-        n += line.rfind("kxctl", 0) == 0 ? 1 : 0;
-    return n;
 }
 
 // A command that reads replies, reduced to its result.

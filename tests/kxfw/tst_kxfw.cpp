@@ -1,5 +1,6 @@
 // Firmware transfer and checksum against the simulated unit.
 #include "kxctl.h"
+#include "kxctllines.h"
 #include "linecapture.h"
 #include "simrig.h"
 #include "stdoutcapture.h"
@@ -34,14 +35,6 @@ size_t sleepsOf(const SleepRecorder &recorder, uint32_t ms)
 }
 
 using Transfer = t_err_t (*)(kxctl_t *, const uint8_t *, uint32_t, uint32_t *);
-
-int kxctlLines(const LineCapture &capture)
-{
-    int n = 0;
-    for (const std::string &line : capture.lines())
-        n += line.rfind("kxctl", 0) == 0 ? 1 : 0;
-    return n;
-}
 
 const std::vector<uint8_t> kReady = {0xA1, 0x02, 0x01, 0x00, 0x00};
 

@@ -1,5 +1,6 @@
 // Vendor-request transport: sending with retries, reading, waiting for ready.
 #include "kxctl.h"
+#include "kxctllines.h"
 #include "linecapture.h"
 #include "simrig.h"
 
@@ -10,15 +11,6 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-// Lines printed by the kxctl layer (the table adds its own).
-int kxctlLines(const LineCapture &capture)
-{
-    int n = 0;
-    for (const std::string &line : capture.lines())
-        n += line.rfind("kxctl", 0) == 0 ? 1 : 0;
-    return n;
-}
 
 int countRequests(const SimUnit &unit, uint8_t request)
 {
