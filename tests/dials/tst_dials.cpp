@@ -265,7 +265,8 @@ private slots:
 
     void everyChannelFamilyFansOutAndSetsItsOwnRecord_data();
     void everyChannelFamilyFansOutAndSetsItsOwnRecord();
-    void namedStepsDisplaysAndSelectors();
+    void namedStepsSelectorsAndConverters();
+    void displaysWriteOnlyTheirOwnGraphValue();
     void reverbDragLeavesOtherTypesAlone();
     void lowCutStoresOnlyUnderTheSelectedKey();
 
@@ -848,9 +849,9 @@ void TestDials::everyChannelFamilyFansOutAndSetsItsOwnRecord()
     QCOMPARE(differingBytes(records, allRecords()), 1);
 }
 
-// The public steps, displays and selectors that the main window may call
-// alone behave as the dial families use them.
-void TestDials::namedStepsDisplaysAndSelectors()
+// The public drag steps, selectors and converters that the main window may
+// call alone behave as the dial families use them.
+void TestDials::namedStepsSelectorsAndConverters()
 {
     DialControl d(nullptr);
     d.knobImages = distinctPictures(18);
@@ -898,52 +899,59 @@ void TestDials::namedStepsDisplaysAndSelectors()
         QCOMPARE(k.size(), QSize(18, 18));
     }
 
-    // Displays: the mid frequency and Q ones cache by their selector only.
-    QLabel display;
-    DrawEq::cLowMidFreq = DrawEq::cHighMidFreq = DrawEq::cLowMidQ = DrawEq::cHighMidQ = 99;
-    d.setMidFreqEncValue(&display, 127, 3);
-    QCOMPARE(display.text(), QString("18.0k"));
-    d.setQEncValue(&display, 90, 2);
-    QCOMPARE(display.text(), QString("8.00"));
-    d.setMidFreqEncValue(&display, 0, 0);
-    d.setQEncValue(&display, 0, 1);
-    QCOMPARE(int(DrawEq::cLowMidFreq), 99);
-    QCOMPARE(int(DrawEq::cHighMidFreq), 63);
-    QCOMPARE(int(DrawEq::cLowMidQ), 5);
-    QCOMPARE(int(DrawEq::cHighMidQ), 99);
-
-    DrawEq::cLowFreq = DrawEq::cHighFreq = 99;
-    d.setLowFreqEncValue(&display, 8);
-    QCOMPARE(display.text(), QString("50"));
-    d.setHighFreqEncValue(&display, 8);
-    QCOMPARE(display.text(), QString("1.9k"));
-    QCOMPARE(int(DrawEq::cLowFreq), 2);
-    QCOMPARE(int(DrawEq::cHighFreq), 2);
-
-    DrawCompressor::cThreshold = DrawCompressor::cRatio = 99;
-    d.setCompThresholdEncValue(&display, 47);
-    QCOMPARE(display.text(), QString("-20"));
-    d.setCompRatioEncValue(&display, 84);
-    QCOMPARE(display.text(), QString("inf:1"));
-    QCOMPARE(int(DrawCompressor::cThreshold), 12);
-    QCOMPARE(int(DrawCompressor::cRatio), 14);
-    d.setCompGainEncValue(&display, 119);
-    QCOMPARE(display.text(), QString("19"));
-    d.setCompAttackEncValue(&display, 98);
-    QCOMPARE(display.text(), QString("198"));
-    d.setCompReleaseEncValue(&display, 99);
-    QCOMPARE(display.text(), QString("1000"));
     QCOMPARE(d.calCompGainExchangeValue(120), short(20));
     QCOMPARE(d.calCompAttackExchangeValue(99), short(200));
     QCOMPARE(d.calCompReleaseExchangeValue(98), short(990));
+}
 
-    DrawReverb::cPreDelay = 99;
-    d.setRvbPreDelayEncValue(&display, 250);
-    QCOMPARE(display.text(), QString("250"));
-    QCOMPARE(int(DrawReverb::cPreDelay), 25);
-    d.setRvbDiffEncValue(&display, 100);
-    QCOMPARE(display.text(), QString("100"));
-    QCOMPARE(int(DrawReverb::cPreDelay), 25);
+// Each value display shows its text and writes the one graph value it names
+// (the mid frequency and Q ones by their cache selector), no other.
+void TestDials::displaysWriteOnlyTheirOwnGraphValue()
+{
+    using Show = std::function<void(DialControl &, QLabel *)>;
+    const QVector<quint8 *> graphs = {
+        &DrawEq::cLowGain,    &DrawEq::cLowFreq,     &DrawEq::cHighGain,        &DrawEq::cHighFreq,
+        &DrawEq::cLowMidGain, &DrawEq::cLowMidFreq,  &DrawEq::cLowMidQ,         &DrawEq::cHighMidGain,
+        &DrawEq::cHighMidFreq, &DrawEq::cHighMidQ,   &DrawCompressor::cThreshold, &DrawCompressor::cRatio,
+        &DrawReverb::cPreDelay, &DrawReverb::cReverbTime,
+    };
+    const struct {
+        const char *what;
+        Show show;
+        const char *text;
+        quint8 *graph; // null: writes none
+        int value;
+    } cases[] = {
+        {"gain", [](DialControl &d, QLabel *l) { d.setGainEncValue(l, 0); }, "-12", nullptr, 0},
+        {"low freq", [](DialControl &d, QLabel *l) { d.setLowFreqEncValue(l, 8); }, "50", &DrawEq::cLowFreq, 2},
+        {"high freq", [](DialControl &d, QLabel *l) { d.setHighFreqEncValue(l, 8); }, "1.9k", &DrawEq::cHighFreq, 2},
+        {"mid freq 2", [](DialControl &d, QLabel *l) { d.setMidFreqEncValue(l, 127, 2); }, "18.0k", &DrawEq::cLowMidFreq, 63},
+        {"mid freq 3", [](DialControl &d, QLabel *l) { d.setMidFreqEncValue(l, 127, 3); }, "18.0k", &DrawEq::cHighMidFreq, 63},
+        {"mid freq 0", [](DialControl &d, QLabel *l) { d.setMidFreqEncValue(l, 0, 0); }, "32", nullptr, 0},
+        {"mid freq 1", [](DialControl &d, QLabel *l) { d.setMidFreqEncValue(l, 0, 1); }, "32", nullptr, 0},
+        {"Q 2", [](DialControl &d, QLabel *l) { d.setQEncValue(l, 90, 2); }, "8.00", &DrawEq::cLowMidQ, 5},
+        {"Q 3", [](DialControl &d, QLabel *l) { d.setQEncValue(l, 90, 3); }, "8.00", &DrawEq::cHighMidQ, 5},
+        {"Q 0", [](DialControl &d, QLabel *l) { d.setQEncValue(l, 90, 0); }, "8.00", nullptr, 0},
+        {"Q 255", [](DialControl &d, QLabel *l) { d.setQEncValue(l, 90, 255); }, "8.00", nullptr, 0},
+        {"threshold", [](DialControl &d, QLabel *l) { d.setCompThresholdEncValue(l, 47); }, "-20", &DrawCompressor::cThreshold, 12},
+        {"ratio", [](DialControl &d, QLabel *l) { d.setCompRatioEncValue(l, 84); }, "inf:1", &DrawCompressor::cRatio, 14},
+        {"make-up gain", [](DialControl &d, QLabel *l) { d.setCompGainEncValue(l, 119); }, "19", nullptr, 0},
+        {"attack", [](DialControl &d, QLabel *l) { d.setCompAttackEncValue(l, 98); }, "198", nullptr, 0},
+        {"release", [](DialControl &d, QLabel *l) { d.setCompReleaseEncValue(l, 99); }, "1000", nullptr, 0},
+        {"pre-delay", [](DialControl &d, QLabel *l) { d.setRvbPreDelayEncValue(l, 250); }, "250", &DrawReverb::cPreDelay, 25},
+        {"time", [](DialControl &d, QLabel *l) { d.setRvbTimeEncValue(l, 27); }, "2.7", &DrawReverb::cReverbTime, 54},
+        {"diffusion", [](DialControl &d, QLabel *l) { d.setRvbDiffEncValue(l, 100); }, "100", nullptr, 0},
+    };
+    DialControl d(nullptr);
+    QLabel display;
+    for (const auto &c : cases) {
+        for (quint8 *g : graphs)
+            *g = 99;
+        c.show(d, &display);
+        QVERIFY2(display.text() == QLatin1String(c.text), c.what);
+        for (quint8 *g : graphs)
+            QVERIFY2(int(*g) == (g == c.graph ? c.value : 99), c.what);
+    }
 }
 
 // Each reverb type keeps its own three positions: a drag under one type

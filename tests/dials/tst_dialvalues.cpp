@@ -41,42 +41,42 @@ private slots:
     void everySendLevelHasAPicture();
 
     // Every position of every range, as the tables of the panel give them.
-    void genericPictureRanges_data();
-    void genericPictureRanges();
-    void eqGainRanges_data();
-    void eqGainRanges();
+    void everyRange_data();
+    void everyRange();
     void frequencyEntries_data();
     void frequencyEntries();
-    void qRanges_data();
-    void qRanges();
-    void thresholdRanges_data();
-    void thresholdRanges();
-    void ratioRanges_data();
-    void ratioRanges();
-    void sendPictureRanges_data();
-    void sendPictureRanges();
     void sendTextEveryLevel_data();
     void sendTextEveryLevel();
 };
 
 namespace {
 
-// One row per range: first and last position, then what every position in it gives.
-void addRange(int first, int last, int value, int picture = 0, const QString &text = QString())
+// What a table gives at a position, in one text: the step or dB, the text
+// shown where the table has one, then the knob picture.
+QString tableAt(const QString &table, int p)
 {
-    QTest::addRow("%d..%d", first, last) << first << last << value << picture << text;
+    if (table == "generic picture")
+        return QString::number(genericPicture(p));
+    if (table == "eq gain")
+        return QStringLiteral("%1 %2").arg(eqGainDb(p)).arg(genericPicture(p));
+    if (table == "q")
+        return QStringLiteral("%1 %2 %3").arg(eqQStep(p)).arg(eqQText(eqQStep(p))).arg(eqQPicture(p));
+    if (table == "threshold")
+        return QStringLiteral("%1 %2").arg(compThresholdStep(p)).arg(compThresholdText(compThresholdStep(p)));
+    if (table == "ratio")
+        return QStringLiteral("%1 %2 %3").arg(compRatioStep(p)).arg(compRatioText(compRatioStep(p))).arg(compRatioPicture(p));
+    if (table == "send picture")
+        return QString::number(sendPicture(p));
+    return QStringLiteral("no table %1").arg(table);
 }
 
-void rangeColumns()
+void addRange(const char *table, int first, int last, const QString &gives)
 {
-    QTest::addColumn<int>("first");
-    QTest::addColumn<int>("last");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<int>("picture");
-    QTest::addColumn<QString>("text");
+    QTest::addRow("%s %d..%d", table, first, last) << QString::fromLatin1(table) << first << last << gives;
 }
 
 } // namespace
+
 
 void TestDialValues::wholePixelRoundsHalvesUp_data()
 {
@@ -448,52 +448,85 @@ void TestDialValues::everySendLevelHasAPicture()
     QCOMPARE(previous, kPictureCount - 1);
 }
 
-void TestDialValues::genericPictureRanges_data()
+void TestDialValues::everyRange_data()
 {
-    rangeColumns();
-    const int rows[][3] = {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<QString>("gives");
+
+    const int generic[][3] = {
         {0, 10, 0},    {11, 15, 1},   {16, 20, 2},   {21, 25, 3},   {26, 30, 4},   {31, 35, 5},
         {36, 40, 6},   {41, 50, 7},   {51, 55, 8},   {56, 60, 9},   {61, 65, 10},  {66, 70, 11},
         {71, 75, 12},  {76, 80, 13},  {81, 90, 14},  {91, 95, 15},  {96, 100, 16}, {101, 105, 17},
         {106, 110, 18}, {111, 115, 19}, {116, 127, 20},
     };
-    for (const auto &r : rows)
-        addRange(r[0], r[1], r[2]);
-}
+    for (const auto &r : generic)
+        addRange("generic picture", r[0], r[1], QString::number(r[2]));
 
-void TestDialValues::genericPictureRanges()
-{
-    QFETCH(int, first);
-    QFETCH(int, last);
-    QFETCH(int, value);
-    for (int p = first; p <= last; ++p)
-        QVERIFY2(DialValues::genericPicture(p) == value, qPrintable(QString::number(p)));
-}
-
-void TestDialValues::eqGainRanges_data()
-{
-    rangeColumns();
-    const int rows[][4] = {
+    const int gain[][4] = { // first, last, dB, picture
         {0, 5, -12, 0},    {6, 10, -11, 0},   {11, 15, -10, 1},  {16, 20, -9, 2},   {21, 25, -8, 3},
         {26, 30, -7, 4},   {31, 35, -6, 5},   {36, 40, -5, 6},   {41, 45, -4, 7},   {46, 50, -3, 7},
         {51, 55, -2, 8},   {56, 60, -1, 9},   {61, 65, 0, 10},   {66, 70, 1, 11},   {71, 75, 2, 12},
         {76, 80, 3, 13},   {81, 85, 4, 14},   {86, 90, 5, 14},   {91, 95, 6, 15},   {96, 100, 7, 16},
         {101, 105, 8, 17}, {106, 110, 9, 18}, {111, 115, 10, 19}, {116, 120, 11, 20}, {121, 127, 12, 20},
     };
-    for (const auto &r : rows)
-        addRange(r[0], r[1], r[2], r[3]);
+    for (const auto &r : gain)
+        addRange("eq gain", r[0], r[1], QStringLiteral("%1 %2").arg(r[2]).arg(r[3]));
+
+    addRange("q", 0, 17, "0 0.25 0");
+    addRange("q", 18, 35, "1 0.50 3");
+    addRange("q", 36, 53, "2 1.00 7");
+    addRange("q", 54, 71, "3 2.00 10");
+    addRange("q", 72, 89, "4 4.00 14");
+    addRange("q", 90, 107, "5 8.00 17");
+    addRange("q", 108, 127, "6 16.00 20");
+
+    const int threshold[][3] = { // first, last, dB (step = dB + 32)
+        {0, 3, -32},     {4, 7, -31},     {8, 11, -30},    {12, 15, -29},   {16, 19, -28},   {20, 23, -27},
+        {24, 27, -26},   {28, 31, -25},   {32, 35, -24},   {36, 39, -23},   {40, 42, -22},   {43, 46, -21},
+        {47, 49, -20},   {50, 53, -19},   {54, 57, -18},   {58, 61, -17},   {62, 64, -16},   {65, 68, -15},
+        {69, 71, -14},   {72, 75, -13},   {76, 79, -12},   {80, 83, -11},   {84, 87, -10},   {88, 91, -9},
+        {92, 95, -8},    {96, 99, -7},    {100, 103, -6},  {104, 107, -5},  {108, 111, -4},  {112, 115, -3},
+        {116, 119, -2},  {120, 123, -1},  {124, 127, 0},
+    };
+    for (const auto &r : threshold)
+        addRange("threshold", r[0], r[1], QStringLiteral("%1 %2").arg(r[2] + 32).arg(r[2]));
+
+    const struct {
+        int first, last, step;
+        const char *text;
+        int picture;
+    } ratio[] = {
+        {0, 5, 0, "1.0:1", 0},    {6, 11, 1, "1.1:1", 1},    {12, 17, 2, "1.3:1", 2},
+        {18, 23, 3, "1.5:1", 4},  {24, 29, 4, "1.7:1", 5},   {30, 35, 5, "2.0:1", 7},
+        {36, 41, 6, "2.5:1", 8},  {42, 47, 7, "3.0:1", 9},   {48, 53, 8, "3.5:1", 11},
+        {54, 59, 9, "4.0:1", 12}, {60, 65, 10, "5.0:1", 14}, {66, 71, 11, "6.0:1", 15},
+        {72, 77, 12, "8.0:1", 16}, {78, 83, 13, "16.0:1", 18}, {84, 127, 14, "inf:1", 19},
+    };
+    for (const auto &r : ratio)
+        addRange("ratio", r.first, r.last, QStringLiteral("%1 %2 %3").arg(r.step).arg(r.text).arg(r.picture));
+
+    const int send[][3] = {
+        {0, 4, 0},     {5, 10, 1},    {11, 16, 2},    {17, 22, 3},     {23, 27, 4},     {28, 34, 5},
+        {35, 41, 6},   {42, 48, 7},   {51, 55, 8},    {56, 61, 9},     {62, 66, 10},    {67, 73, 11},
+        {74, 80, 12},  {81, 87, 13},  {88, 93, 14},   {94, 99, 15},    {100, 104, 16},  {105, 110, 17},
+        {111, 116, 18}, {117, 122, 19}, {123, 127, 20},
+        // Left without a picture by the table: the neighbour's.
+        {49, 49, 7},   {50, 50, 8},
+    };
+    for (const auto &r : send)
+        addRange("send picture", r[0], r[1], QString::number(r[2]));
 }
 
-void TestDialValues::eqGainRanges()
+void TestDialValues::everyRange()
 {
+    QFETCH(QString, table);
     QFETCH(int, first);
     QFETCH(int, last);
-    QFETCH(int, value);
-    QFETCH(int, picture);
-    for (int p = first; p <= last; ++p) {
-        QVERIFY2(eqGainDb(p) == value, qPrintable(QString::number(p)));
-        QVERIFY2(DialValues::genericPicture(p) == picture, qPrintable(QString::number(p)));
-    }
+    QFETCH(QString, gives);
+    for (int p = first; p <= last; ++p)
+        QVERIFY2(tableAt(table, p) == gives, qPrintable(QStringLiteral("%1 at %2: %3").arg(table).arg(p).arg(tableAt(table, p))));
 }
 
 void TestDialValues::frequencyEntries_data()
@@ -525,115 +558,6 @@ void TestDialValues::frequencyEntries()
     const int firstEntry = entry < 32 ? 0 : kHighShelfFirstEntry;
     for (int p = 4 * shelf; p <= 4 * shelf + 3; ++p)
         QCOMPARE(eqFrequencyText(firstEntry + shelfFrequencyStep(p)), text);
-}
-
-void TestDialValues::qRanges_data()
-{
-    rangeColumns();
-    addRange(0, 17, 0, 0, "0.25");
-    addRange(18, 35, 1, 3, "0.50");
-    addRange(36, 53, 2, 7, "1.00");
-    addRange(54, 71, 3, 10, "2.00");
-    addRange(72, 89, 4, 14, "4.00");
-    addRange(90, 107, 5, 17, "8.00");
-    addRange(108, 127, 6, 20, "16.00");
-}
-
-void TestDialValues::qRanges()
-{
-    QFETCH(int, first);
-    QFETCH(int, last);
-    QFETCH(int, value);
-    QFETCH(int, picture);
-    QFETCH(QString, text);
-    for (int p = first; p <= last; ++p) {
-        QVERIFY2(eqQStep(p) == value, qPrintable(QString::number(p)));
-        QVERIFY2(eqQText(eqQStep(p)) == text, qPrintable(QString::number(p)));
-        QVERIFY2(eqQPicture(p) == picture, qPrintable(QString::number(p)));
-    }
-}
-
-void TestDialValues::thresholdRanges_data()
-{
-    rangeColumns();
-    const int rows[][3] = {
-        {0, 3, -32},     {4, 7, -31},     {8, 11, -30},    {12, 15, -29},   {16, 19, -28},   {20, 23, -27},
-        {24, 27, -26},   {28, 31, -25},   {32, 35, -24},   {36, 39, -23},   {40, 42, -22},   {43, 46, -21},
-        {47, 49, -20},   {50, 53, -19},   {54, 57, -18},   {58, 61, -17},   {62, 64, -16},   {65, 68, -15},
-        {69, 71, -14},   {72, 75, -13},   {76, 79, -12},   {80, 83, -11},   {84, 87, -10},   {88, 91, -9},
-        {92, 95, -8},    {96, 99, -7},    {100, 103, -6},  {104, 107, -5},  {108, 111, -4},  {112, 115, -3},
-        {116, 119, -2},  {120, 123, -1},  {124, 127, 0},
-    };
-    for (const auto &r : rows)
-        addRange(r[0], r[1], r[2] + 32, 0, QString::number(r[2]));
-}
-
-void TestDialValues::thresholdRanges()
-{
-    QFETCH(int, first);
-    QFETCH(int, last);
-    QFETCH(int, value);
-    QFETCH(QString, text);
-    for (int p = first; p <= last; ++p) {
-        QVERIFY2(compThresholdStep(p) == value, qPrintable(QString::number(p)));
-        QVERIFY2(compThresholdText(compThresholdStep(p)) == text, qPrintable(QString::number(p)));
-    }
-}
-
-void TestDialValues::ratioRanges_data()
-{
-    rangeColumns();
-    const struct {
-        int first, last, step;
-        const char *text;
-        int picture;
-    } rows[] = {
-        {0, 5, 0, "1.0:1", 0},    {6, 11, 1, "1.1:1", 1},    {12, 17, 2, "1.3:1", 2},
-        {18, 23, 3, "1.5:1", 4},  {24, 29, 4, "1.7:1", 5},   {30, 35, 5, "2.0:1", 7},
-        {36, 41, 6, "2.5:1", 8},  {42, 47, 7, "3.0:1", 9},   {48, 53, 8, "3.5:1", 11},
-        {54, 59, 9, "4.0:1", 12}, {60, 65, 10, "5.0:1", 14}, {66, 71, 11, "6.0:1", 15},
-        {72, 77, 12, "8.0:1", 16}, {78, 83, 13, "16.0:1", 18}, {84, 127, 14, "inf:1", 19},
-    };
-    for (const auto &r : rows)
-        addRange(r.first, r.last, r.step, r.picture, QString::fromLatin1(r.text));
-}
-
-void TestDialValues::ratioRanges()
-{
-    QFETCH(int, first);
-    QFETCH(int, last);
-    QFETCH(int, value);
-    QFETCH(int, picture);
-    QFETCH(QString, text);
-    for (int p = first; p <= last; ++p) {
-        QVERIFY2(compRatioStep(p) == value, qPrintable(QString::number(p)));
-        QVERIFY2(compRatioText(compRatioStep(p)) == text, qPrintable(QString::number(p)));
-        QVERIFY2(compRatioPicture(p) == picture, qPrintable(QString::number(p)));
-    }
-}
-
-void TestDialValues::sendPictureRanges_data()
-{
-    rangeColumns();
-    const int rows[][3] = {
-        {0, 4, 0},     {5, 10, 1},    {11, 16, 2},    {17, 22, 3},     {23, 27, 4},     {28, 34, 5},
-        {35, 41, 6},   {42, 48, 7},   {51, 55, 8},    {56, 61, 9},     {62, 66, 10},    {67, 73, 11},
-        {74, 80, 12},  {81, 87, 13},  {88, 93, 14},   {94, 99, 15},    {100, 104, 16},  {105, 110, 17},
-        {111, 116, 18}, {117, 122, 19}, {123, 127, 20},
-        // Left without a picture by the table: the neighbour's.
-        {49, 49, 7},   {50, 50, 8},
-    };
-    for (const auto &r : rows)
-        addRange(r[0], r[1], r[2]);
-}
-
-void TestDialValues::sendPictureRanges()
-{
-    QFETCH(int, first);
-    QFETCH(int, last);
-    QFETCH(int, value);
-    for (int level = first; level <= last; ++level)
-        QVERIFY2(DialValues::sendPicture(level) == value, qPrintable(QString::number(level)));
 }
 
 void TestDialValues::sendTextEveryLevel_data()
