@@ -257,6 +257,7 @@ private slots:
     void pairFanOutStoresPairThenFirstThenSecond();
     void singleChannelHasNoFanOut();
     void gainDoubleClickResetsAndDisarmsUntilNextPress();
+    void gainDoubleClickOnAPairFansOut();
     void otherDialsTurnAfterAGainDoubleClick();
     void loadStoresAndSendsNothingAndKeepsTheDrag();
     void reverbDialsKeepEachTypesPositions();
@@ -420,6 +421,8 @@ void TestDials::dragIsIncrementalAndClamped_data()
     QTest::newRow("up 10 in ten") << "high-mid freq" << 60 << 0.0
                                   << QList<double>{-1, -2, -3, -4, -5, -6, -7, -8, -9, -10} << 70;
     QTest::newRow("down 10") << "threshold" << 60 << 0.0 << QList<double>{10} << 50;
+    QTest::newRow("down 10 in ten") << "low gain" << 60 << 0.0 << QList<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << 50;
+    QTest::newRow("threshold stays at the top") << "threshold" << 127 << 0.0 << QList<double>{-5, -9} << 127;
     QTest::newRow("top overshoot lost") << "low-mid Q" << 100 << 0.0 << QList<double>{-200, -197} << 124;
     QTest::newRow("bottom overshoot lost") << "release" << 5 << 0.0 << QList<double>{50, 49} << 1;
     QTest::newRow("halves round up") << "make-up gain" << 60 << 0.5 << QList<double>{-2.5} << 63;
@@ -685,6 +688,36 @@ void TestDials::gainDoubleClickResetsAndDisarmsUntilNextPress()
     rig.press(f, 40);
     rig.move(f, 39);
     QCOMPARE(dm.getEqHighMidGainPosition("Track5"), uint16_t(64));
+}
+
+// Each gain dial's double-click resets its own band, under the pair key and
+// then both channels, and sets the pair's first channel's record.
+void TestDials::gainDoubleClickOnAPairFansOut()
+{
+    const struct {
+        const char *name;
+        void (DialControl::*doubleClick)();
+    } gains[] = {
+        {"high gain", &DialControl::doubleClickHighGainKnob},
+        {"high-mid gain", &DialControl::doubleClickHighMidGainKnob},
+        {"low-mid gain", &DialControl::doubleClickLowMidGainKnob},
+        {"low gain", &DialControl::doubleClickLowGainKnob},
+    };
+    ChannelControl::selectedCh = QStringLiteral("Adat7_8");
+    for (const auto &g : gains) {
+        const Family &f = family(g.name);
+        for (const char *key : {"Adat7_8", "Adat7", "Adat8"})
+            f.store(key, 100);
+        DialRig rig;
+        const QByteArray records = allRecords();
+        (rig.work.*g.doubleClick)();
+        for (const char *key : {"Adat7_8", "Adat7", "Adat8"})
+            QVERIFY2(f.read(key) == 63, g.name);
+        QCOMPARE(rig.display.text(), QString("0"));
+        QCOMPARE(int(*f.graph), 0);
+        QVERIFY2(recordField(g.name, 18) == 63, g.name);
+        QCOMPARE(differingBytes(records, allRecords()), 1);
+    }
 }
 
 void TestDials::otherDialsTurnAfterAGainDoubleClick()
