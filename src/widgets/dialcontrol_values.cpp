@@ -1,5 +1,7 @@
 #include "dialcontrol_values.h"
 
+#include "datamanager.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -17,6 +19,14 @@ int rangeIndex(const int (&lastOfRange)[N], int position)
 {
     const int *hit = std::lower_bound(std::begin(lastOfRange), std::end(lastOfRange), position);
     return hit == std::end(lastOfRange) ? kNoPicture : int(hit - std::begin(lastOfRange));
+}
+
+// The compressor's texts show what the store sends the unit for the same
+// position, so they come from the store's conversions; positions beyond a
+// byte are kept at its ends first.
+unsigned char positionByte(int position)
+{
+    return static_cast<unsigned char>(std::clamp(position, 0, 255));
 }
 
 // Step of a dial whose steps are width positions wide, 0..count - 1.
@@ -54,11 +64,7 @@ constexpr int kQStepCount = 7;
 const char *const kQTexts[kQStepCount] = {"0.25", "0.50", "1.00", "2.00", "4.00", "8.00", "16.00"};
 const int kQPictures[kQStepCount] = {0, 3, 7, 10, 14, 17, 20};
 
-// Last position of each threshold step 0..31 (step 32, 0 dB, is 124 and up).
-const int kThresholdLast[32] = {
-    3,  7,  11, 15, 19, 23, 27, 31, 35, 39, 42, 46, 49, 53, 57, 61,
-    64, 68, 71, 75, 79, 83, 87, 91, 95, 99, 103, 107, 111, 115, 119, 123,
-};
+// Threshold step 0..32 is the dB value the unit gets plus 32 (-32 dB .. 0 dB).
 constexpr int kThresholdTopStep = 32;
 
 // Ratio step 0..14: text and knob picture (pictures 3, 6, 10, 13, 17 and 20 unused).
@@ -68,10 +74,6 @@ const char *const kRatioTexts[kRatioStepCount] = {
     "3.5:1", "4.0:1", "5.0:1", "6.0:1", "8.0:1", "16.0:1", "inf:1",
 };
 const int kRatioPictures[kRatioStepCount] = {0, 1, 2, 4, 5, 7, 8, 9, 11, 12, 14, 15, 16, 18, 19};
-
-// Make-up gain step boundaries (positions): the gain in dB is how many of
-// them the position reaches, 0..20.
-const unsigned char tCompGain[20] = {6, 12, 18, 24, 30, 36, 42, 48, 54, 60, 66, 72, 78, 84, 90, 96, 102, 108, 114, 120};
 
 constexpr int kPreDelayMax = 250;
 constexpr int kReverbTimeMax = 100;
@@ -167,8 +169,7 @@ int eqQPicture(int position)
 
 int compThresholdStep(int position)
 {
-    const int step = rangeIndex(kThresholdLast, position);
-    return step == kNoPicture ? kThresholdTopStep : step;
+    return int8_t(DataManager::exchangeCompThreshold(positionByte(position))) + kThresholdTopStep;
 }
 
 QString compThresholdText(int step)
@@ -193,19 +194,17 @@ int compRatioPicture(int position)
 
 int compGainDb(int position)
 {
-    return int(std::upper_bound(std::begin(tCompGain), std::end(tCompGain), position) - std::begin(tCompGain));
+    return DataManager::exchangeCompGain(positionByte(position));
 }
 
 int compAttackMs(int position)
 {
-    const int ms = 2 * position + 2;
-    return ms < 0 ? 2 : std::min(ms, 200);
+    return DataManager::exchangeCompAttack(positionByte(position));
 }
 
 int compReleaseMs(int position)
 {
-    const int ms = 10 * position + 10;
-    return ms < 0 ? 10 : std::min(ms, 1000);
+    return 10 * DataManager::exchangeCompRelease(positionByte(position)); // unit steps of 10 ms
 }
 
 int reverbPreDelayGraph(int position)
