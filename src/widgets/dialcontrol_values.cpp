@@ -21,8 +21,8 @@ int rangeIndex(const int (&lastOfRange)[N], int position)
     return hit == std::end(lastOfRange) ? kNoPicture : int(hit - std::begin(lastOfRange));
 }
 
-// The compressor's texts show what the store sends the unit for the same
-// position, so they come from the store's conversions; positions beyond a
+// The EQ frequency and Q steps and the compressor's values are what the store
+// sends the unit for the same position, so they come from its conversions; positions beyond a
 // byte are kept at its ends first.
 unsigned char positionByte(int position)
 {
@@ -144,17 +144,17 @@ QString eqFrequencyText(int entry)
 
 int shelfFrequencyStep(int position)
 {
-    return evenStep(position, 4, 32);
+    return DataManager::exchangeEqLowFreq(positionByte(position));
 }
 
 int midFrequencyStep(int position)
 {
-    return evenStep(position, 2, kEqFrequencyCount);
+    return DataManager::exchangeEqMidFreq(positionByte(position));
 }
 
 int eqQStep(int position)
 {
-    return evenStep(position, 18, kQStepCount);
+    return DataManager::exchangeEqMidq(positionByte(position));
 }
 
 QString eqQText(int step)
