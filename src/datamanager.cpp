@@ -65,7 +65,7 @@ struct SampleRateRow {
     unsigned int hz;
 };
 constexpr SampleRateRow kSampleRates[] = {
-    {"44.1kHz", 44100}, {"48kHz", 48000},   {"88.2kHz", 88200},
+    {"44.1kHz", 44100}, {"48kHz", 48000},     {"88.2kHz", 88200},
     {"96kHz", 96000},   {"176.4kHz", 176400}, {"192kHz", 192000},
 };
 
@@ -174,9 +174,9 @@ void DataManager::notifyAudioPeformanceIndex(unsigned char index)
 
 unsigned char DataManager::getAudioPeformanceIndex()
 {
-    return static_cast<unsigned char>(orDefault(
-        loadSetting(kGroupInterface, kKeyAudioPerformanceIndex), SETTING_UNSET,
-        kDefAudioPerformanceIndex));
+    return static_cast<unsigned char>(
+        orDefault(loadSetting(kGroupInterface, kKeyAudioPerformanceIndex), SETTING_UNSET,
+                  kDefAudioPerformanceIndex));
 }
 
 void DataManager::notifyDigitalOutputFormat(QString text)
@@ -315,23 +315,56 @@ QString DataManager::getDoNotUpdateInfoDialog()
 
 // --- Pass-through to the device front end -------------------------------------------------
 
-void DataManager::getSampleRate() { kxDevice.request_hz(); }
-void DataManager::getFirmVersion() { kxDevice.request_version(); }
-void DataManager::getDigitalInputStatus() { kxDevice.request_clocklock(); }
-void DataManager::getClockSource() { kxDevice.request_clocksource(); }
-void DataManager::getOperatingMode() { kxDevice.request_dspmode(); }
-void DataManager::getLevelMeter() { kxDevice.request_meter(); }
+void DataManager::getSampleRate()
+{
+    kxDevice.request_hz();
+}
+void DataManager::getFirmVersion()
+{
+    kxDevice.request_version();
+}
+void DataManager::getDigitalInputStatus()
+{
+    kxDevice.request_clocklock();
+}
+void DataManager::getClockSource()
+{
+    kxDevice.request_clocksource();
+}
+void DataManager::getOperatingMode()
+{
+    kxDevice.request_dspmode();
+}
+void DataManager::getLevelMeter()
+{
+    kxDevice.request_meter();
+}
 
 void DataManager::getGrMeter(unsigned char channel)
 {
     kxDevice.request_grmeter(KXMSG_CH_INPUT, channel);
 }
 
-bool DataManager::queryExistDevice() { return kxDevice.is_selected(); }
-bool DataManager::deselect() { return kxDevice.deselect(); }
-void DataManager::notifySaveIntoTheUnit() { kxDevice.set_config_save(); }
-void DataManager::initializeParameterForKxDevice() { kxDevice.initializeParameter(); }
-QString DataManager::getSoftwareVersion() { return SOFTWARE_VERSION; }
+bool DataManager::queryExistDevice()
+{
+    return kxDevice.is_selected();
+}
+bool DataManager::deselect()
+{
+    return kxDevice.deselect();
+}
+void DataManager::notifySaveIntoTheUnit()
+{
+    kxDevice.set_config_save();
+}
+void DataManager::initializeParameterForKxDevice()
+{
+    kxDevice.initializeParameter();
+}
+QString DataManager::getSoftwareVersion()
+{
+    return SOFTWARE_VERSION;
+}
 
 QString DataManager::getDeviceName()
 {

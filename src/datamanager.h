@@ -70,9 +70,9 @@ public:
     unsigned char getAudioPeformanceIndex();
     void notifyDigitalOutputFormat(QString text); // "S/PDIF" or "AES/EBU"
     QString getDigitalOutputFormat();
-    void notifySampleClockSource(QString text);   // one of the clock-source list texts
+    void notifySampleClockSource(QString text); // one of the clock-source list texts
     QString getSampleClockSource();
-    void notifyInternalSampleRate(QString text);  // "44.1kHz" .. "192kHz"
+    void notifyInternalSampleRate(QString text); // "44.1kHz" .. "192kHz"
     QString getInternalSampleRate();
     void notifyDigitalInputFor4xFs(QString text); // "COAXIAL" or "OPTICAL"
     QString getDigitalInputFor4xFs();
@@ -80,7 +80,7 @@ public:
     bool getDoNotInfoMessage();
     void setMixerTrueBypass(bool on);
     bool getMixerTrueBypass();
-    void notifyPreAmpMode(unsigned short mode);   // 0 analog inputs, else digital
+    void notifyPreAmpMode(unsigned short mode); // 0 analog inputs, else digital
     unsigned short getPreAmpMode();
     void notifyComputerOutToStereoBus(bool on);
     bool getComputerOutToStereoBus();
@@ -115,11 +115,11 @@ public:
     bool getTrackEq(QString key);
     void notifyTrackComp(QString key, bool on);
     bool getTrackComp(QString key);
-    void notifyTrackSolo(QString key, bool on);    // audio-interface mode, not sent
+    void notifyTrackSolo(QString key, bool on); // audio-interface mode, not sent
     bool getTrackSolo(QString key);
     void notifyTrackSolo_DM(QString key, bool on); // digital-mixer mode
     bool getTrackSolo_DM(QString key);
-    void notifyTrackMute(QString key, bool on);    // audio-interface mode and master
+    void notifyTrackMute(QString key, bool on); // audio-interface mode and master
     bool getTrackMute(QString key);
     void notifyTrackMute_DM(QString key, bool on); // digital-mixer mode
     bool getTrackMute_DM(QString key);
@@ -194,16 +194,16 @@ public:
     // One set_comp for the record.
     bool sendCompParam(CompParameter cp);
     // Knob position (0..127; 255 gain = low-cut marker) to the unit's value.
-    static unsigned char exchangeEqGain(unsigned char position);     // step 0..24, 255 kept
-    static unsigned char exchangeEqLowFreq(unsigned char position);  // index 0..31
-    static unsigned char exchangeEqMidFreq(unsigned char position);  // index 0..63
-    static unsigned char exchangeEqHighFreq(unsigned char position); // index 32..63
-    static unsigned char exchangeEqMidq(unsigned char position);     // step 0..6
+    static unsigned char exchangeEqGain(unsigned char position);        // step 0..24, 255 kept
+    static unsigned char exchangeEqLowFreq(unsigned char position);     // index 0..31
+    static unsigned char exchangeEqMidFreq(unsigned char position);     // index 0..63
+    static unsigned char exchangeEqHighFreq(unsigned char position);    // index 32..63
+    static unsigned char exchangeEqMidq(unsigned char position);        // step 0..6
     static unsigned char exchangeCompThreshold(unsigned char position); // signed dB -32..0
-    static unsigned char exchangeCompRatio(unsigned char position);  // ratio x 10, 255 infinite
-    static unsigned char exchangeCompAttack(unsigned char position); // 2..200
-    static unsigned char exchangeCompRelease(unsigned char position); // 1..100
-    static unsigned char exchangeCompGain(unsigned char position);   // 0..20
+    static unsigned char exchangeCompRatio(unsigned char position);     // ratio x 10, 255 infinite
+    static unsigned char exchangeCompAttack(unsigned char position);    // 2..200
+    static unsigned char exchangeCompRelease(unsigned char position);   // 1..100
+    static unsigned char exchangeCompGain(unsigned char position);      // 0..20
     // "44100" -> "44.1 kHz" .. "192000" -> "192.0 kHz"; other texts unchanged.
     static QString exchangeSampleRate(QString hz);
 

@@ -30,8 +30,8 @@ uint16_t knobPosition(const QString &key, Knob knob)
 
 // Threshold: the first position entry above the knob gives the signed dB at
 // the same index (224 = -32 dB .. 255 = -1 dB); none above gives 0 dB.
-constexpr uint8_t tThresold[32] = {4,  8,  12, 16, 20, 24, 28, 32,  36,  40,  43,
-                                   47, 50, 54, 58, 62, 65, 69, 72,  76,  80,  84,
+constexpr uint8_t tThresold[32] = {4,  8,  12, 16,  20,  24,  28,  32,  36,  40, 43,
+                                   47, 50, 54, 58,  62,  65,  69,  72,  76,  80, 84,
                                    88, 92, 96, 100, 104, 108, 112, 116, 120, 124};
 // Signed dB bytes -32 .. -1, one apart.
 constexpr uint8_t tThresVal[32] = {224, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234,
@@ -94,13 +94,22 @@ QString reverbKey(const char *prefix, int row)
 
 uint16_t reverbPosition(const char *prefix, int row, uint16_t def)
 {
-    return orDefault(DataManager::loadSetting(kGroupReverb, reverbKey(prefix, row)),
-                     SETTING_UNSET, def);
+    return orDefault(DataManager::loadSetting(kGroupReverb, reverbKey(prefix, row)), SETTING_UNSET,
+                     def);
 }
 
-uint16_t preDelayOf(int row) { return reverbPosition(kRvbPreDelayPrefix, row, kReverbs[row].preDelay); }
-uint16_t timeOf(int row) { return reverbPosition(kRvbTimePrefix, row, kReverbs[row].time); }
-uint16_t diffusionOf(int row) { return reverbPosition(kRvbDiffPrefix, row, kReverbs[row].diffusion); }
+uint16_t preDelayOf(int row)
+{
+    return reverbPosition(kRvbPreDelayPrefix, row, kReverbs[row].preDelay);
+}
+uint16_t timeOf(int row)
+{
+    return reverbPosition(kRvbTimePrefix, row, kReverbs[row].time);
+}
+uint16_t diffusionOf(int row)
+{
+    return reverbPosition(kRvbDiffPrefix, row, kReverbs[row].diffusion);
+}
 
 unsigned char clampPosition(int position, int max)
 {
@@ -176,22 +185,70 @@ void DataManager::notifyEqLowCutFilter(QString key, bool on)
     saveSetting(key, kKeyEqLowCutFilter, on);
 }
 
-uint16_t DataManager::getCompThresholdPosition(QString key) { return knobPosition(key, KnobCompThreshold); }
-uint16_t DataManager::getCompRatioPosition(QString key) { return knobPosition(key, KnobCompRatio); }
-uint16_t DataManager::getCompGainPosition(QString key) { return knobPosition(key, KnobCompGain); }
-uint16_t DataManager::getCompAttackPosition(QString key) { return knobPosition(key, KnobCompAttack); }
-uint16_t DataManager::getCompReleasePosition(QString key) { return knobPosition(key, KnobCompRelease); }
-uint16_t DataManager::getEqHighGainPosition(QString key) { return knobPosition(key, KnobEqHighGain); }
-uint16_t DataManager::getEqHighMidGainPosition(QString key) { return knobPosition(key, KnobEqHighMidGain); }
-uint16_t DataManager::getEqLowMidGainPosition(QString key) { return knobPosition(key, KnobEqLowMidGain); }
-uint16_t DataManager::getEqLowGainPosition(QString key) { return knobPosition(key, KnobEqLowGain); }
-uint16_t DataManager::getEqHighFreqPosition(QString key) { return knobPosition(key, KnobEqHighFreq); }
-uint16_t DataManager::getEqHighMidFreqPosition(QString key) { return knobPosition(key, KnobEqHighMidFreq); }
-uint16_t DataManager::getEqLowMidFreqPosition(QString key) { return knobPosition(key, KnobEqLowMidFreq); }
-uint16_t DataManager::getEqLowFreqPosition(QString key) { return knobPosition(key, KnobEqLowFreq); }
-uint16_t DataManager::getEqHighMidQPosition(QString key) { return knobPosition(key, KnobEqHighMidQ); }
-uint16_t DataManager::getEqLowMidQPosition(QString key) { return knobPosition(key, KnobEqLowMidQ); }
-bool DataManager::getEqLowCutFilter(QString key) { return loadSettingBool(key, kKeyEqLowCutFilter); }
+uint16_t DataManager::getCompThresholdPosition(QString key)
+{
+    return knobPosition(key, KnobCompThreshold);
+}
+uint16_t DataManager::getCompRatioPosition(QString key)
+{
+    return knobPosition(key, KnobCompRatio);
+}
+uint16_t DataManager::getCompGainPosition(QString key)
+{
+    return knobPosition(key, KnobCompGain);
+}
+uint16_t DataManager::getCompAttackPosition(QString key)
+{
+    return knobPosition(key, KnobCompAttack);
+}
+uint16_t DataManager::getCompReleasePosition(QString key)
+{
+    return knobPosition(key, KnobCompRelease);
+}
+uint16_t DataManager::getEqHighGainPosition(QString key)
+{
+    return knobPosition(key, KnobEqHighGain);
+}
+uint16_t DataManager::getEqHighMidGainPosition(QString key)
+{
+    return knobPosition(key, KnobEqHighMidGain);
+}
+uint16_t DataManager::getEqLowMidGainPosition(QString key)
+{
+    return knobPosition(key, KnobEqLowMidGain);
+}
+uint16_t DataManager::getEqLowGainPosition(QString key)
+{
+    return knobPosition(key, KnobEqLowGain);
+}
+uint16_t DataManager::getEqHighFreqPosition(QString key)
+{
+    return knobPosition(key, KnobEqHighFreq);
+}
+uint16_t DataManager::getEqHighMidFreqPosition(QString key)
+{
+    return knobPosition(key, KnobEqHighMidFreq);
+}
+uint16_t DataManager::getEqLowMidFreqPosition(QString key)
+{
+    return knobPosition(key, KnobEqLowMidFreq);
+}
+uint16_t DataManager::getEqLowFreqPosition(QString key)
+{
+    return knobPosition(key, KnobEqLowFreq);
+}
+uint16_t DataManager::getEqHighMidQPosition(QString key)
+{
+    return knobPosition(key, KnobEqHighMidQ);
+}
+uint16_t DataManager::getEqLowMidQPosition(QString key)
+{
+    return knobPosition(key, KnobEqLowMidQ);
+}
+bool DataManager::getEqLowCutFilter(QString key)
+{
+    return loadSettingBool(key, kKeyEqLowCutFilter);
+}
 
 // --- EQ and compressor values for the unit ----------------------------------------------------
 
@@ -202,8 +259,8 @@ bool DataManager::sendEqParam(BandType band, EqParameter eq)
     const BandRow &row = kBands[band];
     const unsigned char q = row.q ? exchangeEqMidq(eq.*row.q) : kShelfQ;
     return kxDevice.set_eq(KXMSG_CH_INPUT, eq.chNum, eq.on ? 1 : 0,
-                           static_cast<kxmsg_data_eq_band_t>(band + 1), exchangeEqGain(eq.*row.gain),
-                           row.frequencyIndex(eq.*row.frequency), q);
+                           static_cast<kxmsg_data_eq_band_t>(band + 1),
+                           exchangeEqGain(eq.*row.gain), row.frequencyIndex(eq.*row.frequency), q);
 }
 
 bool DataManager::sendCompParam(CompParameter cp)
@@ -327,9 +384,18 @@ void DataManager::notifyRvbDiffPosition(int position, QString typeName)
         sendReverb(row, preDelayOf(row), timeOf(row), position);
 }
 
-uint16_t DataManager::getRvbPreDelayPosition(QString typeName) { return preDelayOf(reverbRow(typeName)); }
-uint16_t DataManager::getRvbTimePosition(QString typeName) { return timeOf(reverbRow(typeName)); }
-uint16_t DataManager::getRvbDiffPosition(QString typeName) { return diffusionOf(reverbRow(typeName)); }
+uint16_t DataManager::getRvbPreDelayPosition(QString typeName)
+{
+    return preDelayOf(reverbRow(typeName));
+}
+uint16_t DataManager::getRvbTimePosition(QString typeName)
+{
+    return timeOf(reverbRow(typeName));
+}
+uint16_t DataManager::getRvbDiffPosition(QString typeName)
+{
+    return diffusionOf(reverbRow(typeName));
+}
 
 kxmsg_data_reverb_type_t DataManager::getRvbType(const QString &typeName)
 {
@@ -357,7 +423,8 @@ void DataManager::notifyReverbStatus(bool on)
         const int row = (mode >= 1 && mode <= kPlateRow) ? mode - 1 : kPlateRow;
         sendReverb(row, preDelayOf(row), timeOf(row), diffusionOf(row));
     }
-    kxDevice.set_return(on, static_cast<signed char>(levelByteOfText(getReturnValue(), kDefReturnValue)));
+    kxDevice.set_return(
+        on, static_cast<signed char>(levelByteOfText(getReturnValue(), kDefReturnValue)));
 }
 
 void DataManager::notifyReverbMuteStatus(bool on)
@@ -365,4 +432,7 @@ void DataManager::notifyReverbMuteStatus(bool on)
     saveSetting(kGroupReverb, kKeyMasterReverbMute, on);
 }
 
-bool DataManager::getReverbMuteStatus() { return loadSettingBool(kGroupReverb, kKeyMasterReverbMute); }
+bool DataManager::getReverbMuteStatus()
+{
+    return loadSettingBool(kGroupReverb, kKeyMasterReverbMute);
+}

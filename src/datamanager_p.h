@@ -36,14 +36,13 @@ struct TrackKeyRow {
 };
 constexpr int kSingleKeyCount = 20;
 constexpr TrackKeyRow kTrackKeys[] = {
-    {"Track1", 1},    {"Track2", 2},    {"Track3", 3},     {"Track4", 4},
-    {"Track5", 5},    {"Track6", 6},    {"Track7", 7},     {"Track8", 8},
-    {"Track9", 9},    {"Track10", 10},  {"Spdif1", 11},    {"Spdif2", 12},
-    {"Adat1", 13},    {"Adat2", 14},    {"Adat3", 15},     {"Adat4", 16},
-    {"Adat5", 17},    {"Adat6", 18},    {"Adat7", 19},     {"Adat8", 20},
-    {"Track1_2", 1},  {"Track3_4", 3},  {"Track5_6", 5},   {"Track7_8", 7},
-    {"Track9_10", 9}, {"Spdif1_2", 11}, {"Adat1_2", 13},   {"Adat3_4", 15},
-    {"Adat5_6", 17},  {"Adat7_8", 19},  {kMasterKey, 1},
+    {"Track1", 1},    {"Track2", 2},   {"Track3", 3},   {"Track4", 4},   {"Track5", 5},
+    {"Track6", 6},    {"Track7", 7},   {"Track8", 8},   {"Track9", 9},   {"Track10", 10},
+    {"Spdif1", 11},   {"Spdif2", 12},  {"Adat1", 13},   {"Adat2", 14},   {"Adat3", 15},
+    {"Adat4", 16},    {"Adat5", 17},   {"Adat6", 18},   {"Adat7", 19},   {"Adat8", 20},
+    {"Track1_2", 1},  {"Track3_4", 3}, {"Track5_6", 5}, {"Track7_8", 7}, {"Track9_10", 9},
+    {"Spdif1_2", 11}, {"Adat1_2", 13}, {"Adat3_4", 15}, {"Adat5_6", 17}, {"Adat7_8", 19},
+    {kMasterKey, 1},
 };
 
 // --- "Panel" -----------------------------------------------------------------
@@ -85,7 +84,8 @@ constexpr char kKeySoloDM[] = "PFL";     // digital-mixer mode
 constexpr char kKeyMute[] = "Mute";      // audio-interface mode and master
 constexpr char kKeyMuteDM[] = "Mute_DM"; // digital-mixer mode
 constexpr char kKeyLink[] = "Link";      // pair keys
-constexpr char kKeyFaderPos[] = "Fader_pos"; // int; default SETTING_UNSET (0 dB), master SETTING_UNSET_UPPER
+constexpr char kKeyFaderPos[] =
+    "Fader_pos"; // int; default SETTING_UNSET (0 dB), master SETTING_UNSET_UPPER
 constexpr char kKeyFaderValue[] = "Fader_value";
 constexpr char kDefFaderValue[] = "  0 dB";
 constexpr char kDefMasterFaderValue[] = "-infinity"; // also the minus-infinity text
@@ -113,7 +113,7 @@ constexpr int kDefSendLevel = 0;
 constexpr int kDefMasterSendLevel = 102;
 constexpr char kDefSendValue[] = " inf "; // also the minus-infinity text of sends
 constexpr char kDefMasterSendValue[] = "  0dB";
-constexpr int kDefSendPoint = 1; // off
+constexpr int kDefSendPoint = 1;                   // off
 constexpr char kKeyReturnLevel[] = "Return_Level"; // under "Master"
 constexpr char kKeyReturnValue[] = "Return_Value";
 constexpr int kDefReturnLevel = 0;
@@ -159,10 +159,10 @@ constexpr KnobRow kKnobs[] = {
     {"EqHighMidGainPos", "EqHighMidGainValue", 61},
     {"EqLowMidGainPos", "EqLowMidGainValue", 61},
     {"EqLowGainPos", "EqLowGainValue", 61},
-    {"EqHighFreqPos", "EqHighFreqText", 60},        // high-shelf index 47
-    {"EqHighMidFreqPos", "EqHighMidFreqText", 54},  // mid index 27
-    {"EqLowMidFreqPos", "EqLowMidFreqText", 28},    // mid index 14
-    {"EqLowFreqPos", "EqLowFreqText", 20},          // low-shelf index 5
+    {"EqHighFreqPos", "EqHighFreqText", 60},         // high-shelf index 47
+    {"EqHighMidFreqPos", "EqHighMidFreqText", 54},   // mid index 27
+    {"EqLowMidFreqPos", "EqLowMidFreqText", 28},     // mid index 14
+    {"EqLowFreqPos", "EqLowFreqText", 20},           // low-shelf index 5
     {"EqHighMidQFreqPos", "EqHighMidQFreqText", 36}, // Q step 2
     {"EqLowMidQFreqPos", "EqLowMidQFreqText", 36},
 };

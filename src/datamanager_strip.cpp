@@ -30,8 +30,8 @@ bool isMaster(const QString &key)
 // Pan values of the labels "L1".."L20" and "R1".."R20": round(127 * n / 20),
 // halves away from zero; entry n - 1 for n steps from the centre, negative to
 // the left.
-constexpr signed char kPanSteps[20] = {6,  13, 19, 25,  32,  38,  44,  51,  57,  64,
-                                       70, 76, 83, 89,  95,  102, 108, 114, 121, 127};
+constexpr signed char kPanSteps[20] = {6,  13, 19, 25, 32, 38,  44,  51,  57,  64,
+                                       70, 76, 83, 89, 95, 102, 108, 114, 121, 127};
 constexpr signed char kPanUnknown = -1;
 
 // Row of "Send1".."Send4", -1 for any other text.
@@ -77,7 +77,10 @@ void DataManager::notifyTrackSelect(QString key, bool selected)
     saveSetting(key, kKeySelect, selected);
 }
 
-bool DataManager::getTrackSelect(QString key) { return loadSettingBool(key, kKeySelect); }
+bool DataManager::getTrackSelect(QString key)
+{
+    return loadSettingBool(key, kKeySelect);
+}
 
 void DataManager::notifyTrackPhase(QString key, bool inverted)
 {
@@ -88,15 +91,30 @@ void DataManager::notifyTrackPhase(QString key, bool inverted)
         kxDevice.set_phase(KXMSG_CH_INPUT, number, inverted);
 }
 
-bool DataManager::getTrackPhase(QString key) { return loadSettingBool(key, kKeyPhase); }
+bool DataManager::getTrackPhase(QString key)
+{
+    return loadSettingBool(key, kKeyPhase);
+}
 
-void DataManager::notifyTrackEq(QString key, bool on) { saveSetting(key, kKeyEq, on); }
+void DataManager::notifyTrackEq(QString key, bool on)
+{
+    saveSetting(key, kKeyEq, on);
+}
 
-bool DataManager::getTrackEq(QString key) { return loadSettingBool(key, kKeyEq); }
+bool DataManager::getTrackEq(QString key)
+{
+    return loadSettingBool(key, kKeyEq);
+}
 
-void DataManager::notifyTrackComp(QString key, bool on) { saveSetting(key, kKeyComp, on); }
+void DataManager::notifyTrackComp(QString key, bool on)
+{
+    saveSetting(key, kKeyComp, on);
+}
 
-bool DataManager::getTrackComp(QString key) { return loadSettingBool(key, kKeyComp); }
+bool DataManager::getTrackComp(QString key)
+{
+    return loadSettingBool(key, kKeyComp);
+}
 
 void DataManager::notifyTrackSolo(QString key, bool on)
 {
@@ -104,7 +122,10 @@ void DataManager::notifyTrackSolo(QString key, bool on)
     saveSetting(key, kKeySolo, on);
 }
 
-bool DataManager::getTrackSolo(QString key) { return loadSettingBool(key, kKeySolo); }
+bool DataManager::getTrackSolo(QString key)
+{
+    return loadSettingBool(key, kKeySolo);
+}
 
 void DataManager::notifyTrackSolo_DM(QString key, bool on)
 {
@@ -112,7 +133,10 @@ void DataManager::notifyTrackSolo_DM(QString key, bool on)
     forEachInputChannel(key, [&](unsigned char n) { kxDevice.set_solo(KXMSG_CH_INPUT, n, on); });
 }
 
-bool DataManager::getTrackSolo_DM(QString key) { return loadSettingBool(key, kKeySoloDM); }
+bool DataManager::getTrackSolo_DM(QString key)
+{
+    return loadSettingBool(key, kKeySoloDM);
+}
 
 void DataManager::notifyTrackMute(QString key, bool on)
 {
@@ -125,7 +149,10 @@ void DataManager::notifyTrackMute(QString key, bool on)
     forEachInputChannel(key, [&](unsigned char n) { kxDevice.set_mute(KXMSG_CH_INPUT, n, on); });
 }
 
-bool DataManager::getTrackMute(QString key) { return loadSettingBool(key, kKeyMute); }
+bool DataManager::getTrackMute(QString key)
+{
+    return loadSettingBool(key, kKeyMute);
+}
 
 void DataManager::notifyTrackMute_DM(QString key, bool on)
 {
@@ -134,11 +161,20 @@ void DataManager::notifyTrackMute_DM(QString key, bool on)
     forEachInputChannel(key, [&](unsigned char n) { kxDevice.set_mute(KXMSG_CH_INPUT, n, on); });
 }
 
-bool DataManager::getTrackMute_DM(QString key) { return loadSettingBool(key, kKeyMuteDM); }
+bool DataManager::getTrackMute_DM(QString key)
+{
+    return loadSettingBool(key, kKeyMuteDM);
+}
 
-void DataManager::notifyTrackLink(QString key, bool linked) { saveSetting(key, kKeyLink, linked); }
+void DataManager::notifyTrackLink(QString key, bool linked)
+{
+    saveSetting(key, kKeyLink, linked);
+}
 
-bool DataManager::getTrackLink(QString key) { return loadSettingBool(key, kKeyLink); }
+bool DataManager::getTrackLink(QString key)
+{
+    return loadSettingBool(key, kKeyLink);
+}
 
 // --- Fader and pan -------------------------------------------------------------------------
 
@@ -207,19 +243,25 @@ signed char DataManager::exchangePanLabelToNum(const QString &label)
     return kPanUnknown;
 }
 
-void DataManager::notifyChannelName(QString key, QString name) { saveSetting(key, kKeyName, name); }
+void DataManager::notifyChannelName(QString key, QString name)
+{
+    saveSetting(key, kKeyName, name);
+}
 
-QString DataManager::getChannelName(QString key) { return loadSettingString(key, kKeyName); }
+QString DataManager::getChannelName(QString key)
+{
+    return loadSettingString(key, kKeyName);
+}
 
 // --- Aux sends and reverb return ----------------------------------------------------------
 
 void DataManager::notifySendLevel(QString key, QString send, int level, QString text)
 {
     const int row = sendRow(send);
-    const QString levelKey = row < 0 ? QString::fromLatin1(kKeyReturnLevel)
-                                     : sendKey(row, kSendLevelSuffix);
-    const QString valueKey = row < 0 ? QString::fromLatin1(kKeyReturnValue)
-                                     : sendKey(row, kSendValueSuffix);
+    const QString levelKey =
+        row < 0 ? QString::fromLatin1(kKeyReturnLevel) : sendKey(row, kSendLevelSuffix);
+    const QString valueKey =
+        row < 0 ? QString::fromLatin1(kKeyReturnValue) : sendKey(row, kSendValueSuffix);
     const uint8_t bus = row < 0 ? 0 : kSends[row].bus; // 0: the setter refuses it
     saveSetting(key, levelKey, level);
     saveSetting(key, valueKey, text);
@@ -245,8 +287,8 @@ void DataManager::notifySendPoint(QString key, QString send, char point)
     // A point and its level always travel together: re-send the stored level.
     const int row = sendRowOrSend4(send);
     saveSetting(key, sendKey(row, kSendPointSuffix), int(point));
-    const auto value = static_cast<signed char>(levelByteOfText(getSendValue(key, send),
-                                                                kDefSendValue));
+    const auto value =
+        static_cast<signed char>(levelByteOfText(getSendValue(key, send), kDefSendValue));
     const kxmsg_data_send_pos_t stored = sendPointValue(getSendPoint(key, send));
     forEachInputChannel(key, [&](unsigned char n) {
         kxDevice.set_send_ch(KXMSG_CH_INPUT, n, KXMSG_CH_AUX, kSends[row].bus, stored, value);
@@ -255,9 +297,9 @@ void DataManager::notifySendPoint(QString key, QString send, char point)
 
 unsigned char DataManager::getSendPoint(QString key, QString send)
 {
-    return static_cast<unsigned char>(orDefault(
-        loadSetting(key, sendKey(sendRowOrSend4(send), kSendPointSuffix)), SETTING_UNSET,
-        kDefSendPoint));
+    return static_cast<unsigned char>(
+        orDefault(loadSetting(key, sendKey(sendRowOrSend4(send), kSendPointSuffix)), SETTING_UNSET,
+                  kDefSendPoint));
 }
 
 uint16_t DataManager::getSendLevel(QString key, QString send)
@@ -282,4 +324,7 @@ QString DataManager::getReturnValue()
     return orDefault(loadSettingString(kMasterKey, kKeyReturnValue), kDefReturnValue);
 }
 
-bool DataManager::getReverbStatus() { return loadSettingBool_True(kGroupReverb, kKeyMasterReverb); }
+bool DataManager::getReverbStatus()
+{
+    return loadSettingBool_True(kGroupReverb, kKeyMasterReverb);
+}

@@ -13,12 +13,12 @@ enum BandType : uint32_t {
 };
 
 struct EqParameter {
-    bool on;             // EQ of the channel on (only bit 0 counts when sent)
-    bool linked;         // the channel belongs to a linked pair
-    bool lowCut;         // low-cut filter on
-    uint8_t chNum;       // device track number 1..20
-    uint8_t lowGain;     // knob position 0..127; 255 while the low cut is applied
-    uint8_t lowFreq;     // knob positions 0..127 from here on
+    bool on;         // EQ of the channel on (only bit 0 counts when sent)
+    bool linked;     // the channel belongs to a linked pair
+    bool lowCut;     // low-cut filter on
+    uint8_t chNum;   // device track number 1..20
+    uint8_t lowGain; // knob position 0..127; 255 while the low cut is applied
+    uint8_t lowFreq; // knob positions 0..127 from here on
     uint8_t lowMidGain;
     uint8_t lowMidFreq;
     uint8_t lowMidQ;

@@ -11,11 +11,11 @@ struct ChannelKey {
 };
 
 const ChannelKey kChannelKeys[] = {
-    {"Track1", 0},    {"Track2", 1},    {"Track3", 2},    {"Track4", 3},    {"Track5", 4},
-    {"Track6", 5},    {"Track7", 6},    {"Track8", 7},    {"Track9", 8},    {"Track10", 9},
-    {"Spdif1", 10},   {"Spdif2", 11},   {"Adat1", 12},    {"Adat2", 13},    {"Adat3", 14},
-    {"Adat4", 15},    {"Track1_2", 16}, {"Track3_4", 17}, {"Track5_6", 18}, {"Track7_8", 19},
-    {"Track9_10", 20}, {"Spdif1_2", 21}, {"Adat1_2", 22}, {"Adat3_4", 23},  {"Master", 24},
+    {"Track1", 0},     {"Track2", 1},    {"Track3", 2},    {"Track4", 3},    {"Track5", 4},
+    {"Track6", 5},     {"Track7", 6},    {"Track8", 7},    {"Track9", 8},    {"Track10", 9},
+    {"Spdif1", 10},    {"Spdif2", 11},   {"Adat1", 12},    {"Adat2", 13},    {"Adat3", 14},
+    {"Adat4", 15},     {"Track1_2", 16}, {"Track3_4", 17}, {"Track5_6", 18}, {"Track7_8", 19},
+    {"Track9_10", 20}, {"Spdif1_2", 21}, {"Adat1_2", 22},  {"Adat3_4", 23},  {"Master", 24},
 };
 
 } // namespace

@@ -37,9 +37,9 @@ public:
     KxDevice &operator=(const KxDevice &) = delete;
 
     // Selection.
-    bool select_default();  // drops the selection, selects the first present unit
-    bool deselect();        // drops the selection; always true
-    bool is_selected();     // true when selected (plugged or not), else searches
+    bool select_default(); // drops the selection, selects the first present unit
+    bool deselect();       // drops the selection; always true
+    bool is_selected();    // true when selected (plugged or not), else searches
 
     // Transfers (used by the worker): false without a unit or on failure.
     bool kxmsg_send(kxmsg_t *message);
@@ -48,8 +48,8 @@ public:
     // Direct command interface.
     bool get_version(unsigned short *version);
     bool get_build(unsigned short *build);
-    bool get_device_name(std::string &name);   // appends the name's bytes
-    bool get_debugprint(std::string &text);    // appends the debug text's bytes
+    bool get_device_name(std::string &name); // appends the name's bytes
+    bool get_debugprint(std::string &text);  // appends the debug text's bytes
     bool get_meter(kxctl_meter_info_t *entries, unsigned char count, unsigned char *got);
     bool get_grmeter(kxmsg_data_ch_t type, unsigned char number, unsigned short *value);
     bool set_assign_ch(kxmsg_data_ch_t srcType, unsigned char srcNumber, kxmsg_data_ch_t dstType,

@@ -25,18 +25,15 @@ struct ChannelParamRow {
     bool stereoBus;
 };
 const ChannelParamRow kChannelParams[] = {
-    {ITEM_FADER, 22, true},
-    {ITEM_PAN, 20, false},
-    {ITEM_MUTE, 22, true},
-    {ITEM_SOLO, 20, false},
-    {ITEM_PHASE, 20, false},
+    {ITEM_FADER, 22, true}, {ITEM_PAN, 20, false},   {ITEM_MUTE, 22, true},
+    {ITEM_SOLO, 20, false}, {ITEM_PHASE, 20, false},
 };
 
-constexpr int kInputs = 20;     // input channels 1..20
-constexpr int kLineOuts = 20;   // line outputs 1..20
-constexpr int kAuxBuses = 4;    // aux send buses 1..4
-constexpr int kSendRows = 21;   // inputs, then the stereo bus
-constexpr int kEqBands = 4;     // bands 1..4
+constexpr int kInputs = 20;   // input channels 1..20
+constexpr int kLineOuts = 20; // line outputs 1..20
+constexpr int kAuxBuses = 4;  // aux send buses 1..4
+constexpr int kSendRows = 21; // inputs, then the stereo bus
+constexpr int kEqBands = 4;   // bands 1..4
 constexpr int kMeterEntries = 18;
 
 template <typename... Args>
@@ -168,7 +165,8 @@ void QKxDevice::set_adat_x4mode(bool on)
 
 void QKxDevice::set_digital_in_type(kxmsg_data_digital_type_t type)
 {
-    setAlways("set_digital_in_type", m_interface.digitalInType, type, m_interface.digitalInTypePending);
+    setAlways("set_digital_in_type", m_interface.digitalInType, type,
+              m_interface.digitalInTypePending);
 }
 
 void QKxDevice::set_micpre_mode(kxmsg_data_micpre_mode_t mode)
@@ -181,8 +179,8 @@ void QKxDevice::set_hz(unsigned int hz)
     setAlways("set_hz", m_interface.hz, hz, m_interface.hzPending);
 }
 
-void QKxDevice::set_reverb(kxmsg_data_reverb_type_t type, unsigned char pre_delay, unsigned char time,
-                           unsigned char diffusion)
+void QKxDevice::set_reverb(kxmsg_data_reverb_type_t type, unsigned char pre_delay,
+                           unsigned char time, unsigned char diffusion)
 {
     logCall("set_reverb", type, pre_delay, time, diffusion);
     m_interface.reverbType = type;
@@ -204,7 +202,8 @@ void QKxDevice::set_return(bool on, signed char level)
 
 void QKxDevice::set_send_stereobus(bool on)
 {
-    setAlways("set_send_stereobus", m_interface.sendStereobus, on, m_interface.sendStereobusPending);
+    setAlways("set_send_stereobus", m_interface.sendStereobus, on,
+              m_interface.sendStereobusPending);
 }
 
 void QKxDevice::set_truebypass(bool on)
@@ -218,11 +217,12 @@ bool QKxDevice::set_assign_ch(kxmsg_data_ch_t source_type, unsigned char source_
                               kxmsg_data_ch_t destination_type, unsigned char destination_number)
 {
     logCall("set_assign_ch", source_type, source_number, destination_type, destination_number);
-    if (destination_type != KXMSG_CH_LINEOUT || destination_number < 1 || destination_number > kLineOuts)
+    if (destination_type != KXMSG_CH_LINEOUT || destination_number < 1 ||
+        destination_number > kLineOuts)
         return false;
     Assignment &e = m_channels.assign[destination_number - 1];
-    if (e.srcType == source_type && e.srcNumber == source_number && e.dstType == destination_type
-        && e.dstNumber == destination_number)
+    if (e.srcType == source_type && e.srcNumber == source_number && e.dstType == destination_type &&
+        e.dstNumber == destination_number)
         return true;
     e = {destination_type, destination_number, source_type, source_number, true};
     kx_send();
@@ -233,48 +233,52 @@ bool QKxDevice::set_send_ch(kxmsg_data_ch_t source_type, unsigned char source_nu
                             kxmsg_data_ch_t destination_type, unsigned char destination_number,
                             kxmsg_data_send_pos_t point, signed char level)
 {
-    logCall("set_send_ch", source_type, source_number, destination_type, destination_number, point, level);
+    logCall("set_send_ch", source_type, source_number, destination_type, destination_number, point,
+            level);
     int row = channelRow(source_type, source_number, false);
     if (row < 0 && source_type == KXMSG_CH_STEREOBUS && source_number == 1)
         row = kSendRows - 1;
-    if (row < 0 || destination_type != KXMSG_CH_AUX || destination_number < 1 || destination_number > kAuxBuses)
+    if (row < 0 || destination_type != KXMSG_CH_AUX || destination_number < 1 ||
+        destination_number > kAuxBuses)
         return false;
     Send &e = m_channels.send[row][destination_number - 1];
-    if (e.srcType == source_type && e.srcNumber == source_number && e.dstType == destination_type
-        && e.dstNumber == destination_number && e.point == point && e.level == level)
+    if (e.srcType == source_type && e.srcNumber == source_number && e.dstType == destination_type &&
+        e.dstNumber == destination_number && e.point == point && e.level == level)
         return true;
     e = {destination_type, destination_number, source_type, source_number, point, level, true};
     kx_send();
     return true;
 }
 
-bool QKxDevice::set_eq(kxmsg_data_ch_t type, unsigned char number, unsigned char on, kxmsg_data_eq_band_t band,
-                       unsigned char gain, unsigned char frequency, unsigned char q)
+bool QKxDevice::set_eq(kxmsg_data_ch_t type, unsigned char number, unsigned char on,
+                       kxmsg_data_eq_band_t band, unsigned char gain, unsigned char frequency,
+                       unsigned char q)
 {
     logCall("set_eq", type, number, on, band, gain, frequency, q);
     const int row = channelRow(type, number, false);
     if (row < 0 || band < 1 || band > kEqBands)
         return false;
     Eq &e = m_channels.eq[row][band - 1];
-    if (e.type == type && e.number == number && e.on == on && e.band == band && e.gain == gain
-        && e.frequency == frequency && e.q == q)
+    if (e.type == type && e.number == number && e.on == on && e.band == band && e.gain == gain &&
+        e.frequency == frequency && e.q == q)
         return true;
     e = {type, number, on, band, gain, frequency, q, true};
     kx_send();
     return true;
 }
 
-bool QKxDevice::set_comp(kxmsg_data_ch_t type, unsigned char number, unsigned char on, unsigned char threshold,
-                         unsigned char ratio, unsigned char attack, unsigned char release, unsigned char gain,
-                         kxmsg_data_ch_type_t link_kind)
+bool QKxDevice::set_comp(kxmsg_data_ch_t type, unsigned char number, unsigned char on,
+                         unsigned char threshold, unsigned char ratio, unsigned char attack,
+                         unsigned char release, unsigned char gain, kxmsg_data_ch_type_t link_kind)
 {
     logCall("set_comp", type, number, on, threshold, ratio, attack, release, gain, link_kind);
     const int row = channelRow(type, number, false);
     if (row < 0)
         return false;
     Comp &e = m_channels.comp[row];
-    if (e.type == type && e.number == number && e.on == on && e.threshold == threshold && e.ratio == ratio
-        && e.attack == attack && e.release == release && e.gain == gain && e.linkKind == link_kind)
+    if (e.type == type && e.number == number && e.on == on && e.threshold == threshold &&
+        e.ratio == ratio && e.attack == attack && e.release == release && e.gain == gain &&
+        e.linkKind == link_kind)
         return true;
     e = {type, number, on, threshold, ratio, attack, release, gain, link_kind, true};
     kx_send();
@@ -424,29 +428,31 @@ bool QKxDevice::visitPending(kxmsg_t *msg, Visit &&visit)
     Requests &r = m_requests;
     Interface &i = m_interface;
     Channels &c = m_channels;
-    if (!flag(r.version, ITEM_GET_VERSION) || !flag(r.hz, ITEM_GET_HZ)
-        || !flag(r.clocksource, ITEM_GET_CLOCKSOURCE) || !flag(r.clocklock, ITEM_GET_CLOCKLOCK)
-        || !flag(r.meter, ITEM_GET_METER)
-        || !take(c.grPending, [&] { return kxctl_put_grmeter(msg, c.grType, c.grNumber); })
-        || !flag(r.dspmode, ITEM_GET_DSPMODE) || !flag(r.aescbit, ITEM_GET_AESCBIT)
-        || !flag(r.adatX4mode, ITEM_GET_ADAT_X4MODE) || !flag(i.configSave, ITEM_CONFIG_SAVE)
-        || !u8(i.clocksourcePending, ITEM_SET_CLOCKSOURCE, uint8_t(i.clocksource))
-        || !u8(i.aescbitPending, ITEM_SET_AESCBIT, uint8_t(i.aescbit))
-        || !u8(i.adatX4modePending, ITEM_SET_ADAT_X4MODE, i.adatX4mode ? 1 : 0)
-        || !u8(i.digitalInTypePending, ITEM_SET_DIGITAL_IN_TYPE, uint8_t(i.digitalInType))
-        || !u8(i.micpreModePending, ITEM_SET_MICPRE_MODE, uint8_t(i.micpreMode))
-        || !take(i.hzPending, [&] { return kxmsg_put(msg, ITEM_SET_HZ, KXMSG_TYPE_U32, i.hz, 0); }))
+    if (!flag(r.version, ITEM_GET_VERSION) || !flag(r.hz, ITEM_GET_HZ) ||
+        !flag(r.clocksource, ITEM_GET_CLOCKSOURCE) || !flag(r.clocklock, ITEM_GET_CLOCKLOCK) ||
+        !flag(r.meter, ITEM_GET_METER) ||
+        !take(c.grPending, [&] { return kxctl_put_grmeter(msg, c.grType, c.grNumber); }) ||
+        !flag(r.dspmode, ITEM_GET_DSPMODE) || !flag(r.aescbit, ITEM_GET_AESCBIT) ||
+        !flag(r.adatX4mode, ITEM_GET_ADAT_X4MODE) || !flag(i.configSave, ITEM_CONFIG_SAVE) ||
+        !u8(i.clocksourcePending, ITEM_SET_CLOCKSOURCE, uint8_t(i.clocksource)) ||
+        !u8(i.aescbitPending, ITEM_SET_AESCBIT, uint8_t(i.aescbit)) ||
+        !u8(i.adatX4modePending, ITEM_SET_ADAT_X4MODE, i.adatX4mode ? 1 : 0) ||
+        !u8(i.digitalInTypePending, ITEM_SET_DIGITAL_IN_TYPE, uint8_t(i.digitalInType)) ||
+        !u8(i.micpreModePending, ITEM_SET_MICPRE_MODE, uint8_t(i.micpreMode)) ||
+        !take(i.hzPending, [&] { return kxmsg_put(msg, ITEM_SET_HZ, KXMSG_TYPE_U32, i.hz, 0); }))
         return false;
 
     for (Assignment &e : c.assign) {
-        if (!take(e.pending,
-                  [&] { return kxctl_put_assign_ch(msg, e.srcType, e.srcNumber, e.dstType, e.dstNumber); }))
+        if (!take(e.pending, [&] {
+                return kxctl_put_assign_ch(msg, e.srcType, e.srcNumber, e.dstType, e.dstNumber);
+            }))
             return false;
     }
     for (auto &row : c.send) {
         for (Send &e : row) {
             if (!take(e.pending, [&] {
-                    return kxctl_put_send(msg, e.srcType, e.srcNumber, e.dstType, e.dstNumber, e.point, e.level);
+                    return kxctl_put_send(msg, e.srcType, e.srcNumber, e.dstType, e.dstNumber,
+                                          e.point, e.level);
                 }))
                 return false;
         }
@@ -454,32 +460,35 @@ bool QKxDevice::visitPending(kxmsg_t *msg, Visit &&visit)
     for (auto &row : c.eq) {
         for (Eq &e : row) {
             if (!take(e.pending, [&] {
-                    return kxctl_put_eq(msg, e.type, e.number, e.on, e.band, e.gain, e.frequency, e.q);
+                    return kxctl_put_eq(msg, e.type, e.number, e.on, e.band, e.gain, e.frequency,
+                                        e.q);
                 }))
                 return false;
         }
     }
     for (Comp &e : c.comp) {
         if (!take(e.pending, [&] {
-                return kxctl_put_comp(msg, e.type, e.number, e.on, int8_t(e.threshold), e.ratio, e.attack,
-                                      e.release, e.gain, e.linkKind);
+                return kxctl_put_comp(msg, e.type, e.number, e.on, int8_t(e.threshold), e.ratio,
+                                      e.attack, e.release, e.gain, e.linkKind);
             }))
             return false;
     }
     if (!take(i.reverbPending,
               [&] {
-                  return kxctl_put_reverb(msg, i.reverbType, i.reverbPreDelay, i.reverbTime, i.reverbDiffusion);
-              })
-        || !take(i.returnPending, [&] { return kxctl_put_return(msg, i.returnOn, i.returnLevel); })
-        || !u8(i.sendStereobusPending, ITEM_SEND_STEREOBUS, i.sendStereobus ? 1 : 0)
-        || !u8(i.truebypassPending, ITEM_TRUEBYPASS, i.truebypass ? 1 : 0))
+                  return kxctl_put_reverb(msg, i.reverbType, i.reverbPreDelay, i.reverbTime,
+                                          i.reverbDiffusion);
+              }) ||
+        !take(i.returnPending, [&] { return kxctl_put_return(msg, i.returnOn, i.returnLevel); }) ||
+        !u8(i.sendStereobusPending, ITEM_SEND_STEREOBUS, i.sendStereobus ? 1 : 0) ||
+        !u8(i.truebypassPending, ITEM_TRUEBYPASS, i.truebypass ? 1 : 0))
         return false;
 
     for (int p = 0; p < ChannelParamCount; ++p) {
         for (int row = 0; row < kChannelParams[p].rows; ++row) {
             ChannelValue &e = c.param[p][row];
             if (!take(e.pending, [&] {
-                    return kxctl_put_ch_common_u8(msg, e.type, e.number, kChannelParams[p].item, e.value);
+                    return kxctl_put_ch_common_u8(msg, e.type, e.number, kChannelParams[p].item,
+                                                  e.value);
                 }))
                 return false;
         }
@@ -527,7 +536,8 @@ bool QKxDevice::isChannelMark(const bool *mark) const
 {
     const auto *begin = reinterpret_cast<const char *>(&m_channels);
     const auto *p = reinterpret_cast<const char *>(mark);
-    return !std::less<const char *>()(p, begin) && std::less<const char *>()(p, begin + sizeof m_channels);
+    return !std::less<const char *>()(p, begin) &&
+           std::less<const char *>()(p, begin + sizeof m_channels);
 }
 
 // --- Replies -------------------------------------------------------------------
@@ -581,9 +591,10 @@ void QKxDevice::recv_kx_recv_result(bool ok, QByteArray reply)
 void QKxDevice::handleItem(uint32_t id, uint32_t type, uint64_t value, uint8_t length,
                            kxmsg_data_ch_t &contextType, uint8_t &contextNumber)
 {
-    const QString text = type == KXMSG_TYPE_U8_ARRAY
-                             ? QString::fromUtf8(reinterpret_cast<const char *>(kxmsg_bytes(value)), length)
-                             : QString();
+    const QString text =
+        type == KXMSG_TYPE_U8_ARRAY
+            ? QString::fromUtf8(reinterpret_cast<const char *>(kxmsg_bytes(value)), length)
+            : QString();
     // A byte array under an integer id counts as 0 (its value is an address
     // into the reply, not a number), as an integer under a text id gives an
     // empty text.

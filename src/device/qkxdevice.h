@@ -61,7 +61,7 @@ public:
     void set_micpre_mode(kxmsg_data_micpre_mode_t mode);
     void set_hz(unsigned int hz); // internal sample rate in Hz
     void set_reverb(kxmsg_data_reverb_type_t type, unsigned char pre_delay, unsigned char time,
-                    unsigned char diffusion); // pre-delay 0..250, time and diffusion 0..100
+                    unsigned char diffusion);    // pre-delay 0..250, time and diffusion 0..100
     void set_return(bool on, signed char level); // level in dB, -127 minus infinity
     void set_send_stereobus(bool on);
     void set_truebypass(bool on);
@@ -77,12 +77,13 @@ public:
                      kxmsg_data_ch_t destination_type, unsigned char destination_number,
                      kxmsg_data_send_pos_t point, signed char level);
     // Input 1..20, band 1..4.
-    bool set_eq(kxmsg_data_ch_t type, unsigned char number, unsigned char on, kxmsg_data_eq_band_t band,
-                unsigned char gain, unsigned char frequency, unsigned char q);
+    bool set_eq(kxmsg_data_ch_t type, unsigned char number, unsigned char on,
+                kxmsg_data_eq_band_t band, unsigned char gain, unsigned char frequency,
+                unsigned char q);
     // Input 1..20; threshold is the signed dB byte.
-    bool set_comp(kxmsg_data_ch_t type, unsigned char number, unsigned char on, unsigned char threshold,
-                  unsigned char ratio, unsigned char attack, unsigned char release, unsigned char gain,
-                  kxmsg_data_ch_type_t link_kind);
+    bool set_comp(kxmsg_data_ch_t type, unsigned char number, unsigned char on,
+                  unsigned char threshold, unsigned char ratio, unsigned char attack,
+                  unsigned char release, unsigned char gain, kxmsg_data_ch_type_t link_kind);
     // Input 1..20 or stereo bus 1..2; level is the signed dB byte (0x81 minus infinity).
     bool set_fader(kxmsg_data_ch_t type, unsigned char number, unsigned char level);
     // Input 1..20; pan is the signed byte -127..127.

@@ -7,10 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
-QKxDeviceUnit::QKxDeviceUnit()
-    : m_device(std::make_unique<KxDevice>())
-{
-}
+QKxDeviceUnit::QKxDeviceUnit() : m_device(std::make_unique<KxDevice>()) {}
 
 QKxDeviceUnit::~QKxDeviceUnit() = default;
 

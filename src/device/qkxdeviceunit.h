@@ -43,5 +43,5 @@ public slots:
 
 private:
     std::unique_ptr<KxDevice> m_device; // built with the worker, never null
-    unsigned long m_waitTime = 10; // ms after each transfer
+    unsigned long m_waitTime = 10;      // ms after each transfer
 };

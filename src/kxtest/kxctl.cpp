@@ -74,20 +74,20 @@ t_err_t kxctl_put_send(kxmsg_t *msg, kxmsg_data_ch_t srcType, uint8_t srcNumber,
                        kxmsg_data_ch_t dstType, uint8_t dstNumber, kxmsg_data_send_pos_t point,
                        int8_t level)
 {
-    const RunItem run[] = {u8(ITEM_CH, srcType),       u8(ITEM_CH_NUM, srcNumber),
-                           flag(ITEM_SRC),             u8(ITEM_CH, dstType),
-                           u8(ITEM_CH_NUM, dstNumber), flag(ITEM_DST),
-                           u8(ITEM_SEND_POS, point),   u8(ITEM_SEND_LEVEL, uint8_t(level)),
-                           flag(ITEM_SEND)};
+    const RunItem run[] = {
+        u8(ITEM_CH, srcType),     u8(ITEM_CH_NUM, srcNumber),          flag(ITEM_SRC),
+        u8(ITEM_CH, dstType),     u8(ITEM_CH_NUM, dstNumber),          flag(ITEM_DST),
+        u8(ITEM_SEND_POS, point), u8(ITEM_SEND_LEVEL, uint8_t(level)), flag(ITEM_SEND)};
     return putRun(msg, run);
 }
 
 t_err_t kxctl_put_eq(kxmsg_t *msg, kxmsg_data_ch_t type, uint8_t number, uint8_t on,
                      kxmsg_data_eq_band_t band, uint8_t gain, uint8_t frequency, uint8_t q)
 {
-    const RunItem run[] = {u8(ITEM_CH, type),         u8(ITEM_CH_NUM, number), u8(ITEM_EQ_BAND, band),
-                           u8(ITEM_EQ_GAIN, gain),    u8(ITEM_EQ_FREQ, frequency),
-                           u8(ITEM_EQ_Q, q),          u8(ITEM_EQ_ON, on)};
+    const RunItem run[] = {u8(ITEM_CH, type),           u8(ITEM_CH_NUM, number),
+                           u8(ITEM_EQ_BAND, band),      u8(ITEM_EQ_GAIN, gain),
+                           u8(ITEM_EQ_FREQ, frequency), u8(ITEM_EQ_Q, q),
+                           u8(ITEM_EQ_ON, on)};
     return putRun(msg, run);
 }
 

@@ -28,11 +28,11 @@ struct kxctl_t {
 
 // ---------------------------------------------------------------------------
 // Timing of the transport (milliseconds and counts).
-constexpr int KXCTL_SEND_ATTEMPTS = 10;        // send attempts before giving up
-constexpr int KXCTL_READY_CYCLES = 1000;       // ready polls before giving up
-constexpr int KXCTL_FX3_READY_CYCLES = 100;    // the same for FX3 units
-constexpr uint32_t KXCTL_RETRY_SLEEP_MS = 5;   // pause between attempts, polls, reads
-constexpr int KXCTL_REPLY_READS = 100;         // replies a query reads before giving up
+constexpr int KXCTL_SEND_ATTEMPTS = 10;      // send attempts before giving up
+constexpr int KXCTL_READY_CYCLES = 1000;     // ready polls before giving up
+constexpr int KXCTL_FX3_READY_CYCLES = 100;  // the same for FX3 units
+constexpr uint32_t KXCTL_RETRY_SLEEP_MS = 5; // pause between attempts, polls, reads
+constexpr int KXCTL_REPLY_READS = 100;       // replies a query reads before giving up
 
 // Vendor request numbers (bRequest) on the default pipe.
 constexpr uint8_t KXCTL_REQUEST_SEND = 29;     // host to unit, one message
@@ -128,12 +128,12 @@ using kxctl_set_ch_u8_t = t_err_t (*)(kxctl_t *handle, kxmsg_data_ch_t type, uin
 // Simple queries: send the request flag, then read up to 100 replies 5 ms apart
 // until the answer id arrives.
 
-t_err_t kxctl_debug_get_hz(kxctl_t *handle, uint32_t *hz);                          // Hz
-t_err_t kxctl_debug_get_clocksource(kxctl_t *handle, uint32_t *source);             // kxmsg_data_clocksource_t
-t_err_t kxctl_debug_get_clocklock(kxctl_t *handle, uint8_t *locked);                // non-zero locked
-t_err_t kxctl_get_dspmode(kxctl_t *handle, uint32_t *mode);                         // kxmsg_data_dspmode_t
-t_err_t kxctl_get_usb_speed(kxctl_t *handle, uint32_t *speed);                      // the unit's code
-t_err_t kxctl_get_autopowersave(kxctl_t *handle, uint8_t *setting);                 // answered by item 21
+t_err_t kxctl_debug_get_hz(kxctl_t *handle, uint32_t *hz);              // Hz
+t_err_t kxctl_debug_get_clocksource(kxctl_t *handle, uint32_t *source); // kxmsg_data_clocksource_t
+t_err_t kxctl_debug_get_clocklock(kxctl_t *handle, uint8_t *locked);    // non-zero locked
+t_err_t kxctl_get_dspmode(kxctl_t *handle, uint32_t *mode);             // kxmsg_data_dspmode_t
+t_err_t kxctl_get_usb_speed(kxctl_t *handle, uint32_t *speed);          // the unit's code
+t_err_t kxctl_get_autopowersave(kxctl_t *handle, uint8_t *setting);     // answered by item 21
 
 // ---------------------------------------------------------------------------
 // Version queries: ITEM_GET_VERSION, then up to 100 replies until the wanted
@@ -160,7 +160,8 @@ t_err_t kxctl_fx3_get_build(kxctl_t *handle, unsigned short *build);
 // replies); got receives count on success.
 t_err_t kxctl_get_meter(kxctl_t *handle, kxctl_meter_info_t *entries, uint8_t count, uint8_t *got);
 // Gain reduction (linear gain, 32767 = none) of one channel.
-t_err_t kxctl_get_grmeter(kxctl_t *handle, kxmsg_data_ch_t type, uint8_t number, unsigned short *value);
+t_err_t kxctl_get_grmeter(kxctl_t *handle, kxmsg_data_ch_t type, uint8_t number,
+                          unsigned short *value);
 // Reads one reply without sending anything; the last debug item (18) in it is
 // copied to out (at most maxLength bytes) and its length to lengthOut. Succeeds
 // also when the reply held none (out and lengthOut then stay untouched).

@@ -61,9 +61,9 @@ t_err_t queryInto(kxctl_t *handle, uint8_t requestId, uint8_t answerId, T *out)
 
 // Which answer forms a version query takes.
 enum class VersionForm {
-    U16OrArray,   // the normal queries
-    U16Only,      // the FX3 version
-    AnyInteger,   // the FX3 build
+    U16OrArray, // the normal queries
+    U16Only,    // the FX3 version
+    AnyInteger, // the FX3 build
 };
 
 t_err_t versionQuery(kxctl_t *handle, void *out, uint8_t maxLength, uint8_t *lengthOut,
@@ -98,7 +98,8 @@ t_err_t versionQuery(kxctl_t *handle, void *out, uint8_t maxLength, uint8_t *len
             if (length > maxLength)
                 length = maxLength;
             bool stored = true;
-            const bool integer = type == KXMSG_TYPE_U8 || type == KXMSG_TYPE_U16 || type == KXMSG_TYPE_U32;
+            const bool integer =
+                type == KXMSG_TYPE_U8 || type == KXMSG_TYPE_U16 || type == KXMSG_TYPE_U32;
             if (type == KXMSG_TYPE_U16 || (form == VersionForm::AnyInteger && integer)) {
                 // The 16-bit value goes only where the caller gave room for it:
                 // the whole word, or with a single byte of room its low byte.
@@ -188,7 +189,8 @@ t_err_t kxctl_set_comp(kxctl_t *handle, kxmsg_data_ch_t type, uint8_t number, ui
                        uint8_t gain, kxmsg_data_ch_type_t linkKind)
 {
     return setCommand(handle, [=](kxmsg_t *msg) {
-        return kxctl_put_comp(msg, type, number, on, threshold, ratio, attack, release, gain, linkKind);
+        return kxctl_put_comp(msg, type, number, on, threshold, ratio, attack, release, gain,
+                              linkKind);
     });
 }
 
@@ -287,8 +289,8 @@ t_err_t kxctl_get_buildtime(kxctl_t *handle, uint8_t *out, uint8_t maxLength, ui
 
 t_err_t kxctl_fx3_get_version(kxctl_t *handle, unsigned short *version)
 {
-    return versionQuery(handle, version, 2, nullptr, ITEM_VERSION,
-                        kx_fx3_transport(), VersionForm::U16Only);
+    return versionQuery(handle, version, 2, nullptr, ITEM_VERSION, kx_fx3_transport(),
+                        VersionForm::U16Only);
 }
 
 t_err_t kxctl_fx3_get_build(kxctl_t *handle, unsigned short *build)
@@ -345,7 +347,8 @@ t_err_t kxctl_get_meter(kxctl_t *handle, kxctl_meter_info_t *entries, uint8_t co
     return 0;
 }
 
-t_err_t kxctl_get_grmeter(kxctl_t *handle, kxmsg_data_ch_t type, uint8_t number, unsigned short *value)
+t_err_t kxctl_get_grmeter(kxctl_t *handle, kxmsg_data_ch_t type, uint8_t number,
+                          unsigned short *value)
 {
     KxMessage message;
     if (kx_build_and_send(handle, message, kx_normal_transport(),

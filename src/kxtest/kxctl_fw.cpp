@@ -14,12 +14,12 @@
 namespace {
 
 constexpr uint32_t kNotReceived = 0xFFFFFFFF;
-constexpr uint8_t kDataChunk = 61;          // bytes of an ITEM_FW_DATA item
-constexpr uint32_t kDataEndBelow = 62;      // fewer bytes left in a window: ITEM_FW_DATA_END
-constexpr int kStatusReads = 10000;         // replies a status query waits for its answer
-constexpr int kStatusRetries = 2000;        // status queries until the unit's offset matches
-constexpr int kConfirmCycles = 20;          // normal form: status queries after the last window
-constexpr int kConfirmReads = 10;           // replies read per confirmation cycle
+constexpr uint8_t kDataChunk = 61;     // bytes of an ITEM_FW_DATA item
+constexpr uint32_t kDataEndBelow = 62; // fewer bytes left in a window: ITEM_FW_DATA_END
+constexpr int kStatusReads = 10000;    // replies a status query waits for its answer
+constexpr int kStatusRetries = 2000;   // status queries until the unit's offset matches
+constexpr int kConfirmCycles = 20;     // normal form: status queries after the last window
+constexpr int kConfirmReads = 10;      // replies read per confirmation cycle
 constexpr uint32_t kConfirmReadSpacingMs = 100;
 constexpr int kFx3ConfirmCycles = 10;
 constexpr uint32_t kConfirmCycleSleepMs = 1000;

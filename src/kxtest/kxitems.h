@@ -30,80 +30,80 @@ constexpr uint8_t LEVEL_MINUS_INFINITY = 0x81;
 
 enum kxmsg_item_t : uint32_t {
     // Messages and handshake
-    ITEM_END = 0,                // end of the items
-    ITEM_READY = 161,            // from unit: non-zero = takes a message now, 0 = busy
-    ITEM_DEBUGPRINT = 18,        // from unit, array: debug text
-    ITEM_DEBUG_LED_ALLON = 19,   // to unit, u8: all indicators on (test)
+    ITEM_END = 0,              // end of the items
+    ITEM_READY = 161,          // from unit: non-zero = takes a message now, 0 = busy
+    ITEM_DEBUGPRINT = 18,      // from unit, array: debug text
+    ITEM_DEBUG_LED_ALLON = 19, // to unit, u8: all indicators on (test)
 
     // Sample clock and interface
-    ITEM_SET_HZ = 23,            // to unit, u32: internal sample rate in Hz
-    ITEM_GET_HZ = 24,            // request/answer: sample rate in Hz
-    ITEM_SET_CLOCKSOURCE = 25,   // to unit, u8: kxmsg_data_clocksource_t
-    ITEM_GET_CLOCKSOURCE = 26,   // request/answer: kxmsg_data_clocksource_t
-    ITEM_GET_CLOCKLOCK = 27,     // request/answer: non-zero when locked
-    ITEM_SET_AESCBIT = 134,      // to unit, u8: kxmsg_data_aescbit_t
-    ITEM_SET_ADAT_X4MODE = 135,  // to unit, u8: 1 optical input in 176.4/192 kHz mode
+    ITEM_SET_HZ = 23,               // to unit, u32: internal sample rate in Hz
+    ITEM_GET_HZ = 24,               // request/answer: sample rate in Hz
+    ITEM_SET_CLOCKSOURCE = 25,      // to unit, u8: kxmsg_data_clocksource_t
+    ITEM_GET_CLOCKSOURCE = 26,      // request/answer: kxmsg_data_clocksource_t
+    ITEM_GET_CLOCKLOCK = 27,        // request/answer: non-zero when locked
+    ITEM_SET_AESCBIT = 134,         // to unit, u8: kxmsg_data_aescbit_t
+    ITEM_SET_ADAT_X4MODE = 135,     // to unit, u8: 1 optical input in 176.4/192 kHz mode
     ITEM_SET_DIGITAL_IN_TYPE = 136, // to unit, u8: kxmsg_data_digital_type_t
-    ITEM_SET_DSPMODE = 137,      // to unit, u8: kxmsg_data_dspmode_t
-    ITEM_SET_MICPRE_MODE = 138,  // to unit, u8: kxmsg_data_micpre_mode_t
-    ITEM_CONFIG_SAVE = 162,      // to unit, flag: store settings in the unit
-    ITEM_GET_DSPMODE = 193,      // request/answer: kxmsg_data_dspmode_t
-    ITEM_GET_AESCBIT = 194,      // request/answer: kxmsg_data_aescbit_t
-    ITEM_GET_ADAT_X4MODE = 195,  // request/answer: non-zero in 4x mode
-    ITEM_GET_USB_SPEED = 196,    // request/answer: the unit's speed code
-    ITEM_GET_AUTOPOWERSAVE = 20, // to unit, flag
-    ITEM_AUTOPOWERSAVE = 21,     // from unit, u8: answer to 20
+    ITEM_SET_DSPMODE = 137,         // to unit, u8: kxmsg_data_dspmode_t
+    ITEM_SET_MICPRE_MODE = 138,     // to unit, u8: kxmsg_data_micpre_mode_t
+    ITEM_CONFIG_SAVE = 162,         // to unit, flag: store settings in the unit
+    ITEM_GET_DSPMODE = 193,         // request/answer: kxmsg_data_dspmode_t
+    ITEM_GET_AESCBIT = 194,         // request/answer: kxmsg_data_aescbit_t
+    ITEM_GET_ADAT_X4MODE = 195,     // request/answer: non-zero in 4x mode
+    ITEM_GET_USB_SPEED = 196,       // request/answer: the unit's speed code
+    ITEM_GET_AUTOPOWERSAVE = 20,    // to unit, flag
+    ITEM_AUTOPOWERSAVE = 21,        // from unit, u8: answer to 20
 
     // Version information: one request, five answers
-    ITEM_GET_VERSION = 49,       // to unit, flag
-    ITEM_VERSION = 50,           // from unit, u16: firmware version
-    ITEM_BUILD = 51,             // from unit, u16: firmware build
-    ITEM_PRODUCTNAME = 52,       // from unit, array: UTF-8 name, no terminator
-    ITEM_BUILDDATE = 53,         // from unit, array
-    ITEM_BUILDTIME = 54,         // from unit, array
+    ITEM_GET_VERSION = 49, // to unit, flag
+    ITEM_VERSION = 50,     // from unit, u16: firmware version
+    ITEM_BUILD = 51,       // from unit, u16: firmware build
+    ITEM_PRODUCTNAME = 52, // from unit, array: UTF-8 name, no terminator
+    ITEM_BUILDDATE = 53,   // from unit, array
+    ITEM_BUILDTIME = 54,   // from unit, array
 
     // Channel context and meters
-    ITEM_CH = 97,                // both, u8: kxmsg_data_ch_t
-    ITEM_CH_NUM = 98,            // both, u8: channel number
-    ITEM_GET_METER = 113,        // to unit, flag: all level meters
-    ITEM_METER = 114,            // from unit, u16: linear level of the context channel
-    ITEM_GET_GRMETER = 177,      // to unit, flag: gain reduction of the context channel
-    ITEM_GRMETER = 178,          // from unit, u16: linear gain of the context channel
+    ITEM_CH = 97,           // both, u8: kxmsg_data_ch_t
+    ITEM_CH_NUM = 98,       // both, u8: channel number
+    ITEM_GET_METER = 113,   // to unit, flag: all level meters
+    ITEM_METER = 114,       // from unit, u16: linear level of the context channel
+    ITEM_GET_GRMETER = 177, // to unit, flag: gain reduction of the context channel
+    ITEM_GRMETER = 178,     // from unit, u16: linear gain of the context channel
 
     // Routing, sends and master
-    ITEM_SRC = 65,               // to unit, flag: the context names the source
-    ITEM_DST = 66,               // to unit, flag: the context names the destination
-    ITEM_ASSIGN_CH = 67,         // to unit, flag: commits a line-output assignment
-    ITEM_SEND_POS = 68,          // to unit, u8: kxmsg_data_send_pos_t
-    ITEM_SEND_LEVEL = 69,        // to unit, u8 signed dB
-    ITEM_SEND = 70,              // to unit, flag: commits an aux send
-    ITEM_RETURN_LEVEL = 71,      // to unit, u8 signed dB
-    ITEM_RETURN_ON = 72,         // to unit, u8: 1 on, 0 off
-    ITEM_SEND_STEREOBUS = 73,    // to unit, u8: playback also to the stereo bus
-    ITEM_TRUEBYPASS = 74,        // to unit, u8: mixer true bypass
+    ITEM_SRC = 65,            // to unit, flag: the context names the source
+    ITEM_DST = 66,            // to unit, flag: the context names the destination
+    ITEM_ASSIGN_CH = 67,      // to unit, flag: commits a line-output assignment
+    ITEM_SEND_POS = 68,       // to unit, u8: kxmsg_data_send_pos_t
+    ITEM_SEND_LEVEL = 69,     // to unit, u8 signed dB
+    ITEM_SEND = 70,           // to unit, flag: commits an aux send
+    ITEM_RETURN_LEVEL = 71,   // to unit, u8 signed dB
+    ITEM_RETURN_ON = 72,      // to unit, u8: 1 on, 0 off
+    ITEM_SEND_STEREOBUS = 73, // to unit, u8: playback also to the stereo bus
+    ITEM_TRUEBYPASS = 74,     // to unit, u8: mixer true bypass
 
     // Channel parameters (after the context)
-    ITEM_FADER = 129,            // u8 signed dB, 0x81 minus infinity
-    ITEM_PAN = 130,              // u8 signed: -127 left .. 0 centre .. 127 right
-    ITEM_MUTE = 131,             // u8: 1 on
-    ITEM_SOLO = 132,             // u8: 1 on
-    ITEM_PHASE = 133,            // u8: 1 inverted
+    ITEM_FADER = 129, // u8 signed dB, 0x81 minus infinity
+    ITEM_PAN = 130,   // u8 signed: -127 left .. 0 centre .. 127 right
+    ITEM_MUTE = 131,  // u8: 1 on
+    ITEM_SOLO = 132,  // u8: 1 on
+    ITEM_PHASE = 133, // u8: 1 inverted
 
     // EQ band (after the context)
-    ITEM_EQ_BAND = 81,           // u8: kxmsg_data_eq_band_t
-    ITEM_EQ_GAIN = 82,           // u8: gain step 0..24
-    ITEM_EQ_FREQ = 83,           // u8: frequency index
-    ITEM_EQ_Q = 84,              // u8: Q step 0..6, 255 for the shelving bands
-    ITEM_EQ_ON = 85,             // u8: EQ of the channel on; last item of the run
+    ITEM_EQ_BAND = 81, // u8: kxmsg_data_eq_band_t
+    ITEM_EQ_GAIN = 82, // u8: gain step 0..24
+    ITEM_EQ_FREQ = 83, // u8: frequency index
+    ITEM_EQ_Q = 84,    // u8: Q step 0..6, 255 for the shelving bands
+    ITEM_EQ_ON = 85,   // u8: EQ of the channel on; last item of the run
 
     // Compressor (after the context)
-    ITEM_COMP_THRESHOLD = 145,   // u8 signed dB
-    ITEM_COMP_RATIO = 146,       // u8: ratio x 10, 255 infinite
-    ITEM_COMP_ATTACK = 147,      // u8
-    ITEM_COMP_RELEASE = 148,     // u8
-    ITEM_COMP_GAIN = 149,        // u8: make-up gain
-    ITEM_COMP_CH_TYPE = 150,     // u8: kxmsg_data_ch_type_t
-    ITEM_COMP_ON = 151,          // u8: last item of the run
+    ITEM_COMP_THRESHOLD = 145, // u8 signed dB
+    ITEM_COMP_RATIO = 146,     // u8: ratio x 10, 255 infinite
+    ITEM_COMP_ATTACK = 147,    // u8
+    ITEM_COMP_RELEASE = 148,   // u8
+    ITEM_COMP_GAIN = 149,      // u8: make-up gain
+    ITEM_COMP_CH_TYPE = 150,   // u8: kxmsg_data_ch_type_t
+    ITEM_COMP_ON = 151,        // u8: last item of the run
 
     // Reverb (no channel context)
     ITEM_REVERB_TYPE = 209,      // u8: kxmsg_data_reverb_type_t
@@ -113,14 +113,14 @@ enum kxmsg_item_t : uint32_t {
     ITEM_REVERB = 213,           // flag: commits the reverb settings
 
     // Firmware transfer and checksum
-    ITEM_FW_START = 33,          // to unit, u32: total size in bytes
-    ITEM_FW_STATUS = 34,         // to unit, flag: answered by FW_ROOM and FW_OFFSET
-    ITEM_FW_ROOM = 35,           // from unit, u32: bytes the unit can take now
-    ITEM_FW_OFFSET = 36,         // from unit, u32: bytes received so far
-    ITEM_FW_DATA = 37,           // to unit, array: 61 bytes, more of the window follows
-    ITEM_FW_DATA_END = 38,       // to unit, array: last bytes of a window (< 62)
-    ITEM_GET_FW_CHECKSUM = 39,   // to unit, u32 passed through from the caller
-    ITEM_FW_CHECKSUM = 40,       // from unit, u32
+    ITEM_FW_START = 33,        // to unit, u32: total size in bytes
+    ITEM_FW_STATUS = 34,       // to unit, flag: answered by FW_ROOM and FW_OFFSET
+    ITEM_FW_ROOM = 35,         // from unit, u32: bytes the unit can take now
+    ITEM_FW_OFFSET = 36,       // from unit, u32: bytes received so far
+    ITEM_FW_DATA = 37,         // to unit, array: 61 bytes, more of the window follows
+    ITEM_FW_DATA_END = 38,     // to unit, array: last bytes of a window (< 62)
+    ITEM_GET_FW_CHECKSUM = 39, // to unit, u32 passed through from the caller
+    ITEM_FW_CHECKSUM = 40,     // from unit, u32
 };
 
 // Value enumerations travel as one byte and are held as 32-bit numbers: a reply

@@ -87,7 +87,8 @@ int32_t kxmsg_put_alloc(kxmsg_t *buffer, uint8_t id, uint8_t type, uint8_t lengt
 
     buffer->position = uint8_t(buffer->position + size);
     if (payload_out)
-        *payload_out = (type == KXMSG_TYPE_END || type == KXMSG_TYPE_FLAG) ? nullptr : item + payloadOffset;
+        *payload_out =
+            (type == KXMSG_TYPE_END || type == KXMSG_TYPE_FLAG) ? nullptr : item + payloadOffset;
     if (payload_length_out)
         *payload_length_out = uint8_t(payloadLength);
     return 0;

@@ -26,9 +26,9 @@ enum kxmsg_type_t : uint32_t {
 constexpr uint8_t KXMSG_MAX_LENGTH = 64;
 
 struct kxmsg_t {
-    uint8_t *data;     // message bytes, owned by the caller
-    uint8_t capacity;  // usable bytes at data
-    uint8_t position;  // offset of the next item to write or read
+    uint8_t *data;    // message bytes, owned by the caller
+    uint8_t capacity; // usable bytes at data
+    uint8_t position; // offset of the next item to write or read
 };
 
 int32_t kxmsg_init(kxmsg_t *buffer, uint8_t *data, uint8_t capacity);

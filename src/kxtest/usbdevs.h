@@ -23,28 +23,28 @@ constexpr int USBDEVS_NAME_SIZE = 64; // bytes of a slot's name, terminator incl
 
 // One device as the back end reports its arrival.
 struct usbdevs_service_t {
-    uintptr_t id;                   // the back end's identity of the device while plugged, never 0
-    char name[USBDEVS_NAME_SIZE];   // ASCII, NUL-terminated (may be empty)
-    uint32_t location;              // bus number << 24 | port path, 0 when unknown
-    void *backend;                  // the back end's own data for this arrival
-    int32_t result;                 // set by the table: 0 taken or dropped, else the open failure
+    uintptr_t id;                 // the back end's identity of the device while plugged, never 0
+    char name[USBDEVS_NAME_SIZE]; // ASCII, NUL-terminated (may be empty)
+    uint32_t location;            // bus number << 24 | port path, 0 when unknown
+    void *backend;                // the back end's own data for this arrival
+    int32_t result;               // set by the table: 0 taken or dropped, else the open failure
 };
 
 struct usbdevs_group_t;
 
 // One slot of the table. Free while device is null.
 struct usbdevs_slot_t {
-    usbdevs_group_t *group;         // back reference, set when the table is set up
-    char name[USBDEVS_NAME_SIZE];   // device name, empty when free
-    usbdevs_device_t *device;       // owned; null: the slot is free
-    uintptr_t id;                   // the back end's identity of the device, 0 when free
-    uint32_t location;              // 0 when free
+    usbdevs_group_t *group;       // back reference, set when the table is set up
+    char name[USBDEVS_NAME_SIZE]; // device name, empty when free
+    usbdevs_device_t *device;     // owned; null: the slot is free
+    uintptr_t id;                 // the back end's identity of the device, 0 when free
+    uint32_t location;            // 0 when free
 };
 
 struct usbdevs_group_t {
-    std::mutex lock;                              // guards the slots
-    usbdevs_slot_t table[USBDEVS_SLOT_COUNT];     // the ten slots ("slots" is a Qt keyword)
-    uint8_t next_index = 0;                       // where kxctl_group_get_kx searches on
+    std::mutex lock;                          // guards the slots
+    usbdevs_slot_t table[USBDEVS_SLOT_COUNT]; // the ten slots ("slots" is a Qt keyword)
+    uint8_t next_index = 0;                   // where kxctl_group_get_kx searches on
 };
 
 // Message types of usbdevs_dev_notified.

@@ -17,7 +17,7 @@ struct usbdevs_service_t;
 struct usbdevs_device_t;
 
 // Results of usbdevs_backend_control besides 0.
-constexpr int32_t USBDEVS_BACKEND_TIMEOUT = -7;  // the request timed out
+constexpr int32_t USBDEVS_BACKEND_TIMEOUT = -7;   // the request timed out
 constexpr int32_t USBDEVS_BACKEND_NO_DEVICE = -4; // the device has gone away
 
 // Starts delivering arrivals and removals for the group; the devices already

@@ -56,36 +56,36 @@ using Clock = std::chrono::steady_clock;
 
 // What the back end hands the table with an arrival.
 struct Arrival {
-    libusb_device *device;          // referenced
-    libusb_device_handle *handle;   // opened in advance, or null
-    bool handed;                    // the handle went to a slot
+    libusb_device *device;        // referenced
+    libusb_device_handle *handle; // opened in advance, or null
+    bool handed;                  // the handle went to a slot
 };
 
 // A queued hot-plug event, or an arrival waiting for its next open attempt.
 struct Event {
     bool arrived;
-    libusb_device *device;          // referenced
+    libusb_device *device; // referenced
     int attempts;
     Clock::time_point due;
 };
 
 // The back end's state: one libusb context for the process.
 struct Backend {
-    std::mutex startLock;              // guards starting and stopping; taken before the others
+    std::mutex startLock; // guards starting and stopping; taken before the others
     libusb_context *context = nullptr;
     bool hotplug = false;
     libusb_hotplug_callback_handle callback = 0;
     std::thread thread;
     std::atomic<bool> stopping{false};
 
-    std::mutex queueLock;              // guards queue (taken in the callback)
+    std::mutex queueLock; // guards queue (taken in the callback)
     std::vector<Event> queue;
 
     // Lock order: deliveryLock, then a table lock. groupsLock is taken alone.
-    std::mutex deliveryLock;           // held while events reach the groups
-    std::mutex groupsLock;             // guards groups
+    std::mutex deliveryLock; // held while events reach the groups
+    std::mutex groupsLock;   // guards groups
     std::vector<usbdevs_group_t *> groups;
-    std::vector<Event> retries;        // guarded by deliveryLock
+    std::vector<Event> retries; // guarded by deliveryLock
 
     ~Backend();
 };
@@ -180,8 +180,8 @@ int LIBUSB_CALL hotplugCallback(libusb_context *, libusb_device *device, libusb_
     // Only queue: this may run inside a transfer of another thread.
     Backend &b = backend();
     std::lock_guard<std::mutex> lock(b.queueLock);
-    b.queue.push_back({event == LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED, libusb_ref_device(device), 0,
-                       Clock::now()});
+    b.queue.push_back(
+        {event == LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED, libusb_ref_device(device), 0, Clock::now()});
     return 0;
 }
 
@@ -256,9 +256,10 @@ bool start(Backend &b)
     if (b.hotplug && !b.thread.joinable()) {
         const int result = libusb_hotplug_register_callback(
             b.context,
-            libusb_hotplug_event(LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED | LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT),
-            libusb_hotplug_flag(0), kVendorId, kProductId, LIBUSB_HOTPLUG_MATCH_ANY, hotplugCallback,
-            nullptr, &b.callback);
+            libusb_hotplug_event(LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED |
+                                 LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT),
+            libusb_hotplug_flag(0), kVendorId, kProductId, LIBUSB_HOTPLUG_MATCH_ANY,
+            hotplugCallback, nullptr, &b.callback);
         if (result != LIBUSB_SUCCESS) {
             b.hotplug = false; // fall back to comparing the bus on each search
         } else {
@@ -383,5 +384,5 @@ int32_t usbdevs_backend_control(usbdevs_device_t *device, uint8_t requestType, u
         return result;
     if (!(requestType & LIBUSB_ENDPOINT_IN) && result != wLength)
         return LIBUSB_ERROR_IO; // a message is taken whole or not at all
-    return 0; // an IN reply may be shorter than asked: the rest reads as an end
+    return 0;                   // an IN reply may be shorter than asked: the rest reads as an end
 }

@@ -9,22 +9,21 @@
 #include <QPushButton>
 
 const QString trackName[kTrackKeyCount] = {
-    QStringLiteral("Track1"),   QStringLiteral("Track2"),   QStringLiteral("Track3"),
-    QStringLiteral("Track4"),   QStringLiteral("Track5"),   QStringLiteral("Track6"),
-    QStringLiteral("Track7"),   QStringLiteral("Track8"),   QStringLiteral("Track9"),
-    QStringLiteral("Track10"),  QStringLiteral("Spdif1"),   QStringLiteral("Spdif2"),
-    QStringLiteral("Adat1"),    QStringLiteral("Adat2"),    QStringLiteral("Adat3"),
-    QStringLiteral("Adat4"),    QStringLiteral("Adat5"),    QStringLiteral("Adat6"),
-    QStringLiteral("Adat7"),    QStringLiteral("Adat8"),
-    QStringLiteral("Track1_2"), QStringLiteral("Track3_4"), QStringLiteral("Track5_6"),
-    QStringLiteral("Track7_8"), QStringLiteral("Track9_10"), QStringLiteral("Spdif1_2"),
-    QStringLiteral("Adat1_2"),  QStringLiteral("Adat3_4"),  QStringLiteral("Adat5_6"),
-    QStringLiteral("Adat7_8"),
+    QStringLiteral("Track1"),    QStringLiteral("Track2"),   QStringLiteral("Track3"),
+    QStringLiteral("Track4"),    QStringLiteral("Track5"),   QStringLiteral("Track6"),
+    QStringLiteral("Track7"),    QStringLiteral("Track8"),   QStringLiteral("Track9"),
+    QStringLiteral("Track10"),   QStringLiteral("Spdif1"),   QStringLiteral("Spdif2"),
+    QStringLiteral("Adat1"),     QStringLiteral("Adat2"),    QStringLiteral("Adat3"),
+    QStringLiteral("Adat4"),     QStringLiteral("Adat5"),    QStringLiteral("Adat6"),
+    QStringLiteral("Adat7"),     QStringLiteral("Adat8"),    QStringLiteral("Track1_2"),
+    QStringLiteral("Track3_4"),  QStringLiteral("Track5_6"), QStringLiteral("Track7_8"),
+    QStringLiteral("Track9_10"), QStringLiteral("Spdif1_2"), QStringLiteral("Adat1_2"),
+    QStringLiteral("Adat3_4"),   QStringLiteral("Adat5_6"),  QStringLiteral("Adat7_8"),
 };
 
 const uint8_t trackNum[kTrackKeyCount] = {
-    0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
-    0,  2,  4,  6,  8,  10, 12, 14, 16, 18,
+    0,  1,  2,  3,  4,  5, 6, 7, 8, 9, 10, 11, 12, 13, 14,
+    15, 16, 17, 18, 19, 0, 2, 4, 6, 8, 10, 12, 14, 16, 18,
 };
 
 QString ChannelControl::selectedCh = QStringLiteral("none");
@@ -59,11 +58,8 @@ const SelectionKind kSelection[2] = {
 } // namespace
 
 ChannelControl::ChannelControl(QWidget *parent)
-    : QLabel(parent)
-    , faderCtrl(nullptr)
-    , panCtrl(nullptr)
-{
-}
+    : QLabel(parent), faderCtrl(nullptr), panCtrl(nullptr)
+{}
 
 ChannelControl::~ChannelControl() = default;
 
@@ -74,7 +70,8 @@ QString ChannelControl::switchKey() const
 
 QString ChannelControl::faderKey() const
 {
-    return (trackType == TRACK_TYPE_STEREO || trackType == TRACK_TYPE_MASTER) ? stTrackKey : trackKey;
+    return (trackType == TRACK_TYPE_STEREO || trackType == TRACK_TYPE_MASTER) ? stTrackKey
+                                                                              : trackKey;
 }
 
 // --- Track keys -------------------------------------------------------------

@@ -42,10 +42,10 @@ public:
     QLabel *panDisplayLabel = nullptr;
     QLabel *panDisplayLabelSt = nullptr;
     kTrackType trackType = TRACK_TYPE_ODD;
-    QLabel *stripLabel = nullptr;           // strip background a selection marks
-    QLabel *prevStripLabel = nullptr;       // background of the selection being replaced, or null
+    QLabel *stripLabel = nullptr;            // strip background a selection marks
+    QLabel *prevStripLabel = nullptr;        // background of the selection being replaced, or null
     QPushButton *prevSelectButton = nullptr; // its select button, or null
-    bool selectionIsSt = false;             // the current selection is a linked strip
+    bool selectionIsSt = false;              // the current selection is a linked strip
     fader faderCtrl;
     PanControl panCtrl;
 

@@ -38,8 +38,9 @@ const EqField kBandFields[kBandCount][kMaxBandFields] = {
 };
 
 // Knob fields of the compressor; a linked pair copies all of them.
-const CompField kCompFields[] = {&CompParameter::threshold, &CompParameter::ratio, &CompParameter::gain,
-                                 &CompParameter::attack, &CompParameter::release};
+const CompField kCompFields[] = {&CompParameter::threshold, &CompParameter::ratio,
+                                 &CompParameter::gain, &CompParameter::attack,
+                                 &CompParameter::release};
 
 // Row of a device track number, -1 outside 1..20.
 int rowOfChannel(uint8_t ch)
@@ -131,7 +132,8 @@ void setCompValue(uint8_t ch, CompField field, uint8_t pos)
 // single-channel key otherwise; -1 when the key is not of that kind.
 int switchRow(const QString &key, bool linkedStrip)
 {
-    const int i = linkedStrip ? findTrackKey(key, kChannelCount) : findTrackKey(key, 0, kChannelCount - 1);
+    const int i =
+        linkedStrip ? findTrackKey(key, kChannelCount) : findTrackKey(key, 0, kChannelCount - 1);
     return i < 0 ? -1 : trackNum[i];
 }
 
@@ -175,22 +177,67 @@ CompParameter ChannelControl::compParam(uint8_t row)
     return row < kChannelCount ? sCompParam[row] : CompParameter{};
 }
 
-void ChannelControl::setEqParamLowGain(uint8_t ch, uint8_t pos) { setEqValue(ch, &EqParameter::lowGain, pos); }
-void ChannelControl::setEqParamLowFreq(uint8_t ch, uint8_t pos) { setEqValue(ch, &EqParameter::lowFreq, pos); }
-void ChannelControl::setEqParamLowMidGain(uint8_t ch, uint8_t pos) { setEqValue(ch, &EqParameter::lowMidGain, pos); }
-void ChannelControl::setEqParamLowMidFreq(uint8_t ch, uint8_t pos) { setEqValue(ch, &EqParameter::lowMidFreq, pos); }
-void ChannelControl::setEqParamLowMidQ(uint8_t ch, uint8_t pos) { setEqValue(ch, &EqParameter::lowMidQ, pos); }
-void ChannelControl::setEqParamHighMidGain(uint8_t ch, uint8_t pos) { setEqValue(ch, &EqParameter::highMidGain, pos); }
-void ChannelControl::setEqParamHighMidFreq(uint8_t ch, uint8_t pos) { setEqValue(ch, &EqParameter::highMidFreq, pos); }
-void ChannelControl::setEqParamHighMidQ(uint8_t ch, uint8_t pos) { setEqValue(ch, &EqParameter::highMidQ, pos); }
-void ChannelControl::setEqParamHighGain(uint8_t ch, uint8_t pos) { setEqValue(ch, &EqParameter::highGain, pos); }
-void ChannelControl::setEqParamHighFreq(uint8_t ch, uint8_t pos) { setEqValue(ch, &EqParameter::highFreq, pos); }
+void ChannelControl::setEqParamLowGain(uint8_t ch, uint8_t pos)
+{
+    setEqValue(ch, &EqParameter::lowGain, pos);
+}
+void ChannelControl::setEqParamLowFreq(uint8_t ch, uint8_t pos)
+{
+    setEqValue(ch, &EqParameter::lowFreq, pos);
+}
+void ChannelControl::setEqParamLowMidGain(uint8_t ch, uint8_t pos)
+{
+    setEqValue(ch, &EqParameter::lowMidGain, pos);
+}
+void ChannelControl::setEqParamLowMidFreq(uint8_t ch, uint8_t pos)
+{
+    setEqValue(ch, &EqParameter::lowMidFreq, pos);
+}
+void ChannelControl::setEqParamLowMidQ(uint8_t ch, uint8_t pos)
+{
+    setEqValue(ch, &EqParameter::lowMidQ, pos);
+}
+void ChannelControl::setEqParamHighMidGain(uint8_t ch, uint8_t pos)
+{
+    setEqValue(ch, &EqParameter::highMidGain, pos);
+}
+void ChannelControl::setEqParamHighMidFreq(uint8_t ch, uint8_t pos)
+{
+    setEqValue(ch, &EqParameter::highMidFreq, pos);
+}
+void ChannelControl::setEqParamHighMidQ(uint8_t ch, uint8_t pos)
+{
+    setEqValue(ch, &EqParameter::highMidQ, pos);
+}
+void ChannelControl::setEqParamHighGain(uint8_t ch, uint8_t pos)
+{
+    setEqValue(ch, &EqParameter::highGain, pos);
+}
+void ChannelControl::setEqParamHighFreq(uint8_t ch, uint8_t pos)
+{
+    setEqValue(ch, &EqParameter::highFreq, pos);
+}
 
-void ChannelControl::setCompParamThreshold(uint8_t ch, uint8_t pos) { setCompValue(ch, &CompParameter::threshold, pos); }
-void ChannelControl::setCompParamRatio(uint8_t ch, uint8_t pos) { setCompValue(ch, &CompParameter::ratio, pos); }
-void ChannelControl::setCompParamGain(uint8_t ch, uint8_t pos) { setCompValue(ch, &CompParameter::gain, pos); }
-void ChannelControl::setCompParamAttack(uint8_t ch, uint8_t pos) { setCompValue(ch, &CompParameter::attack, pos); }
-void ChannelControl::setCompParamRelease(uint8_t ch, uint8_t pos) { setCompValue(ch, &CompParameter::release, pos); }
+void ChannelControl::setCompParamThreshold(uint8_t ch, uint8_t pos)
+{
+    setCompValue(ch, &CompParameter::threshold, pos);
+}
+void ChannelControl::setCompParamRatio(uint8_t ch, uint8_t pos)
+{
+    setCompValue(ch, &CompParameter::ratio, pos);
+}
+void ChannelControl::setCompParamGain(uint8_t ch, uint8_t pos)
+{
+    setCompValue(ch, &CompParameter::gain, pos);
+}
+void ChannelControl::setCompParamAttack(uint8_t ch, uint8_t pos)
+{
+    setCompValue(ch, &CompParameter::attack, pos);
+}
+void ChannelControl::setCompParamRelease(uint8_t ch, uint8_t pos)
+{
+    setCompValue(ch, &CompParameter::release, pos);
+}
 
 void ChannelControl::setLinkedCh(kLinkChParam pair, bool linked)
 {

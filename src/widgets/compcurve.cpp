@@ -4,7 +4,7 @@
 
 QPolygon compCurvePolygon(int thresholdStep, int ratioStep)
 {
-    const quint8* e = compXYpoints[qBound(0, thresholdStep, kCompThresholdSteps - 1)]
+    const quint8 *e = compXYpoints[qBound(0, thresholdStep, kCompThresholdSteps - 1)]
                                   [qBound(0, ratioStep, kCompRatioSteps - 1)];
     QPolygon polygon;
     polygon << QPoint(0, kCompCurveBaseY) << QPoint(kCompCurveEndX, kCompCurveBaseY)

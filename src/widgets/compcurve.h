@@ -9,10 +9,10 @@
 
 class QPolygon;
 
-constexpr int kCompThresholdSteps = 33;  // step s is a threshold of s - 32 dB
-constexpr int kCompRatioSteps = 15;      // "1.0:1" .. "inf:1"
-constexpr int kCompCurveEndX = 65;       // right edge of the curve
-constexpr int kCompCurveBaseY = 67;      // bottom of the filled area
+constexpr int kCompThresholdSteps = 33; // step s is a threshold of s - 32 dB
+constexpr int kCompRatioSteps = 15;     // "1.0:1" .. "inf:1"
+constexpr int kCompCurveEndX = 65;      // right edge of the curve
+constexpr int kCompCurveBaseY = 67;     // bottom of the filled area
 
 // [threshold step][ratio step] = {end x (always 65, not read), end y, knee x,
 // knee y}. Ratio step 0 and threshold step 32 are the plain 1:1 line.

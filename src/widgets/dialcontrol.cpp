@@ -45,7 +45,7 @@ namespace {
 
 using Family = DialControl::Family;
 
-constexpr int kKnobSize = 18;   // pixels, width and height
+constexpr int kKnobSize = 18;     // pixels, width and height
 constexpr short kGainZeroDb = 63; // double-click position, middle of the 0 dB range 61..65
 
 const char *const kKnobPictures[kPictureCount] = {
@@ -82,19 +82,59 @@ Shown text(const QString &value, int graph)
 }
 
 // Converters, position to shown value (rules in dialcontrol_values.h).
-Shown showEqGain(int p) { return number(eqGainDb(p), eqGainDb(p)); }
-Shown showLowFreq(int p) { return text(eqFrequencyText(shelfFrequencyStep(p)), shelfFrequencyStep(p)); }
-Shown showHighFreq(int p) { return text(eqFrequencyText(kHighShelfFirstEntry + shelfFrequencyStep(p)), shelfFrequencyStep(p)); }
-Shown showMidFreq(int p) { return text(eqFrequencyText(midFrequencyStep(p)), midFrequencyStep(p)); }
-Shown showQ(int p) { return text(eqQText(eqQStep(p)), eqQStep(p)); }
-Shown showThreshold(int p) { return text(compThresholdText(compThresholdStep(p)), compThresholdStep(p)); }
-Shown showRatio(int p) { return text(compRatioText(compRatioStep(p)), compRatioStep(p)); }
-Shown showCompGain(int p) { return number(compGainDb(p)); }
-Shown showAttack(int p) { return number(compAttackMs(p)); }
-Shown showRelease(int p) { return number(compReleaseMs(p)); }
-Shown showPreDelay(int p) { return number(p, reverbPreDelayGraph(p)); }
-Shown showReverbTime(int p) { return text(reverbTimeText(p), reverbTimeGraph(p)); }
-Shown showDiffusion(int p) { return number(p); }
+Shown showEqGain(int p)
+{
+    return number(eqGainDb(p), eqGainDb(p));
+}
+Shown showLowFreq(int p)
+{
+    return text(eqFrequencyText(shelfFrequencyStep(p)), shelfFrequencyStep(p));
+}
+Shown showHighFreq(int p)
+{
+    return text(eqFrequencyText(kHighShelfFirstEntry + shelfFrequencyStep(p)),
+                shelfFrequencyStep(p));
+}
+Shown showMidFreq(int p)
+{
+    return text(eqFrequencyText(midFrequencyStep(p)), midFrequencyStep(p));
+}
+Shown showQ(int p)
+{
+    return text(eqQText(eqQStep(p)), eqQStep(p));
+}
+Shown showThreshold(int p)
+{
+    return text(compThresholdText(compThresholdStep(p)), compThresholdStep(p));
+}
+Shown showRatio(int p)
+{
+    return text(compRatioText(compRatioStep(p)), compRatioStep(p));
+}
+Shown showCompGain(int p)
+{
+    return number(compGainDb(p));
+}
+Shown showAttack(int p)
+{
+    return number(compAttackMs(p));
+}
+Shown showRelease(int p)
+{
+    return number(compReleaseMs(p));
+}
+Shown showPreDelay(int p)
+{
+    return number(p, reverbPreDelayGraph(p));
+}
+Shown showReverbTime(int p)
+{
+    return text(reverbTimeText(p), reverbTimeGraph(p));
+}
+Shown showDiffusion(int p)
+{
+    return number(p);
+}
 
 // Table glue: graph statics, store reads and writes, record setters.
 template <auto &Static>
@@ -165,44 +205,51 @@ const DialFamily kFamilies[] = {
     {127, true, genericPicture, showEqGain, graphValue<DrawEq::cHighGain>, true,
      read<&DM::getEqHighGainPosition>, storeNumber<&DM::notifyEqHighGain>, &CC::setEqParamHighGain},
     {127, true, genericPicture, showEqGain, graphValue<DrawEq::cHighMidGain>, true,
-     read<&DM::getEqHighMidGainPosition>, storeNumber<&DM::notifyEqHighMidGain>, &CC::setEqParamHighMidGain},
+     read<&DM::getEqHighMidGainPosition>, storeNumber<&DM::notifyEqHighMidGain>,
+     &CC::setEqParamHighMidGain},
     {127, true, genericPicture, showEqGain, graphValue<DrawEq::cLowMidGain>, true,
-     read<&DM::getEqLowMidGainPosition>, storeNumber<&DM::notifyEqLowMidGain>, &CC::setEqParamLowMidGain},
+     read<&DM::getEqLowMidGainPosition>, storeNumber<&DM::notifyEqLowMidGain>,
+     &CC::setEqParamLowMidGain},
     {127, true, genericPicture, showEqGain, graphValue<DrawEq::cLowGain>, true,
      read<&DM::getEqLowGainPosition>, storeNumber<&DM::notifyEqLowGain>, &CC::setEqParamLowGain},
     // EQ frequency: shelf steps 0..31, mid steps 0..63
     {127, false, genericPicture, showHighFreq, graphValue<DrawEq::cHighFreq>, true,
      read<&DM::getEqHighFreqPosition>, storeText<&DM::notifyEqHighFreq>, &CC::setEqParamHighFreq},
     {127, false, genericPicture, showMidFreq, graphValue<DrawEq::cHighMidFreq>, false,
-     read<&DM::getEqHighMidFreqPosition>, storeText<&DM::notifyEqHighMidFreq>, &CC::setEqParamHighMidFreq},
+     read<&DM::getEqHighMidFreqPosition>, storeText<&DM::notifyEqHighMidFreq>,
+     &CC::setEqParamHighMidFreq},
     {127, false, genericPicture, showMidFreq, graphValue<DrawEq::cLowMidFreq>, false,
-     read<&DM::getEqLowMidFreqPosition>, storeText<&DM::notifyEqLowMidFreq>, &CC::setEqParamLowMidFreq},
+     read<&DM::getEqLowMidFreqPosition>, storeText<&DM::notifyEqLowMidFreq>,
+     &CC::setEqParamLowMidFreq},
     {127, false, genericPicture, showLowFreq, graphValue<DrawEq::cLowFreq>, true,
      read<&DM::getEqLowFreqPosition>, storeText<&DM::notifyEqLowFreq>, &CC::setEqParamLowFreq},
     // EQ mid-band Q: steps 0..6
     {127, false, eqQPicture, showQ, graphValue<DrawEq::cHighMidQ>, false,
-     read<&DM::getEqHighMidQPosition>, storeText<&DM::notifyEqHighMidQPosition>, &CC::setEqParamHighMidQ},
+     read<&DM::getEqHighMidQPosition>, storeText<&DM::notifyEqHighMidQPosition>,
+     &CC::setEqParamHighMidQ},
     {127, false, eqQPicture, showQ, graphValue<DrawEq::cLowMidQ>, false,
-     read<&DM::getEqLowMidQPosition>, storeText<&DM::notifyEqLowMidQPosition>, &CC::setEqParamLowMidQ},
+     read<&DM::getEqLowMidQPosition>, storeText<&DM::notifyEqLowMidQPosition>,
+     &CC::setEqParamLowMidQ},
     // Compressor: threshold -32..0 dB, ratio 1.0:1..inf:1, gain 0..20 dB,
     // attack 2..200 ms, release 10..1000 ms
     {127, false, genericPicture, showThreshold, graphValue<DrawCompressor::cThreshold>, true,
-     read<&DM::getCompThresholdPosition>, storeText<&DM::notifyCompThreshold>, &CC::setCompParamThreshold},
+     read<&DM::getCompThresholdPosition>, storeText<&DM::notifyCompThreshold>,
+     &CC::setCompParamThreshold},
     {127, false, compRatioPicture, showRatio, graphValue<DrawCompressor::cRatio>, true,
      read<&DM::getCompRatioPosition>, storeText<&DM::notifyCompRatio>, &CC::setCompParamRatio},
-    {127, false, genericPicture, showCompGain, nullptr, false,
-     read<&DM::getCompGainPosition>, storeNumber<&DM::notifyCompGain>, &CC::setCompParamGain},
-    {127, false, genericPicture, showAttack, nullptr, false,
-     read<&DM::getCompAttackPosition>, storeNumber<&DM::notifyCompAttack>, &CC::setCompParamAttack},
-    {127, false, genericPicture, showRelease, nullptr, false,
-     read<&DM::getCompReleasePosition>, storeNumber<&DM::notifyCompRelease>, &CC::setCompParamRelease},
+    {127, false, genericPicture, showCompGain, nullptr, false, read<&DM::getCompGainPosition>,
+     storeNumber<&DM::notifyCompGain>, &CC::setCompParamGain},
+    {127, false, genericPicture, showAttack, nullptr, false, read<&DM::getCompAttackPosition>,
+     storeNumber<&DM::notifyCompAttack>, &CC::setCompParamAttack},
+    {127, false, genericPicture, showRelease, nullptr, false, read<&DM::getCompReleasePosition>,
+     storeNumber<&DM::notifyCompRelease>, &CC::setCompParamRelease},
     // Reverb, per type: pre-delay 0..250 ms, time 0.1..10.0 s, diffusion 0..100
     {250, false, reverbPreDelayPicture, showPreDelay, graphValue<DrawReverb::cPreDelay>, false,
      read<&DM::getRvbPreDelayPosition>, storeReverb<&DM::notifyRvbPreDelayPosition>, nullptr},
     {100, false, reverbTimePicture, showReverbTime, graphValue<DrawReverb::cReverbTime>, false,
      read<&DM::getRvbTimePosition>, storeReverbTime, nullptr},
-    {100, false, reverbDiffPicture, showDiffusion, nullptr, false,
-     read<&DM::getRvbDiffPosition>, storeReverb<&DM::notifyRvbDiffPosition>, nullptr},
+    {100, false, reverbDiffPicture, showDiffusion, nullptr, false, read<&DM::getRvbDiffPosition>,
+     storeReverb<&DM::notifyRvbDiffPosition>, nullptr},
 };
 static_assert(std::size(kFamilies) == size_t(Family::RvbDiff) + 1, "one row per dial family");
 
@@ -232,7 +279,8 @@ Shown convert(Family family, short position, bool writeGraph)
 constexpr unsigned char kCacheNone = 255;
 bool gainOfCache(unsigned char cache, Family *family)
 {
-    static const Family kGains[] = {Family::LowGain, Family::HighGain, Family::LowMidGain, Family::HighMidGain};
+    static const Family kGains[] = {Family::LowGain, Family::HighGain, Family::LowMidGain,
+                                    Family::HighMidGain};
     if (cache >= std::size(kGains))
         return false;
     *family = kGains[cache];
@@ -249,8 +297,7 @@ bool midOfCache(unsigned char cache, Family lowMid, Family highMid, Family *fami
 
 } // namespace
 
-DialControl::DialControl(QWidget *parent)
-    : QLabel(parent)
+DialControl::DialControl(QWidget *parent) : QLabel(parent)
 {
     knobImages = loadKnobPictures(kKnobPictures);
 }
@@ -365,7 +412,8 @@ QVector<QPixmap> DialControl::loadKnobPictures(const char *const *paths)
     return pictures;
 }
 
-void DialControl::showKnobPicture(QLabel *knob, const QVector<QPixmap> &pictures, int picture, int size)
+void DialControl::showKnobPicture(QLabel *knob, const QVector<QPixmap> &pictures, int picture,
+                                  int size)
 {
     if (!knob)
         return;
@@ -381,82 +429,301 @@ short DialControl::eventY(const QMouseEvent *e)
 
 // ---- Per-family handlers ---------------------------------------------------
 
-void DialControl::pressHighGainKnob(QMouseEvent *e) { pressFamily(Family::HighGain, e, ChannelControl::selectedCh); }
-void DialControl::rotateHighGainKnob(QMouseEvent *e) { rotateFamily(Family::HighGain, e, ChannelControl::selectedCh); }
-void DialControl::doubleClickHighGainKnob() { doubleClickFamily(Family::HighGain); }
-void DialControl::updateEqHighGain(QString from, QString to) { updateFamily(Family::HighGain, from, to); }
-void DialControl::loadEqHighGain(QString key) { loadFamily(Family::HighGain, key); }
-void DialControl::pressHighMidGainKnob(QMouseEvent *e) { pressFamily(Family::HighMidGain, e, ChannelControl::selectedCh); }
-void DialControl::rotateHighMidGainKnob(QMouseEvent *e) { rotateFamily(Family::HighMidGain, e, ChannelControl::selectedCh); }
-void DialControl::doubleClickHighMidGainKnob() { doubleClickFamily(Family::HighMidGain); }
-void DialControl::updateEqHighMidGain(QString from, QString to) { updateFamily(Family::HighMidGain, from, to); }
-void DialControl::loadEqHighMidGain(QString key) { loadFamily(Family::HighMidGain, key); }
-void DialControl::pressLowMidGainKnob(QMouseEvent *e) { pressFamily(Family::LowMidGain, e, ChannelControl::selectedCh); }
-void DialControl::rotateLowMidGainKnob(QMouseEvent *e) { rotateFamily(Family::LowMidGain, e, ChannelControl::selectedCh); }
-void DialControl::doubleClickLowMidGainKnob() { doubleClickFamily(Family::LowMidGain); }
-void DialControl::updateEqLowMidGain(QString from, QString to) { updateFamily(Family::LowMidGain, from, to); }
-void DialControl::loadEqLowMidGain(QString key) { loadFamily(Family::LowMidGain, key); }
-void DialControl::pressLowGainKnob(QMouseEvent *e) { pressFamily(Family::LowGain, e, ChannelControl::selectedCh); }
-void DialControl::rotateLowGainKnob(QMouseEvent *e) { rotateFamily(Family::LowGain, e, ChannelControl::selectedCh); }
-void DialControl::doubleClickLowGainKnob() { doubleClickFamily(Family::LowGain); }
-void DialControl::updateEqLowGain(QString from, QString to) { updateFamily(Family::LowGain, from, to); }
-void DialControl::loadEqLowGain(QString key) { loadFamily(Family::LowGain, key); }
+void DialControl::pressHighGainKnob(QMouseEvent *e)
+{
+    pressFamily(Family::HighGain, e, ChannelControl::selectedCh);
+}
+void DialControl::rotateHighGainKnob(QMouseEvent *e)
+{
+    rotateFamily(Family::HighGain, e, ChannelControl::selectedCh);
+}
+void DialControl::doubleClickHighGainKnob()
+{
+    doubleClickFamily(Family::HighGain);
+}
+void DialControl::updateEqHighGain(QString from, QString to)
+{
+    updateFamily(Family::HighGain, from, to);
+}
+void DialControl::loadEqHighGain(QString key)
+{
+    loadFamily(Family::HighGain, key);
+}
+void DialControl::pressHighMidGainKnob(QMouseEvent *e)
+{
+    pressFamily(Family::HighMidGain, e, ChannelControl::selectedCh);
+}
+void DialControl::rotateHighMidGainKnob(QMouseEvent *e)
+{
+    rotateFamily(Family::HighMidGain, e, ChannelControl::selectedCh);
+}
+void DialControl::doubleClickHighMidGainKnob()
+{
+    doubleClickFamily(Family::HighMidGain);
+}
+void DialControl::updateEqHighMidGain(QString from, QString to)
+{
+    updateFamily(Family::HighMidGain, from, to);
+}
+void DialControl::loadEqHighMidGain(QString key)
+{
+    loadFamily(Family::HighMidGain, key);
+}
+void DialControl::pressLowMidGainKnob(QMouseEvent *e)
+{
+    pressFamily(Family::LowMidGain, e, ChannelControl::selectedCh);
+}
+void DialControl::rotateLowMidGainKnob(QMouseEvent *e)
+{
+    rotateFamily(Family::LowMidGain, e, ChannelControl::selectedCh);
+}
+void DialControl::doubleClickLowMidGainKnob()
+{
+    doubleClickFamily(Family::LowMidGain);
+}
+void DialControl::updateEqLowMidGain(QString from, QString to)
+{
+    updateFamily(Family::LowMidGain, from, to);
+}
+void DialControl::loadEqLowMidGain(QString key)
+{
+    loadFamily(Family::LowMidGain, key);
+}
+void DialControl::pressLowGainKnob(QMouseEvent *e)
+{
+    pressFamily(Family::LowGain, e, ChannelControl::selectedCh);
+}
+void DialControl::rotateLowGainKnob(QMouseEvent *e)
+{
+    rotateFamily(Family::LowGain, e, ChannelControl::selectedCh);
+}
+void DialControl::doubleClickLowGainKnob()
+{
+    doubleClickFamily(Family::LowGain);
+}
+void DialControl::updateEqLowGain(QString from, QString to)
+{
+    updateFamily(Family::LowGain, from, to);
+}
+void DialControl::loadEqLowGain(QString key)
+{
+    loadFamily(Family::LowGain, key);
+}
 
-void DialControl::pressHighFreqKnob(QMouseEvent *e) { pressFamily(Family::HighFreq, e, ChannelControl::selectedCh); }
-void DialControl::rotateHighFreqKnob(QMouseEvent *e) { rotateFamily(Family::HighFreq, e, ChannelControl::selectedCh); }
-void DialControl::updateEqHighFreq(QString from, QString to) { updateFamily(Family::HighFreq, from, to); }
-void DialControl::loadEqHighFreq(QString key) { loadFamily(Family::HighFreq, key); }
-void DialControl::pressHighMidFreqKnob(QMouseEvent *e) { pressFamily(Family::HighMidFreq, e, ChannelControl::selectedCh); }
-void DialControl::rotateHighMidFreqKnob(QMouseEvent *e) { rotateFamily(Family::HighMidFreq, e, ChannelControl::selectedCh); }
-void DialControl::updateEqHighMidFreq(QString from, QString to) { updateFamily(Family::HighMidFreq, from, to); }
-void DialControl::loadEqHighMidFreq(QString key) { loadFamily(Family::HighMidFreq, key); }
-void DialControl::pressLowMidFreqKnob(QMouseEvent *e) { pressFamily(Family::LowMidFreq, e, ChannelControl::selectedCh); }
-void DialControl::rotateLowMidFreqKnob(QMouseEvent *e) { rotateFamily(Family::LowMidFreq, e, ChannelControl::selectedCh); }
-void DialControl::updateEqLowMidFreq(QString from, QString to) { updateFamily(Family::LowMidFreq, from, to); }
-void DialControl::loadEqLowMidFreq(QString key) { loadFamily(Family::LowMidFreq, key); }
-void DialControl::pressLowFreqKnob(QMouseEvent *e) { pressFamily(Family::LowFreq, e, ChannelControl::selectedCh); }
-void DialControl::rotateLowFreqKnob(QMouseEvent *e) { rotateFamily(Family::LowFreq, e, ChannelControl::selectedCh); }
-void DialControl::updateEqLowFreq(QString from, QString to) { updateFamily(Family::LowFreq, from, to); }
-void DialControl::loadEqLowFreq(QString key) { loadFamily(Family::LowFreq, key); }
-void DialControl::pressHighMidQKnob(QMouseEvent *e) { pressFamily(Family::HighMidQ, e, ChannelControl::selectedCh); }
-void DialControl::rotateHighMidQKnob(QMouseEvent *e) { rotateFamily(Family::HighMidQ, e, ChannelControl::selectedCh); }
-void DialControl::updateEqHighMidQ(QString from, QString to) { updateFamily(Family::HighMidQ, from, to); }
-void DialControl::loadEqHighMidQ(QString key) { loadFamily(Family::HighMidQ, key); }
-void DialControl::pressLowMidQKnob(QMouseEvent *e) { pressFamily(Family::LowMidQ, e, ChannelControl::selectedCh); }
-void DialControl::rotateLowMidQKnob(QMouseEvent *e) { rotateFamily(Family::LowMidQ, e, ChannelControl::selectedCh); }
-void DialControl::updateEqLowMidQ(QString from, QString to) { updateFamily(Family::LowMidQ, from, to); }
-void DialControl::loadEqLowMidQ(QString key) { loadFamily(Family::LowMidQ, key); }
+void DialControl::pressHighFreqKnob(QMouseEvent *e)
+{
+    pressFamily(Family::HighFreq, e, ChannelControl::selectedCh);
+}
+void DialControl::rotateHighFreqKnob(QMouseEvent *e)
+{
+    rotateFamily(Family::HighFreq, e, ChannelControl::selectedCh);
+}
+void DialControl::updateEqHighFreq(QString from, QString to)
+{
+    updateFamily(Family::HighFreq, from, to);
+}
+void DialControl::loadEqHighFreq(QString key)
+{
+    loadFamily(Family::HighFreq, key);
+}
+void DialControl::pressHighMidFreqKnob(QMouseEvent *e)
+{
+    pressFamily(Family::HighMidFreq, e, ChannelControl::selectedCh);
+}
+void DialControl::rotateHighMidFreqKnob(QMouseEvent *e)
+{
+    rotateFamily(Family::HighMidFreq, e, ChannelControl::selectedCh);
+}
+void DialControl::updateEqHighMidFreq(QString from, QString to)
+{
+    updateFamily(Family::HighMidFreq, from, to);
+}
+void DialControl::loadEqHighMidFreq(QString key)
+{
+    loadFamily(Family::HighMidFreq, key);
+}
+void DialControl::pressLowMidFreqKnob(QMouseEvent *e)
+{
+    pressFamily(Family::LowMidFreq, e, ChannelControl::selectedCh);
+}
+void DialControl::rotateLowMidFreqKnob(QMouseEvent *e)
+{
+    rotateFamily(Family::LowMidFreq, e, ChannelControl::selectedCh);
+}
+void DialControl::updateEqLowMidFreq(QString from, QString to)
+{
+    updateFamily(Family::LowMidFreq, from, to);
+}
+void DialControl::loadEqLowMidFreq(QString key)
+{
+    loadFamily(Family::LowMidFreq, key);
+}
+void DialControl::pressLowFreqKnob(QMouseEvent *e)
+{
+    pressFamily(Family::LowFreq, e, ChannelControl::selectedCh);
+}
+void DialControl::rotateLowFreqKnob(QMouseEvent *e)
+{
+    rotateFamily(Family::LowFreq, e, ChannelControl::selectedCh);
+}
+void DialControl::updateEqLowFreq(QString from, QString to)
+{
+    updateFamily(Family::LowFreq, from, to);
+}
+void DialControl::loadEqLowFreq(QString key)
+{
+    loadFamily(Family::LowFreq, key);
+}
+void DialControl::pressHighMidQKnob(QMouseEvent *e)
+{
+    pressFamily(Family::HighMidQ, e, ChannelControl::selectedCh);
+}
+void DialControl::rotateHighMidQKnob(QMouseEvent *e)
+{
+    rotateFamily(Family::HighMidQ, e, ChannelControl::selectedCh);
+}
+void DialControl::updateEqHighMidQ(QString from, QString to)
+{
+    updateFamily(Family::HighMidQ, from, to);
+}
+void DialControl::loadEqHighMidQ(QString key)
+{
+    loadFamily(Family::HighMidQ, key);
+}
+void DialControl::pressLowMidQKnob(QMouseEvent *e)
+{
+    pressFamily(Family::LowMidQ, e, ChannelControl::selectedCh);
+}
+void DialControl::rotateLowMidQKnob(QMouseEvent *e)
+{
+    rotateFamily(Family::LowMidQ, e, ChannelControl::selectedCh);
+}
+void DialControl::updateEqLowMidQ(QString from, QString to)
+{
+    updateFamily(Family::LowMidQ, from, to);
+}
+void DialControl::loadEqLowMidQ(QString key)
+{
+    loadFamily(Family::LowMidQ, key);
+}
 
-void DialControl::pressCompThresholdKnob(QMouseEvent *e) { pressFamily(Family::CompThreshold, e, ChannelControl::selectedCh); }
-void DialControl::rotateCompThresholdKnob(QMouseEvent *e) { rotateFamily(Family::CompThreshold, e, ChannelControl::selectedCh); }
-void DialControl::updateCompThreshold(QString from, QString to) { updateFamily(Family::CompThreshold, from, to); }
-void DialControl::loadCompThreshold(QString key) { loadFamily(Family::CompThreshold, key); }
-void DialControl::pressCompRatioKnob(QMouseEvent *e) { pressFamily(Family::CompRatio, e, ChannelControl::selectedCh); }
-void DialControl::rotateCompRatioKnob(QMouseEvent *e) { rotateFamily(Family::CompRatio, e, ChannelControl::selectedCh); }
-void DialControl::updateCompRatio(QString from, QString to) { updateFamily(Family::CompRatio, from, to); }
-void DialControl::loadCompRatio(QString key) { loadFamily(Family::CompRatio, key); }
-void DialControl::pressCompGainKnob(QMouseEvent *e) { pressFamily(Family::CompGain, e, ChannelControl::selectedCh); }
-void DialControl::rotateCompGainKnob(QMouseEvent *e) { rotateFamily(Family::CompGain, e, ChannelControl::selectedCh); }
-void DialControl::updateCompGain(QString from, QString to) { updateFamily(Family::CompGain, from, to); }
-void DialControl::loadCompGain(QString key) { loadFamily(Family::CompGain, key); }
-void DialControl::pressCompAttackKnob(QMouseEvent *e) { pressFamily(Family::CompAttack, e, ChannelControl::selectedCh); }
-void DialControl::rotateCompAttackKnob(QMouseEvent *e) { rotateFamily(Family::CompAttack, e, ChannelControl::selectedCh); }
-void DialControl::updateCompAttack(QString from, QString to) { updateFamily(Family::CompAttack, from, to); }
-void DialControl::loadCompAttack(QString key) { loadFamily(Family::CompAttack, key); }
-void DialControl::pressCompReleaseKnob(QMouseEvent *e) { pressFamily(Family::CompRelease, e, ChannelControl::selectedCh); }
-void DialControl::rotateCompReleaseKnob(QMouseEvent *e) { rotateFamily(Family::CompRelease, e, ChannelControl::selectedCh); }
-void DialControl::updateCompRelease(QString from, QString to) { updateFamily(Family::CompRelease, from, to); }
-void DialControl::loadCompRelease(QString key) { loadFamily(Family::CompRelease, key); }
+void DialControl::pressCompThresholdKnob(QMouseEvent *e)
+{
+    pressFamily(Family::CompThreshold, e, ChannelControl::selectedCh);
+}
+void DialControl::rotateCompThresholdKnob(QMouseEvent *e)
+{
+    rotateFamily(Family::CompThreshold, e, ChannelControl::selectedCh);
+}
+void DialControl::updateCompThreshold(QString from, QString to)
+{
+    updateFamily(Family::CompThreshold, from, to);
+}
+void DialControl::loadCompThreshold(QString key)
+{
+    loadFamily(Family::CompThreshold, key);
+}
+void DialControl::pressCompRatioKnob(QMouseEvent *e)
+{
+    pressFamily(Family::CompRatio, e, ChannelControl::selectedCh);
+}
+void DialControl::rotateCompRatioKnob(QMouseEvent *e)
+{
+    rotateFamily(Family::CompRatio, e, ChannelControl::selectedCh);
+}
+void DialControl::updateCompRatio(QString from, QString to)
+{
+    updateFamily(Family::CompRatio, from, to);
+}
+void DialControl::loadCompRatio(QString key)
+{
+    loadFamily(Family::CompRatio, key);
+}
+void DialControl::pressCompGainKnob(QMouseEvent *e)
+{
+    pressFamily(Family::CompGain, e, ChannelControl::selectedCh);
+}
+void DialControl::rotateCompGainKnob(QMouseEvent *e)
+{
+    rotateFamily(Family::CompGain, e, ChannelControl::selectedCh);
+}
+void DialControl::updateCompGain(QString from, QString to)
+{
+    updateFamily(Family::CompGain, from, to);
+}
+void DialControl::loadCompGain(QString key)
+{
+    loadFamily(Family::CompGain, key);
+}
+void DialControl::pressCompAttackKnob(QMouseEvent *e)
+{
+    pressFamily(Family::CompAttack, e, ChannelControl::selectedCh);
+}
+void DialControl::rotateCompAttackKnob(QMouseEvent *e)
+{
+    rotateFamily(Family::CompAttack, e, ChannelControl::selectedCh);
+}
+void DialControl::updateCompAttack(QString from, QString to)
+{
+    updateFamily(Family::CompAttack, from, to);
+}
+void DialControl::loadCompAttack(QString key)
+{
+    loadFamily(Family::CompAttack, key);
+}
+void DialControl::pressCompReleaseKnob(QMouseEvent *e)
+{
+    pressFamily(Family::CompRelease, e, ChannelControl::selectedCh);
+}
+void DialControl::rotateCompReleaseKnob(QMouseEvent *e)
+{
+    rotateFamily(Family::CompRelease, e, ChannelControl::selectedCh);
+}
+void DialControl::updateCompRelease(QString from, QString to)
+{
+    updateFamily(Family::CompRelease, from, to);
+}
+void DialControl::loadCompRelease(QString key)
+{
+    loadFamily(Family::CompRelease, key);
+}
 
-void DialControl::pressRvbPreDelayKnob(QMouseEvent *e, QString type) { pressFamily(Family::RvbPreDelay, e, type); }
-void DialControl::rotateRvbPreDelayKnob(QMouseEvent *e, QString type) { rotateFamily(Family::RvbPreDelay, e, type); }
-void DialControl::loadRvbPreDelay(QString type) { loadFamily(Family::RvbPreDelay, type); }
-void DialControl::pressRvbTimeKnob(QMouseEvent *e, QString type) { pressFamily(Family::RvbTime, e, type); }
-void DialControl::rotateRvbTimeKnob(QMouseEvent *e, QString type) { rotateFamily(Family::RvbTime, e, type); }
-void DialControl::loadRvbTime(QString type) { loadFamily(Family::RvbTime, type); }
-void DialControl::pressRvbDiffKnob(QMouseEvent *e, QString type) { pressFamily(Family::RvbDiff, e, type); }
-void DialControl::rotateRvbDiffKnob(QMouseEvent *e, QString type) { rotateFamily(Family::RvbDiff, e, type); }
-void DialControl::loadRvbDiff(QString type) { loadFamily(Family::RvbDiff, type); }
+void DialControl::pressRvbPreDelayKnob(QMouseEvent *e, QString type)
+{
+    pressFamily(Family::RvbPreDelay, e, type);
+}
+void DialControl::rotateRvbPreDelayKnob(QMouseEvent *e, QString type)
+{
+    rotateFamily(Family::RvbPreDelay, e, type);
+}
+void DialControl::loadRvbPreDelay(QString type)
+{
+    loadFamily(Family::RvbPreDelay, type);
+}
+void DialControl::pressRvbTimeKnob(QMouseEvent *e, QString type)
+{
+    pressFamily(Family::RvbTime, e, type);
+}
+void DialControl::rotateRvbTimeKnob(QMouseEvent *e, QString type)
+{
+    rotateFamily(Family::RvbTime, e, type);
+}
+void DialControl::loadRvbTime(QString type)
+{
+    loadFamily(Family::RvbTime, type);
+}
+void DialControl::pressRvbDiffKnob(QMouseEvent *e, QString type)
+{
+    pressFamily(Family::RvbDiff, e, type);
+}
+void DialControl::rotateRvbDiffKnob(QMouseEvent *e, QString type)
+{
+    rotateFamily(Family::RvbDiff, e, type);
+}
+void DialControl::loadRvbDiff(QString type)
+{
+    loadFamily(Family::RvbDiff, type);
+}
 
 // ---- Low-cut switch --------------------------------------------------------
 

@@ -187,7 +187,8 @@ public:
     // resource paths; a knob's picture (none: kept as it is) and fixed size in
     // pixels; an event's y in whole pixels, relative to the knob pressed.
     static QVector<QPixmap> loadKnobPictures(const char *const *paths);
-    static void showKnobPicture(QLabel *knob, const QVector<QPixmap> &pictures, int picture, int size);
+    static void showKnobPicture(QLabel *knob, const QVector<QPixmap> &pictures, int picture,
+                                int size);
     static short eventY(const QMouseEvent *e);
 
     // The 18 dial families, defined with their table in dialcontrol.cpp.

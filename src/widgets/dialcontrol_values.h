@@ -58,9 +58,9 @@ int compRatioStep(int position);
 QString compRatioText(int step);
 int compRatioPicture(int position);
 
-int compGainDb(int position);      // make-up gain 0..20 dB, six positions a dB
-int compAttackMs(int position);    // 2 x position + 2, 2..200 ms
-int compReleaseMs(int position);   // 10 x position + 10, 10..1000 ms
+int compGainDb(int position);    // make-up gain 0..20 dB, six positions a dB
+int compAttackMs(int position);  // 2 x position + 2, 2..200 ms
+int compReleaseMs(int position); // 10 x position + 10, 10..1000 ms
 
 // Reverb. Pre-delay shows its position (ms, 0..250) and draws position / 10
 // pixels; time shows tenths of a second ("0.1" .. "10.0") and draws
@@ -75,7 +75,7 @@ int reverbDiffPicture(int position);
 // Aux send and reverb return level 0..127: its text (" inf " at 0, else the dB
 // number right-aligned in three characters and "dB") and its knob picture.
 constexpr int kSendLevelMax = 127;
-int sendLevelDb(int level);         // the dB number of a level above 0
+int sendLevelDb(int level); // the dB number of a level above 0
 QString sendLevelText(int level);
 int sendPicture(int level);
 

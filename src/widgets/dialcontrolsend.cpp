@@ -41,14 +41,14 @@ const char *const kSends[] = {"Send1", "Send2", "Send3", "Send4"};
 // another, and the knob shows its end value.
 short storedLevel(const QString &track, const QString &send)
 {
-    const quint16 level = send == QLatin1String("Return") ? dm.getReturnLevel() : dm.getSendLevel(track, send);
+    const quint16 level =
+        send == QLatin1String("Return") ? dm.getReturnLevel() : dm.getSendLevel(track, send);
     return short(std::min<int>(level, kSendLevelMax));
 }
 
 } // namespace
 
-DialControlSend::DialControlSend(QWidget *parent)
-    : QLabel(parent)
+DialControlSend::DialControlSend(QWidget *parent) : QLabel(parent)
 {
     knobImages = DialControl::loadKnobPictures(kSendKnobPictures);
 }

@@ -10,10 +10,7 @@
 quint8 DrawCompressor::cThreshold = 0;
 quint8 DrawCompressor::cRatio = 0;
 
-DrawCompressor::DrawCompressor(QWidget *parent)
-    : QLabel(parent)
-{
-}
+DrawCompressor::DrawCompressor(QWidget *parent) : QLabel(parent) {}
 
 QString DrawCompressor::compState()
 {

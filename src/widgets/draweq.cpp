@@ -24,10 +24,7 @@ quint8 DrawEq::cHighMidFreq = 0;
 quint8 DrawEq::cHighMidQ = 0;
 bool DrawEq::bLowCutFilter = false;
 
-DrawEq::DrawEq(QWidget *parent)
-    : QLabel(parent)
-{
-}
+DrawEq::DrawEq(QWidget *parent) : QLabel(parent) {}
 
 EqGraphValues DrawEq::graphValues()
 {
@@ -69,7 +66,8 @@ QColor DrawEq::stateColour()
 {
     if (ChannelControl::selectedCh == QLatin1String("none"))
         return GraphColours::passive();
-    return ChannelControl::queryIsSelectedChEqOn() ? GraphColours::active() : GraphColours::inactive();
+    return ChannelControl::queryIsSelectedChEqOn() ? GraphColours::active()
+                                                   : GraphColours::inactive();
 }
 
 void DrawEq::drawEqGraph()
@@ -77,7 +75,9 @@ void DrawEq::drawEqGraph()
     const QColor colour = stateColour();
     QPainter painter(this);
     // Hard pixel edges: no antialiasing or other render hints.
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform, false);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                               QPainter::SmoothPixmapTransform,
+                           false);
     painter.setPen(QPen(colour, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter.setBrush(QBrush(colour, Qt::SolidPattern));
     painter.drawPath(curvePath());

@@ -21,12 +21,12 @@ public:
     // Graph values, zero at start (a flat curve), written by the EQ dials'
     // converters. Gains are signed dB (-12..+12) kept in a byte.
     static quint8 cLowGain;
-    static quint8 cLowFreq;     // low band step 0..31 (frequency entries 0..31)
+    static quint8 cLowFreq; // low band step 0..31 (frequency entries 0..31)
     static quint8 cHighGain;
-    static quint8 cHighFreq;    // high band step 0..31 (frequency entries 32..63)
+    static quint8 cHighFreq; // high band step 0..31 (frequency entries 32..63)
     static quint8 cLowMidGain;
-    static quint8 cLowMidFreq;  // step 0..63
-    static quint8 cLowMidQ;     // Q step 0..6
+    static quint8 cLowMidFreq; // step 0..63
+    static quint8 cLowMidQ;    // Q step 0..6
     static quint8 cHighMidGain;
     static quint8 cHighMidFreq; // step 0..63
     static quint8 cHighMidQ;    // Q step 0..6

@@ -27,8 +27,7 @@ void lightLamp(levelMeter &slot)
 
 } // namespace
 
-DrawLevelMeter::DrawLevelMeter(QWidget *parent)
-    : QLabel(parent)
+DrawLevelMeter::DrawLevelMeter(QWidget *parent) : QLabel(parent)
 {
     for (quint8 &dot : barDot)
         dot = lvlMtrDot[0];

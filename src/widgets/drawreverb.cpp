@@ -25,22 +25,21 @@ quint8 DrawReverb::cPreDelay = 0;
 quint8 DrawReverb::cReverbTime = 0;
 bool DrawReverb::cDrawColor = false;
 
-DrawReverb::DrawReverb(QWidget *parent)
-    : QLabel(parent)
-{
-}
+DrawReverb::DrawReverb(QWidget *parent) : QLabel(parent) {}
 
 QPolygon DrawReverb::preDelayBlock(int preDelay)
 {
     QPolygon block;
-    block << QPoint(0, kTopY) << QPoint(0, kBottomY) << QPoint(preDelay, kBottomY) << QPoint(preDelay, kTopY);
+    block << QPoint(0, kTopY) << QPoint(0, kBottomY) << QPoint(preDelay, kBottomY)
+          << QPoint(preDelay, kTopY);
     return block;
 }
 
 QPolygon DrawReverb::decayTriangle(int preDelay, int length)
 {
     QPolygon triangle;
-    triangle << QPoint(preDelay, kTopY) << QPoint(preDelay, kBottomY) << QPoint(preDelay + length, kBottomY);
+    triangle << QPoint(preDelay, kTopY) << QPoint(preDelay, kBottomY)
+             << QPoint(preDelay + length, kBottomY);
     return triangle;
 }
 

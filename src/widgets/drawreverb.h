@@ -22,7 +22,7 @@ public:
     static bool cDrawColor;    // the reverb is switched on
 
     // Shapes in widget pixels for a pre-delay P and a decay length T.
-    static QPolygon preDelayBlock(int preDelay);            // drawn while P > 0
+    static QPolygon preDelayBlock(int preDelay);             // drawn while P > 0
     static QPolygon decayTriangle(int preDelay, int length); // full length 200, then T
 
     // Paints the three shapes; only from a paint event.

@@ -17,7 +17,7 @@ int curveOffset(int freqEntry)
     return kEqCurveCentre - sFreqTable[qBound(0, freqEntry, kEqFreqColumns - 1)];
 }
 
-qint32 curveAt(const qint32* curve, int index)
+qint32 curveAt(const qint32 *curve, int index)
 {
     return curve[qBound(0, index, kEqCurveLength - 1)];
 }
@@ -41,7 +41,7 @@ int eqTenthsToPixels(int tenths)
     return aGain;
 }
 
-qint16 eqGraphHeight(const EqGraphValues& v, int column)
+qint16 eqGraphHeight(const EqGraphValues &v, int column)
 {
     // Curve offsets of the low, high, high-mid and low-mid band.
     const int aFreqPos[4] = {
@@ -50,9 +50,9 @@ qint16 eqGraphHeight(const EqGraphValues& v, int column)
         curveOffset(qBound(0, v.highMidFreq, kEqMidSteps - 1)),
         curveOffset(qBound(0, v.lowMidFreq, kEqMidSteps - 1)),
     };
-    const qint32* lowCurve = aEqTableLo[v.lowCut ? 0 : 1];
-    const qint32* highMidCurve = aEqTableMid[qBound(0, v.highMidQ, kEqQSteps - 1)];
-    const qint32* lowMidCurve = aEqTableMid[qBound(0, v.lowMidQ, kEqQSteps - 1)];
+    const qint32 *lowCurve = aEqTableLo[v.lowCut ? 0 : 1];
+    const qint32 *highMidCurve = aEqTableMid[qBound(0, v.highMidQ, kEqQSteps - 1)];
+    const qint32 *lowMidCurve = aEqTableMid[qBound(0, v.lowMidQ, kEqQSteps - 1)];
 
     const int aLo = eqBandTenths(v.lowGain, curveAt(lowCurve, aFreqPos[0] + column));
     const int aHi = eqBandTenths(v.highGain, curveAt(aEqTableHi, aFreqPos[1] + column));

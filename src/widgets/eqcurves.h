@@ -8,14 +8,14 @@
 
 #include <QtGlobal>
 
-constexpr int kEqFreqColumns = 66;   // 64 frequency entries and two unused
-constexpr int kEqCurveLength = 405;  // response curve entries, one per pixel
-constexpr int kEqCurveCentre = 202;  // entry of a band's nominal frequency
-constexpr int kEqQSteps = 7;         // mid-band Q steps 0..6 (Q 0.25 .. 16)
-constexpr int kEqShelfSteps = 32;    // low and high band frequency steps
-constexpr int kEqMidSteps = 64;      // mid band frequency steps
-constexpr int kEqHeightLimit = 39;   // largest height either way, pixels
-constexpr int kEqFullGain = 120;     // curve entry standing for the band's whole gain
+constexpr int kEqFreqColumns = 66;  // 64 frequency entries and two unused
+constexpr int kEqCurveLength = 405; // response curve entries, one per pixel
+constexpr int kEqCurveCentre = 202; // entry of a band's nominal frequency
+constexpr int kEqQSteps = 7;        // mid-band Q steps 0..6 (Q 0.25 .. 16)
+constexpr int kEqShelfSteps = 32;   // low and high band frequency steps
+constexpr int kEqMidSteps = 64;     // mid band frequency steps
+constexpr int kEqHeightLimit = 39;  // largest height either way, pixels
+constexpr int kEqFullGain = 120;    // curve entry standing for the band's whole gain
 
 // Graph column of each frequency entry ("32" Hz .. "18.0k"); the high band's
 // step s is entry 32 + s.
@@ -25,7 +25,7 @@ extern const qint32 sFreqTable[kEqFreqColumns];
 // frequency at entry 202: kEqFullGain stands for the band's full gain.
 extern const qint32 aEqTableLo[2][kEqCurveLength];          // [0] low cut, [1] low shelf
 extern const qint32 aEqTableHi[kEqCurveLength];             // high shelf
-extern const qint32 aEqTableMid[kEqQSteps][kEqCurveLength];  // bell per Q step
+extern const qint32 aEqTableMid[kEqQSteps][kEqCurveLength]; // bell per Q step
 
 // What the EQ graph draws: the band gains in signed dB (-12..+12), frequency
 // steps (shelves 0..31, mid bands 0..63), mid Q steps (0..6) and whether the
@@ -56,4 +56,4 @@ int eqTenthsToPixels(int tenths);
 
 // Height of the curve at a column (1..135) for the given values. Steps
 // outside their tables are taken as the nearest end.
-qint16 eqGraphHeight(const EqGraphValues& values, int column);
+qint16 eqGraphHeight(const EqGraphValues &values, int column);

@@ -23,10 +23,7 @@ constexpr int8_t kFaderDb[kDbPositions] = {
 
 } // namespace
 
-fader::fader(QWidget *parent)
-    : QLabel(parent)
-{
-}
+fader::fader(QWidget *parent) : QLabel(parent) {}
 
 void fader::calFaderPosition(uint16_t *pos, uint16_t pressY, uint16_t y)
 {

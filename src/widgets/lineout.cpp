@@ -65,10 +65,7 @@ void showPicture(QLabel *arrow, const QString &path)
 
 } // namespace
 
-LineOut::LineOut(QWidget *parent)
-    : QWidget(parent)
-{
-}
+LineOut::LineOut(QWidget *parent) : QWidget(parent) {}
 
 QString LineOut::audioInterfacePicture(int source)
 {

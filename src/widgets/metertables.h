@@ -9,8 +9,8 @@
 
 class QRect;
 
-constexpr int kLevelSteps = 61;  // -60 .. 0 dBFS, 1 dB apart
-constexpr int kGrSteps = 25;     // -24 .. 0 dB, 1 dB apart
+constexpr int kLevelSteps = 61; // -60 .. 0 dBFS, 1 dB apart
+constexpr int kGrSteps = 25;    // -24 .. 0 dB, 1 dB apart
 
 // Threshold i: floor(32768 x 10^((i - 60) / 20)).
 extern const quint16 lvlMtrConverter[kLevelSteps];
@@ -28,13 +28,13 @@ quint8 levelDot(quint16 level);
 // greater.
 quint8 grDot(quint16 level);
 
-constexpr int kMeterBarTop = 362;     // top of a full level bar
-constexpr int kMeterBarBottom = 468;  // bottom row of every level bar
+constexpr int kMeterBarTop = 362;    // top of a full level bar
+constexpr int kMeterBarBottom = 468; // bottom row of every level bar
 constexpr int kMeterBarWidth = 6;
 constexpr int kGrBarLeft = 569;
 constexpr int kGrBarTop = 73;
 constexpr int kGrBarWidth = 5;
-constexpr int kGrBarFull = 63;        // longest gain-reduction bar
+constexpr int kGrBarFull = 63; // longest gain-reduction bar
 
 // Geometry of a level bar with its left x and dot (0..106).
 QRect levelBarRect(int left, int dot);

@@ -2,10 +2,7 @@
 
 #include <QMouseEvent>
 
-PanControl::PanControl(QWidget *parent)
-    : QLabel(parent)
-{
-}
+PanControl::PanControl(QWidget *parent) : QLabel(parent) {}
 
 void PanControl::calPanPosition(uint16_t *pos, uint16_t pressX, uint16_t x)
 {

@@ -6,8 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-SceneMemoryDialog::SceneMemoryDialog(QWidget *parent)
-    : QDialog(parent)
+SceneMemoryDialog::SceneMemoryDialog(QWidget *parent) : QDialog(parent)
 {
     promptLabel = new QLabel(tr("Enter the name of this SceneMemory:"));
     nameEdit = new QLineEdit;
@@ -50,6 +49,7 @@ void SceneMemoryDialog::decideClicked()
         nameEdit->clear();
         hide();
     } else {
-        QMessageBox::information(this, tr("Enpty Field"), tr("Please enter the name"), QMessageBox::Ok);
+        QMessageBox::information(this, tr("Enpty Field"), tr("Please enter the name"),
+                                 QMessageBox::Ok);
     }
 }

@@ -11,11 +11,26 @@
 // Channel index of a single input channel (row of the EQ and compressor
 // records); its device track number is the index + 1.
 enum kMuteTrack : uint32_t {
-    MUTE_TRACK1, MUTE_TRACK2, MUTE_TRACK3, MUTE_TRACK4, MUTE_TRACK5,
-    MUTE_TRACK6, MUTE_TRACK7, MUTE_TRACK8, MUTE_TRACK9, MUTE_TRACK10,
-    MUTE_SPDIF1, MUTE_SPDIF2,
-    MUTE_ADAT1, MUTE_ADAT2, MUTE_ADAT3, MUTE_ADAT4,
-    MUTE_ADAT5, MUTE_ADAT6, MUTE_ADAT7, MUTE_ADAT8,
+    MUTE_TRACK1,
+    MUTE_TRACK2,
+    MUTE_TRACK3,
+    MUTE_TRACK4,
+    MUTE_TRACK5,
+    MUTE_TRACK6,
+    MUTE_TRACK7,
+    MUTE_TRACK8,
+    MUTE_TRACK9,
+    MUTE_TRACK10,
+    MUTE_SPDIF1,
+    MUTE_SPDIF2,
+    MUTE_ADAT1,
+    MUTE_ADAT2,
+    MUTE_ADAT3,
+    MUTE_ADAT4,
+    MUTE_ADAT5,
+    MUTE_ADAT6,
+    MUTE_ADAT7,
+    MUTE_ADAT8,
 };
 
 // Link index of a channel pair: the pair joins channel indices 2k and 2k + 1.

@@ -20,7 +20,9 @@ class DeviceCalls
 public:
     DeviceCalls()
     {
-        QKxDevice::callLog = [this](const std::string &call) { lines << QString::fromStdString(call); };
+        QKxDevice::callLog = [this](const std::string &call) {
+            lines << QString::fromStdString(call);
+        };
     }
     ~DeviceCalls() { QKxDevice::callLog = nullptr; }
     DeviceCalls(const DeviceCalls &) = delete;

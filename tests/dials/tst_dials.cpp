@@ -23,7 +23,8 @@ using DialValues::kPictureCount;
 
 QMouseEvent mouse(QEvent::Type type, double y)
 {
-    return QMouseEvent(type, QPointF(9, y), QPointF(400, 300 + y), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    return QMouseEvent(type, QPointF(9, y), QPointF(400, 300 + y), Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
 }
 
 // Pictures told apart by their cache keys, in place of the embedded ones.
@@ -69,51 +70,69 @@ struct Family {
     std::function<void(DialControl &, const QString &, const QString &)> update; // empty for reverb
     std::function<int(const QString &)> read;
     std::function<void(const QString &, int)> store; // a position, shown value left empty
-    quint8 *graph;                                    // graph static, or null
+    quint8 *graph;                                   // graph static, or null
 };
 
-#define CHANNEL_FAMILY(NAME, KNOB, EQNAME, READ, STORE, BLANK, GRAPH)                                  \
-    Family                                                                                           \
-    {                                                                                                \
-        NAME, 127, [](DialControl &d, QMouseEvent *e) { d.press##KNOB##Knob(e); },                   \
-            [](DialControl &d, QMouseEvent *e) { d.rotate##KNOB##Knob(e); },                         \
-            [](DialControl &d, const QString &k) { d.load##EQNAME(k); },                             \
-            [](DialControl &d, const QString &f, const QString &t) { d.update##EQNAME(f, t); },      \
-            [](const QString &k) { return int(dm.READ(k)); },                                        \
-            [](const QString &k, int p) { dm.STORE(k, p, BLANK); }, GRAPH                            \
+#define CHANNEL_FAMILY(NAME, KNOB, EQNAME, READ, STORE, BLANK, GRAPH)                              \
+    Family                                                                                         \
+    {                                                                                              \
+        NAME, 127, [](DialControl &d, QMouseEvent *e) { d.press##KNOB##Knob(e); },                 \
+            [](DialControl &d, QMouseEvent *e) { d.rotate##KNOB##Knob(e); },                       \
+            [](DialControl &d, const QString &k) { d.load##EQNAME(k); },                           \
+            [](DialControl &d, const QString &f, const QString &t) { d.update##EQNAME(f, t); },    \
+            [](const QString &k) { return int(dm.READ(k)); },                                      \
+            [](const QString &k, int p) { dm.STORE(k, p, BLANK); }, GRAPH                          \
     }
 
-#define REVERB_FAMILY(NAME, MAX, KNOB, READ, STORE_CALL, GRAPH)                                      \
-    Family                                                                                           \
-    {                                                                                                \
-        NAME, MAX, [](DialControl &d, QMouseEvent *e) { d.press##KNOB##Knob(e, kReverbType); },      \
-            [](DialControl &d, QMouseEvent *e) { d.rotate##KNOB##Knob(e, kReverbType); },            \
-            [](DialControl &d, const QString &k) { d.load##KNOB(k); }, nullptr,                      \
-            [](const QString &k) { return int(dm.READ(k)); },                                        \
-            [](const QString &k, int p) { STORE_CALL; }, GRAPH                                       \
+#define REVERB_FAMILY(NAME, MAX, KNOB, READ, STORE_CALL, GRAPH)                                    \
+    Family                                                                                         \
+    {                                                                                              \
+        NAME, MAX, [](DialControl &d, QMouseEvent *e) { d.press##KNOB##Knob(e, kReverbType); },    \
+            [](DialControl &d, QMouseEvent *e) { d.rotate##KNOB##Knob(e, kReverbType); },          \
+            [](DialControl &d, const QString &k) { d.load##KNOB(k); }, nullptr,                    \
+            [](const QString &k) { return int(dm.READ(k)); },                                      \
+            [](const QString &k, int p) { STORE_CALL; }, GRAPH                                     \
     }
 
 const QVector<Family> &families()
 {
     static const QVector<Family> table = {
-        CHANNEL_FAMILY("high gain", HighGain, EqHighGain, getEqHighGainPosition, notifyEqHighGain, 0, &DrawEq::cHighGain),
-        CHANNEL_FAMILY("high-mid gain", HighMidGain, EqHighMidGain, getEqHighMidGainPosition, notifyEqHighMidGain, 0, &DrawEq::cHighMidGain),
-        CHANNEL_FAMILY("low-mid gain", LowMidGain, EqLowMidGain, getEqLowMidGainPosition, notifyEqLowMidGain, 0, &DrawEq::cLowMidGain),
-        CHANNEL_FAMILY("low gain", LowGain, EqLowGain, getEqLowGainPosition, notifyEqLowGain, 0, &DrawEq::cLowGain),
-        CHANNEL_FAMILY("high freq", HighFreq, EqHighFreq, getEqHighFreqPosition, notifyEqHighFreq, QString(), &DrawEq::cHighFreq),
-        CHANNEL_FAMILY("high-mid freq", HighMidFreq, EqHighMidFreq, getEqHighMidFreqPosition, notifyEqHighMidFreq, QString(), &DrawEq::cHighMidFreq),
-        CHANNEL_FAMILY("low-mid freq", LowMidFreq, EqLowMidFreq, getEqLowMidFreqPosition, notifyEqLowMidFreq, QString(), &DrawEq::cLowMidFreq),
-        CHANNEL_FAMILY("low freq", LowFreq, EqLowFreq, getEqLowFreqPosition, notifyEqLowFreq, QString(), &DrawEq::cLowFreq),
-        CHANNEL_FAMILY("high-mid Q", HighMidQ, EqHighMidQ, getEqHighMidQPosition, notifyEqHighMidQPosition, QString(), &DrawEq::cHighMidQ),
-        CHANNEL_FAMILY("low-mid Q", LowMidQ, EqLowMidQ, getEqLowMidQPosition, notifyEqLowMidQPosition, QString(), &DrawEq::cLowMidQ),
-        CHANNEL_FAMILY("threshold", CompThreshold, CompThreshold, getCompThresholdPosition, notifyCompThreshold, QString(), &DrawCompressor::cThreshold),
-        CHANNEL_FAMILY("ratio", CompRatio, CompRatio, getCompRatioPosition, notifyCompRatio, QString(), &DrawCompressor::cRatio),
-        CHANNEL_FAMILY("make-up gain", CompGain, CompGain, getCompGainPosition, notifyCompGain, 0, nullptr),
-        CHANNEL_FAMILY("attack", CompAttack, CompAttack, getCompAttackPosition, notifyCompAttack, 0, nullptr),
-        CHANNEL_FAMILY("release", CompRelease, CompRelease, getCompReleasePosition, notifyCompRelease, 0, nullptr),
-        REVERB_FAMILY("pre-delay", 250, RvbPreDelay, getRvbPreDelayPosition, dm.notifyRvbPreDelayPosition(p, k), &DrawReverb::cPreDelay),
-        REVERB_FAMILY("time", 100, RvbTime, getRvbTimePosition, dm.notifyRvbTimePosition(p, QString(), k), &DrawReverb::cReverbTime),
-        REVERB_FAMILY("diffusion", 100, RvbDiff, getRvbDiffPosition, dm.notifyRvbDiffPosition(p, k), nullptr),
+        CHANNEL_FAMILY("high gain", HighGain, EqHighGain, getEqHighGainPosition, notifyEqHighGain,
+                       0, &DrawEq::cHighGain),
+        CHANNEL_FAMILY("high-mid gain", HighMidGain, EqHighMidGain, getEqHighMidGainPosition,
+                       notifyEqHighMidGain, 0, &DrawEq::cHighMidGain),
+        CHANNEL_FAMILY("low-mid gain", LowMidGain, EqLowMidGain, getEqLowMidGainPosition,
+                       notifyEqLowMidGain, 0, &DrawEq::cLowMidGain),
+        CHANNEL_FAMILY("low gain", LowGain, EqLowGain, getEqLowGainPosition, notifyEqLowGain, 0,
+                       &DrawEq::cLowGain),
+        CHANNEL_FAMILY("high freq", HighFreq, EqHighFreq, getEqHighFreqPosition, notifyEqHighFreq,
+                       QString(), &DrawEq::cHighFreq),
+        CHANNEL_FAMILY("high-mid freq", HighMidFreq, EqHighMidFreq, getEqHighMidFreqPosition,
+                       notifyEqHighMidFreq, QString(), &DrawEq::cHighMidFreq),
+        CHANNEL_FAMILY("low-mid freq", LowMidFreq, EqLowMidFreq, getEqLowMidFreqPosition,
+                       notifyEqLowMidFreq, QString(), &DrawEq::cLowMidFreq),
+        CHANNEL_FAMILY("low freq", LowFreq, EqLowFreq, getEqLowFreqPosition, notifyEqLowFreq,
+                       QString(), &DrawEq::cLowFreq),
+        CHANNEL_FAMILY("high-mid Q", HighMidQ, EqHighMidQ, getEqHighMidQPosition,
+                       notifyEqHighMidQPosition, QString(), &DrawEq::cHighMidQ),
+        CHANNEL_FAMILY("low-mid Q", LowMidQ, EqLowMidQ, getEqLowMidQPosition,
+                       notifyEqLowMidQPosition, QString(), &DrawEq::cLowMidQ),
+        CHANNEL_FAMILY("threshold", CompThreshold, CompThreshold, getCompThresholdPosition,
+                       notifyCompThreshold, QString(), &DrawCompressor::cThreshold),
+        CHANNEL_FAMILY("ratio", CompRatio, CompRatio, getCompRatioPosition, notifyCompRatio,
+                       QString(), &DrawCompressor::cRatio),
+        CHANNEL_FAMILY("make-up gain", CompGain, CompGain, getCompGainPosition, notifyCompGain, 0,
+                       nullptr),
+        CHANNEL_FAMILY("attack", CompAttack, CompAttack, getCompAttackPosition, notifyCompAttack, 0,
+                       nullptr),
+        CHANNEL_FAMILY("release", CompRelease, CompRelease, getCompReleasePosition,
+                       notifyCompRelease, 0, nullptr),
+        REVERB_FAMILY("pre-delay", 250, RvbPreDelay, getRvbPreDelayPosition,
+                      dm.notifyRvbPreDelayPosition(p, k), &DrawReverb::cPreDelay),
+        REVERB_FAMILY("time", 100, RvbTime, getRvbTimePosition,
+                      dm.notifyRvbTimePosition(p, QString(), k), &DrawReverb::cReverbTime),
+        REVERB_FAMILY("diffusion", 100, RvbDiff, getRvbDiffPosition, dm.notifyRvbDiffPosition(p, k),
+                      nullptr),
     };
     return table;
 }
@@ -195,11 +214,14 @@ int recordField(const QString &name, uint8_t row)
     const EqParameter e = ChannelControl::eqParam(row);
     const CompParameter c = ChannelControl::compParam(row);
     const QHash<QString, int> fields = {
-        {"high gain", e.highGain},       {"high-mid gain", e.highMidGain}, {"low-mid gain", e.lowMidGain},
-        {"low gain", e.lowGain},         {"high freq", e.highFreq},        {"high-mid freq", e.highMidFreq},
-        {"low-mid freq", e.lowMidFreq},  {"low freq", e.lowFreq},          {"high-mid Q", e.highMidQ},
-        {"low-mid Q", e.lowMidQ},        {"threshold", c.threshold},       {"ratio", c.ratio},
-        {"make-up gain", c.gain},        {"attack", c.attack},             {"release", c.release},
+        {"high gain", e.highGain},      {"high-mid gain", e.highMidGain},
+        {"low-mid gain", e.lowMidGain}, {"low gain", e.lowGain},
+        {"high freq", e.highFreq},      {"high-mid freq", e.highMidFreq},
+        {"low-mid freq", e.lowMidFreq}, {"low freq", e.lowFreq},
+        {"high-mid Q", e.highMidQ},     {"low-mid Q", e.lowMidQ},
+        {"threshold", c.threshold},     {"ratio", c.ratio},
+        {"make-up gain", c.gain},       {"attack", c.attack},
+        {"release", c.release},
     };
     return fields.value(name, -1);
 }
@@ -331,9 +353,12 @@ void TestDials::formKnobsOnlyEmitSignals()
 
     seen.clear();
     DialControlSend send(nullptr);
-    connect(&send, &DialControlSend::sendDialKnob_Pressed, this, [&](QMouseEvent *e) { note("press", e); });
-    connect(&send, &DialControlSend::sendDialKnob_Moved, this, [&](QMouseEvent *e) { note("move", e); });
-    connect(&send, &DialControlSend::sendDialKnob_Released, this, [&](QMouseEvent *e) { note("release", e); });
+    connect(&send, &DialControlSend::sendDialKnob_Pressed, this,
+            [&](QMouseEvent *e) { note("press", e); });
+    connect(&send, &DialControlSend::sendDialKnob_Moved, this,
+            [&](QMouseEvent *e) { note("move", e); });
+    connect(&send, &DialControlSend::sendDialKnob_Released, this,
+            [&](QMouseEvent *e) { note("release", e); });
     for (QMouseEvent *e : {&press, &move, &release})
         QCoreApplication::sendEvent(&send, e);
     QCOMPARE(seen, QStringList({"press4", "move2", "release2"}));
@@ -366,31 +391,52 @@ void TestDials::familyShowsStoredPosition_data()
         const char *text;
         int picture;
     } rows[] = {
-        {"high gain", 0, "-12", 0},         {"high gain", 127, "12", 20},
-        {"high-mid gain", 46, "-3", 7},     {"low-mid gain", 86, "5", 14},
-        {"low gain", 6, "-11", 0},          {"low gain", 121, "12", 20},
-        {"high freq", 0, "1.7k", 0},        {"high freq", 127, "18.0k", 20},
-        {"high-mid freq", 63, "1.6k", 10},  {"low-mid freq", 64, "1.7k", 10},
-        {"low freq", 3, "32", 0},           {"low freq", 124, "1.6k", 20},
-        {"high-mid Q", 17, "0.25", 0},      {"high-mid Q", 18, "0.50", 3},
-        {"low-mid Q", 107, "8.00", 17},     {"low-mid Q", 108, "16.00", 20},
-        {"threshold", 3, "-32", 0},         {"threshold", 43, "-21", 7},
-        {"threshold", 127, "0", 20},        {"ratio", 18, "1.5:1", 4},
-        {"ratio", 83, "16.0:1", 18},        {"ratio", 127, "inf:1", 19},
-        {"make-up gain", 0, "0", 0},        {"make-up gain", 119, "19", 20},
-        {"attack", 98, "198", 16},          {"attack", 127, "200", 20},
-        {"release", 0, "10", 0},            {"release", 99, "1000", 16},
-        {"pre-delay", 0, "0", 0},           {"pre-delay", 249, "249", 20},
-        {"pre-delay", 250, "250", 20},      {"time", 0, "0.1", 0},
-        {"time", 100, "10.0", 17},          {"diffusion", 99, "99", 19},
+        {"high gain", 0, "-12", 0},
+        {"high gain", 127, "12", 20},
+        {"high-mid gain", 46, "-3", 7},
+        {"low-mid gain", 86, "5", 14},
+        {"low gain", 6, "-11", 0},
+        {"low gain", 121, "12", 20},
+        {"high freq", 0, "1.7k", 0},
+        {"high freq", 127, "18.0k", 20},
+        {"high-mid freq", 63, "1.6k", 10},
+        {"low-mid freq", 64, "1.7k", 10},
+        {"low freq", 3, "32", 0},
+        {"low freq", 124, "1.6k", 20},
+        {"high-mid Q", 17, "0.25", 0},
+        {"high-mid Q", 18, "0.50", 3},
+        {"low-mid Q", 107, "8.00", 17},
+        {"low-mid Q", 108, "16.00", 20},
+        {"threshold", 3, "-32", 0},
+        {"threshold", 43, "-21", 7},
+        {"threshold", 127, "0", 20},
+        {"ratio", 18, "1.5:1", 4},
+        {"ratio", 83, "16.0:1", 18},
+        {"ratio", 127, "inf:1", 19},
+        {"make-up gain", 0, "0", 0},
+        {"make-up gain", 119, "19", 20},
+        {"attack", 98, "198", 16},
+        {"attack", 127, "200", 20},
+        {"release", 0, "10", 0},
+        {"release", 99, "1000", 16},
+        {"pre-delay", 0, "0", 0},
+        {"pre-delay", 249, "249", 20},
+        {"pre-delay", 250, "250", 20},
+        {"time", 0, "0.1", 0},
+        {"time", 100, "10.0", 17},
+        {"diffusion", 99, "99", 19},
         {"diffusion", 100, "100", 20},
         // Hand-edited files: kept within the range before any lookup.
-        {"high gain", 300, "12", 20},       {"ratio", 500, "inf:1", 19},
-        {"release", 128, "1000", 20},       {"pre-delay", 400, "250", 20},
-        {"time", 150, "10.0", 17},          {"diffusion", 101, "100", 20},
+        {"high gain", 300, "12", 20},
+        {"ratio", 500, "inf:1", 19},
+        {"release", 128, "1000", 20},
+        {"pre-delay", 400, "250", 20},
+        {"time", 150, "10.0", 17},
+        {"diffusion", 101, "100", 20},
     };
     for (const auto &r : rows)
-        QTest::addRow("%s %d", r.name, r.stored) << QString::fromLatin1(r.name) << r.stored << QString::fromLatin1(r.text) << r.picture;
+        QTest::addRow("%s %d", r.name, r.stored)
+            << QString::fromLatin1(r.name) << r.stored << QString::fromLatin1(r.text) << r.picture;
 }
 
 void TestDials::familyShowsStoredPosition()
@@ -421,9 +467,12 @@ void TestDials::dragIsIncrementalAndClamped_data()
     QTest::newRow("up 10 in ten") << "high-mid freq" << 60 << 0.0
                                   << QList<double>{-1, -2, -3, -4, -5, -6, -7, -8, -9, -10} << 70;
     QTest::newRow("down 10") << "threshold" << 60 << 0.0 << QList<double>{10} << 50;
-    QTest::newRow("down 10 in ten") << "low gain" << 60 << 0.0 << QList<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << 50;
-    QTest::newRow("threshold stays at the top") << "threshold" << 127 << 0.0 << QList<double>{-5, -9} << 127;
-    QTest::newRow("top overshoot lost") << "low-mid Q" << 100 << 0.0 << QList<double>{-200, -197} << 124;
+    QTest::newRow("down 10 in ten")
+        << "low gain" << 60 << 0.0 << QList<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << 50;
+    QTest::newRow("threshold stays at the top")
+        << "threshold" << 127 << 0.0 << QList<double>{-5, -9} << 127;
+    QTest::newRow("top overshoot lost")
+        << "low-mid Q" << 100 << 0.0 << QList<double>{-200, -197} << 124;
     QTest::newRow("bottom overshoot lost") << "release" << 5 << 0.0 << QList<double>{50, 49} << 1;
     QTest::newRow("halves round up") << "make-up gain" << 60 << 0.5 << QList<double>{-2.5} << 63;
     QTest::newRow("pre-delay top") << "pre-delay" << 240 << 0.0 << QList<double>{-20, -19} << 249;
@@ -551,7 +600,8 @@ void TestDials::updateCopiesAndWritesGraphOnlyWhereNamed()
 void TestDials::convertersCacheOnlyForTheirSelectors()
 {
     DialControl d(nullptr);
-    quint8 *gains[] = {&DrawEq::cLowGain, &DrawEq::cHighGain, &DrawEq::cLowMidGain, &DrawEq::cHighMidGain};
+    quint8 *gains[] = {&DrawEq::cLowGain, &DrawEq::cHighGain, &DrawEq::cLowMidGain,
+                       &DrawEq::cHighMidGain};
     for (unsigned char cache : {0, 1, 2, 3, 4, 255}) {
         for (quint8 *g : gains)
             *g = 99;
@@ -824,12 +874,14 @@ void TestDials::dialTextsAgreeWithWhatTheUnitGets()
         const auto u = uint8_t(p);
         QCOMPARE(eqGainDb(p) + 12, int(DataManager::exchangeEqGain(u)));
         QCOMPARE(shelfFrequencyStep(p), int(DataManager::exchangeEqLowFreq(u)));
-        QCOMPARE(kHighShelfFirstEntry + shelfFrequencyStep(p), int(DataManager::exchangeEqHighFreq(u)));
+        QCOMPARE(kHighShelfFirstEntry + shelfFrequencyStep(p),
+                 int(DataManager::exchangeEqHighFreq(u)));
         QCOMPARE(midFrequencyStep(p), int(DataManager::exchangeEqMidFreq(u)));
         QCOMPARE(eqQStep(p), int(DataManager::exchangeEqMidq(u)));
         QCOMPARE(compThresholdStep(p) - 32, int(int8_t(DataManager::exchangeCompThreshold(u))));
         const QString ratio = compRatioText(compRatioStep(p));
-        const int tenths = ratio == "inf:1" ? 255 : qRound(ratio.section(':', 0, 0).toDouble() * 10);
+        const int tenths =
+            ratio == "inf:1" ? 255 : qRound(ratio.section(':', 0, 0).toDouble() * 10);
         QCOMPARE(tenths, int(DataManager::exchangeCompRatio(u)));
         QCOMPARE(compGainDb(p), int(DataManager::exchangeCompGain(u)));
         QCOMPARE(compAttackMs(p), int(DataManager::exchangeCompAttack(u)));
@@ -846,8 +898,9 @@ void TestDials::everyChannelFamilyFansOutAndSetsItsOwnRecord_data()
     for (const Family &f : families()) {
         if (isReverb(f))
             continue;
-        QTest::addRow("%s Spdif1_2", f.name) << QString::fromLatin1(f.name) << "Spdif1_2"
-                                             << QStringList{"Spdif1", "Spdif2"} << QStringList{"Adat1"} << 10;
+        QTest::addRow("%s Spdif1_2", f.name)
+            << QString::fromLatin1(f.name) << "Spdif1_2" << QStringList{"Spdif1", "Spdif2"}
+            << QStringList{"Adat1"} << 10;
         QTest::addRow("%s Adat3", f.name) << QString::fromLatin1(f.name) << "Adat3" << QStringList()
                                           << QStringList{"Adat3_4", "Adat4"} << 14;
     }
@@ -892,9 +945,12 @@ void TestDials::namedStepsSelectorsAndConverters()
         void (DialControl::*step)(short *, short, short);
         short from, pressY, y, result;
     } steps[] = {
-        {&DialControl::calGainEncValue, 100, 0, -200, 127}, {&DialControl::calGainEncValue, 3, 0, 5, 0},
-        {&DialControl::calGainEncValue, 60, 5, -5, 70},     {&DialControl::calRvbPreDelayEncValue, 240, 0, -20, 250},
-        {&DialControl::calRvbPreDelayEncValue, 130, 0, -5, 135}, {&DialControl::calRvbPreDelayEncValue, 4, 0, 9, 0},
+        {&DialControl::calGainEncValue, 100, 0, -200, 127},
+        {&DialControl::calGainEncValue, 3, 0, 5, 0},
+        {&DialControl::calGainEncValue, 60, 5, -5, 70},
+        {&DialControl::calRvbPreDelayEncValue, 240, 0, -20, 250},
+        {&DialControl::calRvbPreDelayEncValue, 130, 0, -5, 135},
+        {&DialControl::calRvbPreDelayEncValue, 4, 0, 9, 0},
     };
     for (const auto &s : steps) {
         short position = s.from;
@@ -921,8 +977,10 @@ void TestDials::namedStepsSelectorsAndConverters()
         short position;
         int picture;
     } selectors[] = {
-        {&DialControl::setDialEncImage_Q, 18, 3},           {&DialControl::setDialEncImage_Ratio, 18, 4},
-        {&DialControl::setDialEncImage_RvbPreDelay, 249, 20}, {&DialControl::setDialEncImage_RvbTime, 100, 17},
+        {&DialControl::setDialEncImage_Q, 18, 3},
+        {&DialControl::setDialEncImage_Ratio, 18, 4},
+        {&DialControl::setDialEncImage_RvbPreDelay, 249, 20},
+        {&DialControl::setDialEncImage_RvbTime, 100, 17},
         {&DialControl::setDialEncImage_RvbDiff, 99, 19},
     };
     for (const auto &s : selectors) {
@@ -943,9 +1001,10 @@ void TestDials::displaysWriteOnlyTheirOwnGraphValue()
 {
     using Show = std::function<void(DialControl &, QLabel *)>;
     const QVector<quint8 *> graphs = {
-        &DrawEq::cLowGain,    &DrawEq::cLowFreq,     &DrawEq::cHighGain,        &DrawEq::cHighFreq,
-        &DrawEq::cLowMidGain, &DrawEq::cLowMidFreq,  &DrawEq::cLowMidQ,         &DrawEq::cHighMidGain,
-        &DrawEq::cHighMidFreq, &DrawEq::cHighMidQ,   &DrawCompressor::cThreshold, &DrawCompressor::cRatio,
+        &DrawEq::cLowGain,      &DrawEq::cLowFreq,           &DrawEq::cHighGain,
+        &DrawEq::cHighFreq,     &DrawEq::cLowMidGain,        &DrawEq::cLowMidFreq,
+        &DrawEq::cLowMidQ,      &DrawEq::cHighMidGain,       &DrawEq::cHighMidFreq,
+        &DrawEq::cHighMidQ,     &DrawCompressor::cThreshold, &DrawCompressor::cRatio,
         &DrawReverb::cPreDelay, &DrawReverb::cReverbTime,
     };
     const struct {
@@ -956,24 +1015,41 @@ void TestDials::displaysWriteOnlyTheirOwnGraphValue()
         int value;
     } cases[] = {
         {"gain", [](DialControl &d, QLabel *l) { d.setGainEncValue(l, 0); }, "-12", nullptr, 0},
-        {"low freq", [](DialControl &d, QLabel *l) { d.setLowFreqEncValue(l, 8); }, "50", &DrawEq::cLowFreq, 2},
-        {"high freq", [](DialControl &d, QLabel *l) { d.setHighFreqEncValue(l, 8); }, "1.9k", &DrawEq::cHighFreq, 2},
-        {"mid freq 2", [](DialControl &d, QLabel *l) { d.setMidFreqEncValue(l, 127, 2); }, "18.0k", &DrawEq::cLowMidFreq, 63},
-        {"mid freq 3", [](DialControl &d, QLabel *l) { d.setMidFreqEncValue(l, 127, 3); }, "18.0k", &DrawEq::cHighMidFreq, 63},
-        {"mid freq 0", [](DialControl &d, QLabel *l) { d.setMidFreqEncValue(l, 0, 0); }, "32", nullptr, 0},
-        {"mid freq 1", [](DialControl &d, QLabel *l) { d.setMidFreqEncValue(l, 0, 1); }, "32", nullptr, 0},
-        {"Q 2", [](DialControl &d, QLabel *l) { d.setQEncValue(l, 90, 2); }, "8.00", &DrawEq::cLowMidQ, 5},
-        {"Q 3", [](DialControl &d, QLabel *l) { d.setQEncValue(l, 90, 3); }, "8.00", &DrawEq::cHighMidQ, 5},
+        {"low freq", [](DialControl &d, QLabel *l) { d.setLowFreqEncValue(l, 8); }, "50",
+         &DrawEq::cLowFreq, 2},
+        {"high freq", [](DialControl &d, QLabel *l) { d.setHighFreqEncValue(l, 8); }, "1.9k",
+         &DrawEq::cHighFreq, 2},
+        {"mid freq 2", [](DialControl &d, QLabel *l) { d.setMidFreqEncValue(l, 127, 2); }, "18.0k",
+         &DrawEq::cLowMidFreq, 63},
+        {"mid freq 3", [](DialControl &d, QLabel *l) { d.setMidFreqEncValue(l, 127, 3); }, "18.0k",
+         &DrawEq::cHighMidFreq, 63},
+        {"mid freq 0", [](DialControl &d, QLabel *l) { d.setMidFreqEncValue(l, 0, 0); }, "32",
+         nullptr, 0},
+        {"mid freq 1", [](DialControl &d, QLabel *l) { d.setMidFreqEncValue(l, 0, 1); }, "32",
+         nullptr, 0},
+        {"Q 2", [](DialControl &d, QLabel *l) { d.setQEncValue(l, 90, 2); }, "8.00",
+         &DrawEq::cLowMidQ, 5},
+        {"Q 3", [](DialControl &d, QLabel *l) { d.setQEncValue(l, 90, 3); }, "8.00",
+         &DrawEq::cHighMidQ, 5},
         {"Q 0", [](DialControl &d, QLabel *l) { d.setQEncValue(l, 90, 0); }, "8.00", nullptr, 0},
-        {"Q 255", [](DialControl &d, QLabel *l) { d.setQEncValue(l, 90, 255); }, "8.00", nullptr, 0},
-        {"threshold", [](DialControl &d, QLabel *l) { d.setCompThresholdEncValue(l, 47); }, "-20", &DrawCompressor::cThreshold, 12},
-        {"ratio", [](DialControl &d, QLabel *l) { d.setCompRatioEncValue(l, 84); }, "inf:1", &DrawCompressor::cRatio, 14},
-        {"make-up gain", [](DialControl &d, QLabel *l) { d.setCompGainEncValue(l, 119); }, "19", nullptr, 0},
-        {"attack", [](DialControl &d, QLabel *l) { d.setCompAttackEncValue(l, 98); }, "198", nullptr, 0},
-        {"release", [](DialControl &d, QLabel *l) { d.setCompReleaseEncValue(l, 99); }, "1000", nullptr, 0},
-        {"pre-delay", [](DialControl &d, QLabel *l) { d.setRvbPreDelayEncValue(l, 250); }, "250", &DrawReverb::cPreDelay, 25},
-        {"time", [](DialControl &d, QLabel *l) { d.setRvbTimeEncValue(l, 27); }, "2.7", &DrawReverb::cReverbTime, 54},
-        {"diffusion", [](DialControl &d, QLabel *l) { d.setRvbDiffEncValue(l, 100); }, "100", nullptr, 0},
+        {"Q 255", [](DialControl &d, QLabel *l) { d.setQEncValue(l, 90, 255); }, "8.00", nullptr,
+         0},
+        {"threshold", [](DialControl &d, QLabel *l) { d.setCompThresholdEncValue(l, 47); }, "-20",
+         &DrawCompressor::cThreshold, 12},
+        {"ratio", [](DialControl &d, QLabel *l) { d.setCompRatioEncValue(l, 84); }, "inf:1",
+         &DrawCompressor::cRatio, 14},
+        {"make-up gain", [](DialControl &d, QLabel *l) { d.setCompGainEncValue(l, 119); }, "19",
+         nullptr, 0},
+        {"attack", [](DialControl &d, QLabel *l) { d.setCompAttackEncValue(l, 98); }, "198",
+         nullptr, 0},
+        {"release", [](DialControl &d, QLabel *l) { d.setCompReleaseEncValue(l, 99); }, "1000",
+         nullptr, 0},
+        {"pre-delay", [](DialControl &d, QLabel *l) { d.setRvbPreDelayEncValue(l, 250); }, "250",
+         &DrawReverb::cPreDelay, 25},
+        {"time", [](DialControl &d, QLabel *l) { d.setRvbTimeEncValue(l, 27); }, "2.7",
+         &DrawReverb::cReverbTime, 54},
+        {"diffusion", [](DialControl &d, QLabel *l) { d.setRvbDiffEncValue(l, 100); }, "100",
+         nullptr, 0},
     };
     DialControl d(nullptr);
     QLabel display;
@@ -1006,18 +1082,19 @@ void TestDials::reverbDragLeavesOtherTypesAlone()
             QMouseEvent press = mouse(QEvent::MouseButtonPress, 0);
             QMouseEvent move = mouse(QEvent::MouseMove, 4);
             dial == "pre-delay" ? rig.work.pressRvbPreDelayKnob(&press, dragged)
-                : dial == "time" ? rig.work.pressRvbTimeKnob(&press, dragged)
-                                 : rig.work.pressRvbDiffKnob(&press, dragged);
+            : dial == "time"    ? rig.work.pressRvbTimeKnob(&press, dragged)
+                                : rig.work.pressRvbDiffKnob(&press, dragged);
             dial == "pre-delay" ? rig.work.rotateRvbPreDelayKnob(&move, dragged)
-                : dial == "time" ? rig.work.rotateRvbTimeKnob(&move, dragged)
-                                 : rig.work.rotateRvbDiffKnob(&move, dragged);
+            : dial == "time"    ? rig.work.rotateRvbTimeKnob(&move, dragged)
+                                : rig.work.rotateRvbDiffKnob(&move, dragged);
             QCOMPARE(f.read(dragged), before[dragged + dial] - 4);
         }
         for (const QString &type : types) {
             if (type == dragged)
                 continue;
             for (const QString &dial : dials)
-                QVERIFY2(family(dial).read(type) == before[type + dial], qPrintable(type + " " + dial));
+                QVERIFY2(family(dial).read(type) == before[type + dial],
+                         qPrintable(type + " " + dial));
         }
     }
     DialRig rig;
@@ -1183,15 +1260,24 @@ void TestDials::sendLoadShowsStoredLevel_data()
     QTest::addColumn<int>("stored"); // -1: nothing stored
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("picture");
-    QTest::newRow("channel default") << "Adat1" << "Send1" << -1 << " inf " << 0;
-    QTest::newRow("master default") << "Master" << "Send2" << -1 << "  0dB" << 16;
-    QTest::newRow("return default") << "Master" << "Return" << -1 << " inf " << 0;
-    QTest::newRow("48") << "Track1" << "Send1" << 48 << "-26dB" << 7;
-    QTest::newRow("49 takes 48's picture") << "Track1" << "Send1" << 49 << "-26dB" << 7;
-    QTest::newRow("50 takes 51's picture") << "Track1" << "Send1" << 50 << "-25dB" << 8;
-    QTest::newRow("104") << "Track1" << "Send1" << 104 << "  0dB" << 16;
-    QTest::newRow("above the table") << "Track1" << "Send2" << 300 << "  6dB" << 20;
-    QTest::newRow("return above") << "Master" << "Return" << 1000 << "  6dB" << 20;
+    QTest::newRow("channel default") << "Adat1"
+                                     << "Send1" << -1 << " inf " << 0;
+    QTest::newRow("master default") << "Master"
+                                    << "Send2" << -1 << "  0dB" << 16;
+    QTest::newRow("return default") << "Master"
+                                    << "Return" << -1 << " inf " << 0;
+    QTest::newRow("48") << "Track1"
+                        << "Send1" << 48 << "-26dB" << 7;
+    QTest::newRow("49 takes 48's picture") << "Track1"
+                                           << "Send1" << 49 << "-26dB" << 7;
+    QTest::newRow("50 takes 51's picture") << "Track1"
+                                           << "Send1" << 50 << "-25dB" << 8;
+    QTest::newRow("104") << "Track1"
+                         << "Send1" << 104 << "  0dB" << 16;
+    QTest::newRow("above the table") << "Track1"
+                                     << "Send2" << 300 << "  6dB" << 20;
+    QTest::newRow("return above") << "Master"
+                                  << "Return" << 1000 << "  6dB" << 20;
 }
 
 void TestDials::sendLoadShowsStoredLevel()

@@ -340,7 +340,7 @@ void TestCurves::highShelfCentres()
     v.highFreq = step;
     QCOMPARE(entryAt(32 + step, column), kEqCurveCentre);
     QCOMPARE(eqGraphHeight(v, column), qint16(eqTenthsToPixels(eqBandTenths(12, aEqTableHi[202]))));
-    QCOMPARE(eqGraphHeight(v, column), qint16(24)); // 239 tenths
+    QCOMPARE(eqGraphHeight(v, column), qint16(24));     // 239 tenths
     QCOMPARE(eqGraphHeight(v, column - 22), qint16(9)); // entry 180 (35): 91 tenths
     v.highGain = -12;
     QCOMPARE(eqGraphHeight(v, column), qint16(-23)); // -239 tenths
@@ -438,8 +438,10 @@ void TestCurves::endPointRows_data()
 {
     QTest::addColumn<int>("threshold");
     QTest::addColumn<QVector<int>>("endY");
-    QTest::newRow("-32 dB") << 0 << QVector<int>{5, 8, 11, 15, 18, 21, 24, 27, 30, 33, 37, 40, 43, 46};
-    QTest::newRow("-16 dB") << 16 << QVector<int>{4, 5, 7, 8, 10, 12, 13, 15, 17, 19, 20, 22, 23, 25};
+    QTest::newRow("-32 dB") << 0
+                            << QVector<int>{5, 8, 11, 15, 18, 21, 24, 27, 30, 33, 37, 40, 43, 46};
+    QTest::newRow("-16 dB") << 16
+                            << QVector<int>{4, 5, 7, 8, 10, 12, 13, 15, 17, 19, 20, 22, 23, 25};
     QTest::newRow("-1 dB") << 31 << QVector<int>{2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3};
 }
 
@@ -475,7 +477,8 @@ void TestCurves::curvePolygons()
 void TestCurves::levelThresholds()
 {
     for (int i = 0; i < kLevelSteps; ++i)
-        QCOMPARE(int(lvlMtrConverter[i]), int(std::floor(32768.0 * std::pow(10.0, (i - 60) / 20.0))));
+        QCOMPARE(int(lvlMtrConverter[i]),
+                 int(std::floor(32768.0 * std::pow(10.0, (i - 60) / 20.0))));
     QCOMPARE(int(lvlMtrConverter[0]), 32);
     QCOMPARE(int(lvlMtrConverter[58]), 26028);
     QCOMPARE(int(lvlMtrConverter[59]), 29204);

@@ -173,7 +173,8 @@ void TestGraphPaint::eqStateColour_data()
     QTest::newRow("nothing selected") << QStringLiteral("none") << true << uint(kPassive);
     QTest::newRow("EQ on") << QStringLiteral("Track1") << true << uint(kActive);
     QTest::newRow("EQ off") << QStringLiteral("Track1") << false << uint(kInactive);
-    QTest::newRow("pair reports its first channel") << QStringLiteral("Track1_2") << true << uint(kActive);
+    QTest::newRow("pair reports its first channel")
+        << QStringLiteral("Track1_2") << true << uint(kActive);
     QTest::newRow("other channel's switch") << QStringLiteral("Track2") << true << uint(kInactive);
 }
 
@@ -262,10 +263,14 @@ void TestGraphPaint::compStateAndColour_data()
     QTest::addColumn<bool>("compOn");
     QTest::addColumn<QString>("state");
     QTest::addColumn<uint>("colour");
-    QTest::newRow("nothing selected") << QStringLiteral("none") << true << QStringLiteral("GR_Passive") << uint(kPassive);
-    QTest::newRow("compressor on") << QStringLiteral("Track1") << true << QStringLiteral("GR_Available") << uint(kActive);
-    QTest::newRow("compressor off") << QStringLiteral("Track1") << false << QStringLiteral("GR_Active") << uint(kInactive);
-    QTest::newRow("pair") << QStringLiteral("Track1_2") << true << QStringLiteral("GR_Available") << uint(kActive);
+    QTest::newRow("nothing selected")
+        << QStringLiteral("none") << true << QStringLiteral("GR_Passive") << uint(kPassive);
+    QTest::newRow("compressor on")
+        << QStringLiteral("Track1") << true << QStringLiteral("GR_Available") << uint(kActive);
+    QTest::newRow("compressor off")
+        << QStringLiteral("Track1") << false << QStringLiteral("GR_Active") << uint(kInactive);
+    QTest::newRow("pair") << QStringLiteral("Track1_2") << true << QStringLiteral("GR_Available")
+                          << uint(kActive);
 }
 
 void TestGraphPaint::compStateAndColour()

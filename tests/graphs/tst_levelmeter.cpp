@@ -162,7 +162,7 @@ void TestLevelMeter::fallRunsAheadThenSettles()
     MeterPage p;
     p.setChannel(2, 1, 32768); // slot 9, twin 11
     p.tick();
-    p.setChannel(2, 1, 130);    // index 13: dot 94
+    p.setChannel(2, 1, 130); // index 13: dot 94
     p.tick();
     QCOMPARE(p.bar(9).height(), 99);
     QCOMPARE(int(p.engine.barDot[9]), 8);

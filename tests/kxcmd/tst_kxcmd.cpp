@@ -29,45 +29,57 @@ struct SetCase {
 const std::vector<SetCase> &setCases()
 {
     static const std::vector<SetCase> cases = {
-        {"fader input 3 at -10 dB", [](kxctl_t *h) { return kxctl_set_fader(h, KXMSG_CH_INPUT, 3, 0xF6); },
+        {"fader input 3 at -10 dB",
+         [](kxctl_t *h) { return kxctl_set_fader(h, KXMSG_CH_INPUT, 3, 0xF6); },
          [](const SimUnitState &s) { return s.input[2].fader == -10; }},
-        {"fader stereo bus right", [](kxctl_t *h) { return kxctl_set_fader(h, KXMSG_CH_STEREOBUS, 2, 0xFA); },
+        {"fader stereo bus right",
+         [](kxctl_t *h) { return kxctl_set_fader(h, KXMSG_CH_STEREOBUS, 2, 0xFA); },
          [](const SimUnitState &s) { return s.stereoBus[1].fader == -6; }},
         {"pan input 20 left", [](kxctl_t *h) { return kxctl_set_pan(h, KXMSG_CH_INPUT, 20, 0x81); },
          [](const SimUnitState &s) { return s.input[19].pan == -127; }},
-        {"mute stereo bus left", [](kxctl_t *h) { return kxctl_set_mute(h, KXMSG_CH_STEREOBUS, 1, 1); },
+        {"mute stereo bus left",
+         [](kxctl_t *h) { return kxctl_set_mute(h, KXMSG_CH_STEREOBUS, 1, 1); },
          [](const SimUnitState &s) { return s.stereoBus[0].mute == 1; }},
         {"solo input 11", [](kxctl_t *h) { return kxctl_set_solo(h, KXMSG_CH_INPUT, 11, 1); },
          [](const SimUnitState &s) { return s.input[10].solo == 1; }},
         {"phase input 1", [](kxctl_t *h) { return kxctl_set_phase(h, KXMSG_CH_INPUT, 1, 1); },
          [](const SimUnitState &s) { return s.input[0].phase == 1; }},
         {"assign playback 5 to line out 7",
-         [](kxctl_t *h) { return kxctl_set_assign_ch(h, KXMSG_CH_PLAYBACK, 5, KXMSG_CH_LINEOUT, 7); },
-         [](const SimUnitState &s) { return s.lineOut[6].sourceType == 3 && s.lineOut[6].sourceNumber == 5; }},
+         [](kxctl_t *h) {
+             return kxctl_set_assign_ch(h, KXMSG_CH_PLAYBACK, 5, KXMSG_CH_LINEOUT, 7);
+         },
+         [](const SimUnitState &s) {
+             return s.lineOut[6].sourceType == 3 && s.lineOut[6].sourceNumber == 5;
+         }},
         {"EQ high-mid band of input 4",
-         [](kxctl_t *h) { return kxctl_set_eq(h, KXMSG_CH_INPUT, 4, 1, KXMSG_EQ_BAND_HIGHMID, 20, 33, 4); },
+         [](kxctl_t *h) {
+             return kxctl_set_eq(h, KXMSG_CH_INPUT, 4, 1, KXMSG_EQ_BAND_HIGHMID, 20, 33, 4);
+         },
          [](const SimUnitState &s) {
              const SimEqBand &b = s.input[3].eq[2];
              return s.input[3].eqOn == 1 && b.gain == 20 && b.frequency == 33 && b.q == 4;
          }},
         {"compressor of input 2",
          [](kxctl_t *h) {
-             return kxctl_set_comp(h, KXMSG_CH_INPUT, 2, 1, -20, 255, 10, 50, 6, KXMSG_CH_TYPE_STEREO_EVEN);
+             return kxctl_set_comp(h, KXMSG_CH_INPUT, 2, 1, -20, 255, 10, 50, 6,
+                                   KXMSG_CH_TYPE_STEREO_EVEN);
          },
          [](const SimUnitState &s) {
              const SimComp &c = s.input[1].comp;
-             return c.on == 1 && c.threshold == -20 && c.ratio == 255 && c.attack == 10 && c.release == 50 &&
-                    c.gain == 6 && c.linkKind == 3;
+             return c.on == 1 && c.threshold == -20 && c.ratio == 255 && c.attack == 10 &&
+                    c.release == 50 && c.gain == 6 && c.linkKind == 3;
          }},
         {"save into the unit", [](kxctl_t *h) { return kxctl_config_save(h); },
          [](const SimUnitState &s) { return s.configSaves == 1; }},
         {"all indicators on", [](kxctl_t *h) { return kxctl_debug_led_allon(h, 7); },
          [](const SimUnitState &s) { return s.ledAllOn == 7; }},
-        {"digital mixer mode", [](kxctl_t *h) { return kxctl_set_dsp_mode(h, KXMSG_DSPMODE_DIGITAL_MIXER); },
+        {"digital mixer mode",
+         [](kxctl_t *h) { return kxctl_set_dsp_mode(h, KXMSG_DSPMODE_DIGITAL_MIXER); },
          [](const SimUnitState &s) { return s.dspMode == 3; }},
         {"192 kHz", [](kxctl_t *h) { return kxctl_debug_set_hz(h, 192000); },
          [](const SimUnitState &s) { return s.hz == 192000; }},
-        {"word clock", [](kxctl_t *h) { return kxctl_debug_set_clocksource(h, KXMSG_CLOCKSOURCE_WORDCLOCK); },
+        {"word clock",
+         [](kxctl_t *h) { return kxctl_debug_set_clocksource(h, KXMSG_CLOCKSOURCE_WORDCLOCK); },
          [](const SimUnitState &s) { return s.clockSource == 2; }},
     };
     return cases;
@@ -95,11 +107,14 @@ const std::vector<QueryCase> &queryCases()
 {
     static const std::vector<QueryCase> cases = {
         {"sample rate", widen(kxctl_debug_get_hz), [](SimUnitState &s) { s.hz = 176400; }, 176400},
-        {"clock source", widen(kxctl_debug_get_clocksource), [](SimUnitState &s) { s.clockSource = 4; }, 4},
-        {"clock lock", widen(kxctl_debug_get_clocklock), [](SimUnitState &s) { s.clockLock = 0; }, 0},
+        {"clock source", widen(kxctl_debug_get_clocksource),
+         [](SimUnitState &s) { s.clockSource = 4; }, 4},
+        {"clock lock", widen(kxctl_debug_get_clocklock), [](SimUnitState &s) { s.clockLock = 0; },
+         0},
         {"operating mode", widen(kxctl_get_dspmode), [](SimUnitState &s) { s.dspMode = 2; }, 2},
         {"usb speed", widen(kxctl_get_usb_speed), [](SimUnitState &s) { s.usbSpeed = 3; }, 3},
-        {"automatic power save", widen(kxctl_get_autopowersave), [](SimUnitState &s) { s.autoPowerSave = 1; }, 1},
+        {"automatic power save", widen(kxctl_get_autopowersave),
+         [](SimUnitState &s) { s.autoPowerSave = 1; }, 1},
     };
     return cases;
 }
@@ -116,9 +131,24 @@ struct ReaderCase {
 const std::vector<ReaderCase> &readerCases()
 {
     static const std::vector<ReaderCase> cases = {
-        {"simple query", [](kxctl_t *h) { uint32_t v = 0; return kxctl_debug_get_hz(h, &v); }, 1},
-        {"version", [](kxctl_t *h) { unsigned short v = 0; return kxctl_get_version(h, &v); }, 1},
-        {"fx3 build", [](kxctl_t *h) { unsigned short v = 0; return kxctl_fx3_get_build(h, &v); }, 1},
+        {"simple query",
+         [](kxctl_t *h) {
+             uint32_t v = 0;
+             return kxctl_debug_get_hz(h, &v);
+         },
+         1},
+        {"version",
+         [](kxctl_t *h) {
+             unsigned short v = 0;
+             return kxctl_get_version(h, &v);
+         },
+         1},
+        {"fx3 build",
+         [](kxctl_t *h) {
+             unsigned short v = 0;
+             return kxctl_fx3_get_build(h, &v);
+         },
+         1},
         {"meter",
          [](kxctl_t *h) {
              kxctl_meter_info_t e[2] = {};
@@ -126,7 +156,11 @@ const std::vector<ReaderCase> &readerCases()
          },
          1},
         {"gain reduction",
-         [](kxctl_t *h) { unsigned short v = 0; return kxctl_get_grmeter(h, KXMSG_CH_INPUT, 1, &v); }, 1},
+         [](kxctl_t *h) {
+             unsigned short v = 0;
+             return kxctl_get_grmeter(h, KXMSG_CH_INPUT, 1, &v);
+         },
+         1},
         {"debug text",
          [](kxctl_t *h) {
              uint8_t out[8];
@@ -429,10 +463,9 @@ void TestKxCmd::versionQueryPrintsDebugLines()
 {
     SimRig rig;
     rig.unit.scriptReply(readyReply());
-    rig.unit.scriptReply({0x12, 0x05, 0x09, 'b', 'o', 'o', 't', 0x00, 'j', 'u', 'n', 'k',
-                          0x12, 0x05, 0x01, 'x',
-                          0x32, 0x03, 0x13, 0x02,
-                          0x12, 0x05, 0x01, 'y', 0x00, 0x00});
+    rig.unit.scriptReply({0x12, 0x05, 0x09, 'b',  'o',  'o',  't',  0x00, 'j',
+                          'u',  'n',  'k',  0x12, 0x05, 0x01, 'x',  0x32, 0x03,
+                          0x13, 0x02, 0x12, 0x05, 0x01, 'y',  0x00, 0x00});
     unsigned short version = 0;
     StdoutCapture out;
     const t_err_t result = kxctl_get_version(&rig.handle, &version);
@@ -446,7 +479,7 @@ void TestKxCmd::versionQueryPrintsDebugLines()
 // the query waits for the next reply (here a u16 of 0x0102).
 void TestKxCmd::versionAnswerForms_data()
 {
-    QTest::addColumn<int>("query");  // 0 version, 1 FX3 version, 2 FX3 build
+    QTest::addColumn<int>("query");   // 0 version, 1 FX3 version, 2 FX3 build
     QTest::addColumn<Bytes>("first"); // the first reply after the ready poll
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("errorLines");
@@ -455,10 +488,13 @@ void TestKxCmd::versionAnswerForms_data()
     QTest::newRow("version as u32 is refused") << 0 << Bytes{0x32, 0x04, 7, 0, 0, 0} << 0x0102 << 1;
     QTest::newRow("FX3 version as u16") << 1 << Bytes{0x32, 0x03, 0x34, 0x12} << 0x1234 << 0;
     QTest::newRow("FX3 version as u8 is refused") << 1 << Bytes{0x32, 0x02, 0x07} << 0x0102 << 1;
-    QTest::newRow("FX3 version as an array is refused") << 1 << Bytes{0x32, 0x05, 0x01, 0x07} << 0x0102 << 1;
+    QTest::newRow("FX3 version as an array is refused")
+        << 1 << Bytes{0x32, 0x05, 0x01, 0x07} << 0x0102 << 1;
     QTest::newRow("FX3 build as u8") << 2 << Bytes{0x33, 0x02, 0x07} << 7 << 0;
-    QTest::newRow("FX3 build as u32") << 2 << Bytes{0x33, 0x04, 0x45, 0x23, 0x01, 0x00} << 0x2345 << 0;
-    QTest::newRow("FX3 build as an array is refused") << 2 << Bytes{0x33, 0x05, 0x01, 0x07} << 0x0102 << 1;
+    QTest::newRow("FX3 build as u32")
+        << 2 << Bytes{0x33, 0x04, 0x45, 0x23, 0x01, 0x00} << 0x2345 << 0;
+    QTest::newRow("FX3 build as an array is refused")
+        << 2 << Bytes{0x33, 0x05, 0x01, 0x07} << 0x0102 << 1;
 }
 
 void TestKxCmd::versionAnswerForms()

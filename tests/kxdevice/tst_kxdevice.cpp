@@ -41,27 +41,52 @@ const std::vector<WrapperCase> &wrapperCases()
              kxmsg_init(&m, data, sizeof data);
              return d.kxmsg_recv(&m);
          }},
-        {"get_version", [](KxDevice &d) { unsigned short v = 0; return d.get_version(&v); }},
-        {"get_build", [](KxDevice &d) { unsigned short v = 0; return d.get_build(&v); }},
-        {"get_device_name", [](KxDevice &d) { std::string s; return d.get_device_name(s); }},
-        {"get_debugprint", [](KxDevice &d) { std::string s; return d.get_debugprint(s); }},
+        {"get_version",
+         [](KxDevice &d) {
+             unsigned short v = 0;
+             return d.get_version(&v);
+         }},
+        {"get_build",
+         [](KxDevice &d) {
+             unsigned short v = 0;
+             return d.get_build(&v);
+         }},
+        {"get_device_name",
+         [](KxDevice &d) {
+             std::string s;
+             return d.get_device_name(s);
+         }},
+        {"get_debugprint",
+         [](KxDevice &d) {
+             std::string s;
+             return d.get_debugprint(s);
+         }},
         {"get_meter",
          [](KxDevice &d) {
              kxctl_meter_info_t e[2] = {};
              unsigned char got = 0;
              return d.get_meter(e, 2, &got);
          }},
-        {"get_grmeter", [](KxDevice &d) { unsigned short v = 0; return d.get_grmeter(KXMSG_CH_INPUT, 1, &v); }},
-        {"set_assign_ch", [](KxDevice &d) { return d.set_assign_ch(KXMSG_CH_INPUT, 1, KXMSG_CH_LINEOUT, 2); }},
-        {"set_eq", [](KxDevice &d) { return d.set_eq(KXMSG_CH_INPUT, 1, 1, KXMSG_EQ_BAND_LOW, 12, 3, 255); }},
+        {"get_grmeter",
+         [](KxDevice &d) {
+             unsigned short v = 0;
+             return d.get_grmeter(KXMSG_CH_INPUT, 1, &v);
+         }},
+        {"set_assign_ch",
+         [](KxDevice &d) { return d.set_assign_ch(KXMSG_CH_INPUT, 1, KXMSG_CH_LINEOUT, 2); }},
+        {"set_eq",
+         [](KxDevice &d) { return d.set_eq(KXMSG_CH_INPUT, 1, 1, KXMSG_EQ_BAND_LOW, 12, 3, 255); }},
         {"set_comp",
-         [](KxDevice &d) { return d.set_comp(KXMSG_CH_INPUT, 1, 1, -10, 40, 5, 50, 3, KXMSG_CH_TYPE_MONO); }},
+         [](KxDevice &d) {
+             return d.set_comp(KXMSG_CH_INPUT, 1, 1, -10, 40, 5, 50, 3, KXMSG_CH_TYPE_MONO);
+         }},
         {"set_fader", [](KxDevice &d) { return d.set_fader(KXMSG_CH_INPUT, 1, 0); }},
         {"set_pan", [](KxDevice &d) { return d.set_pan(KXMSG_CH_INPUT, 1, 10); }},
         {"set_mute", [](KxDevice &d) { return d.set_mute(KXMSG_CH_INPUT, 1, true); }},
         {"set_solo", [](KxDevice &d) { return d.set_solo(KXMSG_CH_INPUT, 1, true); }},
         {"set_phase", [](KxDevice &d) { return d.set_phase(KXMSG_CH_INPUT, 1, true); }},
-        {"set_ch_u8", [](KxDevice &d) { return d.set_ch_u8(KXMSG_CH_INPUT, 1, 1, kxctl_set_solo); }},
+        {"set_ch_u8",
+         [](KxDevice &d) { return d.set_ch_u8(KXMSG_CH_INPUT, 1, 1, kxctl_set_solo); }},
     };
     return cases;
 }
@@ -122,8 +147,8 @@ void TestKxDevice::selectionSurvivesUnplugUntilDeselect()
     KxDevice device;
     QVERIFY(device.is_selected());
     unit.unplug();
-    QVERIFY(device.is_selected());     // still refers to the emptied slot
-    QVERIFY(!sendConfigSave(device));  // but every transfer fails
+    QVERIFY(device.is_selected());    // still refers to the emptied slot
+    QVERIFY(!sendConfigSave(device)); // but every transfer fails
     QVERIFY(device.deselect());
     QVERIFY(!device.is_selected());
     QVERIFY(!device.is_selected());
@@ -244,11 +269,11 @@ void TestKxDevice::channelKeys_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("index");
     // Every key with a stub, in stub order.
-    const char *const keys[] = {"Track1",   "Track2",   "Track3",   "Track4",    "Track5",
-                                "Track6",   "Track7",   "Track8",   "Track9",    "Track10",
-                                "Spdif1",   "Spdif2",   "Adat1",    "Adat2",     "Adat3",
-                                "Adat4",    "Track1_2", "Track3_4", "Track5_6",  "Track7_8",
-                                "Track9_10", "Spdif1_2", "Adat1_2", "Adat3_4",   "Master"};
+    const char *const keys[] = {"Track1",    "Track2",   "Track3",   "Track4",   "Track5",
+                                "Track6",    "Track7",   "Track8",   "Track9",   "Track10",
+                                "Spdif1",    "Spdif2",   "Adat1",    "Adat2",    "Adat3",
+                                "Adat4",     "Track1_2", "Track3_4", "Track5_6", "Track7_8",
+                                "Track9_10", "Spdif1_2", "Adat1_2",  "Adat3_4",  "Master"};
     for (int i = 0; i < 25; ++i)
         QTest::newRow(keys[i]) << QString::fromLatin1(keys[i]) << i;
     // Keys with no stub.
@@ -296,14 +321,15 @@ void TestKxDevice::channelOperations()
                                &KxDeviceChannel::set_eq,     &KxDeviceChannel::set_comp,
                                &KxDeviceChannel::set_solo,   &KxDeviceChannel::set_mute,
                                &KxDeviceChannel::set_link};
-    const Value values[] = {&KxDeviceChannel::set_fader,          &KxDeviceChannel::set_comp_threshold,
-                            &KxDeviceChannel::set_comp_ratio,     &KxDeviceChannel::set_comp_gain,
-                            &KxDeviceChannel::set_comp_attack,    &KxDeviceChannel::set_comp_release,
-                            &KxDeviceChannel::set_eq_highgain,    &KxDeviceChannel::set_eq_highmidgain,
-                            &KxDeviceChannel::set_eq_lowmidgain,  &KxDeviceChannel::set_eq_lowgain,
-                            &KxDeviceChannel::set_eq_highfreq,    &KxDeviceChannel::set_eq_highmidfreq,
-                            &KxDeviceChannel::set_eq_lowmidfreq,  &KxDeviceChannel::set_eq_lowfreq,
-                            &KxDeviceChannel::set_eq_highmidq,    &KxDeviceChannel::set_eq_lowmidq};
+    const Value values[] = {
+        &KxDeviceChannel::set_fader,         &KxDeviceChannel::set_comp_threshold,
+        &KxDeviceChannel::set_comp_ratio,    &KxDeviceChannel::set_comp_gain,
+        &KxDeviceChannel::set_comp_attack,   &KxDeviceChannel::set_comp_release,
+        &KxDeviceChannel::set_eq_highgain,   &KxDeviceChannel::set_eq_highmidgain,
+        &KxDeviceChannel::set_eq_lowmidgain, &KxDeviceChannel::set_eq_lowgain,
+        &KxDeviceChannel::set_eq_highfreq,   &KxDeviceChannel::set_eq_highmidfreq,
+        &KxDeviceChannel::set_eq_lowmidfreq, &KxDeviceChannel::set_eq_lowfreq,
+        &KxDeviceChannel::set_eq_highmidq,   &KxDeviceChannel::set_eq_lowmidq};
     KxDevice device;
     for (const char *key : {"Track1", "Adat3_4", "NoSuchKey"}) {
         KxDeviceChannel channel = device.get_ch_qstr(QString::fromLatin1(key));

@@ -75,7 +75,8 @@ void TestKxFw::windows_data()
     QTest::addColumn<std::vector<int>>("items");   // data item ids in order
     QTest::addColumn<std::vector<int>>("lengths"); // their payload lengths
     QTest::addColumn<int>("statusQueries");
-    QTest::newRow("100 bytes, room 200") << 100 << 200 << std::vector<int>{37, 38} << std::vector<int>{61, 39} << 2;
+    QTest::newRow("100 bytes, room 200")
+        << 100 << 200 << std::vector<int>{37, 38} << std::vector<int>{61, 39} << 2;
     QTest::newRow("room 61: one short item per window")
         << 150 << 61 << std::vector<int>{38, 38, 38} << std::vector<int>{61, 61, 28} << 4;
     QTest::newRow("room 62: a full item and a 1-byte end")
@@ -208,7 +209,8 @@ void TestKxFw::progressLines_data()
     QTest::addColumn<int>("skewedQueries");
     QTest::addColumn<QString>("expected");
     QTest::newRow("one window") << 100 << 200 << 0 << "pos = 0/100\npos = 100/100\nFWUP OK\n";
-    QTest::newRow("two windows") << 100 << 61 << 0 << "pos = 0/100\npos = 61/100\npos = 100/100\nFWUP OK\n";
+    QTest::newRow("two windows") << 100 << 61 << 0
+                                 << "pos = 0/100\npos = 61/100\npos = 100/100\nFWUP OK\n";
     QTest::newRow("offset differs once")
         << 10 << 256 << 1 << "pos = 0/10\noffset = 5, pos = 0\npos = 0/10\npos = 10/10\nFWUP OK\n";
     QTest::newRow("empty image") << 0 << 256 << 0 << "pos = 0/0\nFWUP OK\n";
@@ -245,7 +247,8 @@ void TestKxFw::statusDebugTextIsPrinted()
     const t_err_t result = kxctl_fwupdate(&rig.handle, bytes.data(), 10, nullptr);
     const QString printed = QString::fromStdString(out.text());
     QCOMPARE(result, 0);
-    QVERIFY2(printed.startsWith(QStringLiteral("pos = 0/10\n\n\n--debug--\nhi\n---------\npos = 10/10\n")),
+    QVERIFY2(printed.startsWith(
+                 QStringLiteral("pos = 0/10\n\n\n--debug--\nhi\n---------\npos = 10/10\n")),
              qPrintable(printed));
     QVERIFY(rig.unit.state().fwImage == bytes);
 }
@@ -263,7 +266,9 @@ void TestKxFw::noRoomPrintsTimeoutLine()
     QCOMPARE(result, 1);
     QCOMPARE(printed.count(QStringLiteral("pos = 0/10\n")), 2001);
     QVERIFY(!printed.contains(QStringLiteral("offset =")));
-    QVERIFY2(QRegularExpression(QStringLiteral("\ntimeout line:[1-9][0-9]*\n$")).match(printed).hasMatch(),
+    QVERIFY2(QRegularExpression(QStringLiteral("\ntimeout line:[1-9][0-9]*\n$"))
+                 .match(printed)
+                 .hasMatch(),
              qPrintable(printed.right(40)));
 }
 

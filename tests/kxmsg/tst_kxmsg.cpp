@@ -24,7 +24,8 @@ bool isPlainErrorLine(const std::string &line)
 
 bool isCodeErrorLine(const std::string &line, const char *code)
 {
-    return QRegularExpression(QStringLiteral("^kxmsg\\.cpp:\\d+:ERROR ") + QLatin1String(code) + QStringLiteral("\n$"))
+    return QRegularExpression(QStringLiteral("^kxmsg\\.cpp:\\d+:ERROR ") + QLatin1String(code) +
+                              QStringLiteral("\n$"))
         .match(QString::fromStdString(line))
         .hasMatch();
 }
@@ -103,11 +104,14 @@ void TestKxmsg::putLayout_data()
     QTest::newRow("end") << 0 << 0 << quint64(0) << Bytes{0x00, 0x00};
     QTest::newRow("flag") << 0x71 << 1 << quint64(99) << Bytes{0x71, 0x01};
     QTest::newRow("u8 low byte") << 0x81 << 2 << quint64(0x1F6) << Bytes{0x81, 0x02, 0xF6};
-    QTest::newRow("u16 little-endian") << 0x32 << 3 << quint64(0x1234) << Bytes{0x32, 0x03, 0x34, 0x12};
-    QTest::newRow("u32 48000") << 0x17 << 4 << quint64(48000) << Bytes{0x17, 0x04, 0x80, 0xBB, 0x00, 0x00};
-    QTest::newRow("u32 96000") << 0x17 << 4 << quint64(96000) << Bytes{0x17, 0x04, 0x00, 0x77, 0x01, 0x00};
-    QTest::newRow("u32 keeps low 32 bits") << 0x21 << 4 << quint64(0x1122334455ULL)
-                                           << Bytes{0x21, 0x04, 0x55, 0x44, 0x33, 0x22};
+    QTest::newRow("u16 little-endian")
+        << 0x32 << 3 << quint64(0x1234) << Bytes{0x32, 0x03, 0x34, 0x12};
+    QTest::newRow("u32 48000") << 0x17 << 4 << quint64(48000)
+                               << Bytes{0x17, 0x04, 0x80, 0xBB, 0x00, 0x00};
+    QTest::newRow("u32 96000") << 0x17 << 4 << quint64(96000)
+                               << Bytes{0x17, 0x04, 0x00, 0x77, 0x01, 0x00};
+    QTest::newRow("u32 keeps low 32 bits")
+        << 0x21 << 4 << quint64(0x1122334455ULL) << Bytes{0x21, 0x04, 0x55, 0x44, 0x33, 0x22};
 }
 
 void TestKxmsg::putLayout()
@@ -174,7 +178,8 @@ void TestKxmsg::putSpaceRules()
 
     LineCapture capture;
     const quint64 value = type == 5 ? kxmsg_address(source) : 1;
-    QCOMPARE(kxmsg_put(&msg, uint8_t(id), uint8_t(type), value, uint8_t(length)) != 0 ? 1 : 0, status);
+    QCOMPARE(kxmsg_put(&msg, uint8_t(id), uint8_t(type), value, uint8_t(length)) != 0 ? 1 : 0,
+             status);
     QCOMPARE(int(msg.position) - before, advance);
     const auto lines = capture.lines();
     QCOMPARE(int(lines.size()), errorLines);
@@ -218,7 +223,8 @@ void TestKxmsg::putAllocReportsPayload()
     if (type == 5)
         QCOMPARE(int(data[2]), payloadLength);
     // Both outputs may be null.
-    QCOMPARE(kxmsg_put_alloc(&msg, 0x41, KXMSG_TYPE_FLAG, 0, nullptr, nullptr) == 0, type != 5 || length != 0);
+    QCOMPARE(kxmsg_put_alloc(&msg, 0x41, KXMSG_TYPE_FLAG, 0, nullptr, nullptr) == 0,
+             type != 5 || length != 0);
 }
 
 void TestKxmsg::fullArrayThenEndKeepsLength()
@@ -250,9 +256,10 @@ void TestKxmsg::getReadsEachType_data()
     QTest::newRow("u8 channel type") << Bytes{0x61, 0x02, 0x04} << 97 << 2 << quint64(4) << 1 << 3;
     QTest::newRow("flag") << Bytes{0xA2, 0x01} << 162 << 1 << quint64(0) << 0 << 2;
     QTest::newRow("u16") << Bytes{0x72, 0x03, 0x00, 0x80} << 114 << 3 << quint64(32768) << 2 << 4;
-    QTest::newRow("u32") << Bytes{0x18, 0x04, 0x80, 0xBB, 0x00, 0x00} << 24 << 4 << quint64(48000) << 4 << 6;
-    QTest::newRow("u32 top bit zero-extended") << Bytes{0x28, 0x04, 0xFF, 0xFF, 0xFF, 0xFF} << 40 << 4
-                                               << quint64(0xFFFFFFFFULL) << 4 << 6;
+    QTest::newRow("u32") << Bytes{0x18, 0x04, 0x80, 0xBB, 0x00, 0x00} << 24 << 4 << quint64(48000)
+                         << 4 << 6;
+    QTest::newRow("u32 top bit zero-extended")
+        << Bytes{0x28, 0x04, 0xFF, 0xFF, 0xFF, 0xFF} << 40 << 4 << quint64(0xFFFFFFFFULL) << 4 << 6;
     QTest::newRow("empty array") << Bytes{0x34, 0x05, 0x00} << 52 << 5 << quint64(0) << 0 << 3;
 }
 
@@ -294,12 +301,16 @@ void TestKxmsg::getStopsAtEnd_data()
     QTest::addColumn<int>("items");
     QTest::addColumn<int>("stopPosition");
     QTest::newRow("zero-filled buffer") << Bytes{} << 64 << 0 << 0;
-    QTest::newRow("end before more items") << Bytes{0x71, 0x01, 0x00, 0x00, 0x72, 0x02, 0x05} << 64 << 1 << 2;
-    QTest::newRow("end type with any id") << Bytes{0x71, 0x01, 0x55, 0x00, 0x72, 0x01} << 64 << 1 << 2;
+    QTest::newRow("end before more items")
+        << Bytes{0x71, 0x01, 0x00, 0x00, 0x72, 0x02, 0x05} << 64 << 1 << 2;
+    QTest::newRow("end type with any id")
+        << Bytes{0x71, 0x01, 0x55, 0x00, 0x72, 0x01} << 64 << 1 << 2;
     QTest::newRow("u16 past capacity") << Bytes{0x71, 0x01, 0x72, 0x03, 0x01} << 5 << 1 << 2;
     QTest::newRow("u8 past capacity") << Bytes{0x71, 0x02} << 2 << 0 << 0;
-    QTest::newRow("array longer than the rest") << Bytes{0x34, 0x05, 0x10, 'a', 'b'} << 10 << 0 << 0;
-    QTest::newRow("array length byte past capacity") << Bytes{0x71, 0x01, 0x34, 0x05} << 4 << 1 << 2;
+    QTest::newRow("array longer than the rest")
+        << Bytes{0x34, 0x05, 0x10, 'a', 'b'} << 10 << 0 << 0;
+    QTest::newRow("array length byte past capacity")
+        << Bytes{0x71, 0x01, 0x34, 0x05} << 4 << 1 << 2;
     QTest::newRow("one byte left") << Bytes{0x71, 0x01, 0x71} << 3 << 1 << 2;
     QTest::newRow("items to the last byte") << Bytes{0x71, 0x01, 0x72, 0x02, 0x09} << 5 << 2 << 5;
 }
@@ -353,7 +364,8 @@ void TestKxmsg::getArrayPointsIntoMessage()
     QCOMPARE(int(id), 0x34);
     QCOMPARE(int(length), 7);
     QCOMPARE(kxmsg_bytes(value), data + 3);
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(kxmsg_bytes(value)), length), QByteArray("Kx-Tova"));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(kxmsg_bytes(value)), length),
+             QByteArray("Kx-Tova"));
     QCOMPARE(kxmsg_get(&msg, &id, &type, &value, &length), 0);
     QCOMPARE(int(id), 0x32);
     QCOMPARE(quint64(value), quint64(0x0210));
@@ -372,10 +384,12 @@ void TestKxmsg::getAcceptsNullOutputs()
 // the message is full, so that layouts and positions agree in both directions.
 void TestKxmsg::roundTripOverValues()
 {
-    const uint64_t values[] = {0, 1, 0x7F, 0x80, 0xFF, 0x100, 0x7FFF, 0x8000, 0xFFFF, 0x10000,
-                               48000, 192000, 0x7FFFFFFF, 0xFFFFFFFFULL};
+    const uint64_t values[] = {0,      1,      0x7F,    0x80,  0xFF,   0x100,      0x7FFF,
+                               0x8000, 0xFFFF, 0x10000, 48000, 192000, 0x7FFFFFFF, 0xFFFFFFFFULL};
     for (uint8_t type = KXMSG_TYPE_U8; type <= KXMSG_TYPE_U32; ++type) {
-        const uint64_t mask = type == KXMSG_TYPE_U8 ? 0xFF : type == KXMSG_TYPE_U16 ? 0xFFFF : 0xFFFFFFFFULL;
+        const uint64_t mask = type == KXMSG_TYPE_U8    ? 0xFF
+                              : type == KXMSG_TYPE_U16 ? 0xFFFF
+                                                       : 0xFFFFFFFFULL;
         uint8_t data[64] = {};
         kxmsg_t msg;
         kxmsg_init(&msg, data, 64);

@@ -186,13 +186,16 @@ void TestKxTransport::waitReady_data()
     QTest::addColumn<int>("reads");
     QTest::addColumn<int>("sleeps");
     QTest::newRow("ready") << std::vector<Bytes>{{0xA1, 0x02, 0x01}} << 1 << 0;
-    QTest::newRow("no ready item at all") << std::vector<Bytes>{{0x18, 0x04, 0x80, 0xBB, 0x00, 0x00}} << 1 << 0;
+    QTest::newRow("no ready item at all")
+        << std::vector<Bytes>{{0x18, 0x04, 0x80, 0xBB, 0x00, 0x00}} << 1 << 0;
     QTest::newRow("empty reply") << std::vector<Bytes>{{}} << 1 << 0;
     QTest::newRow("busy then ready in one reply")
         << std::vector<Bytes>{{0xA1, 0x02, 0x00, 0xA1, 0x02, 0x01}} << 1 << 0;
-    QTest::newRow("busy, then ready") << std::vector<Bytes>{{0xA1, 0x02, 0x00}, {0xA1, 0x02, 0x01}} << 2 << 1;
+    QTest::newRow("busy, then ready")
+        << std::vector<Bytes>{{0xA1, 0x02, 0x00}, {0xA1, 0x02, 0x01}} << 2 << 1;
     QTest::newRow("busy twice, then ready")
-        << std::vector<Bytes>{{0xA1, 0x02, 0x00}, {0xA1, 0x02, 0x00}, {0xA1, 0x03, 0x01, 0x00}} << 3 << 2;
+        << std::vector<Bytes>{{0xA1, 0x02, 0x00}, {0xA1, 0x02, 0x00}, {0xA1, 0x03, 0x01, 0x00}} << 3
+        << 2;
 }
 
 void TestKxTransport::waitReady()

@@ -103,30 +103,40 @@ struct OpCase {
 const std::vector<OpCase> &tableOps()
 {
     static const std::vector<OpCase> cases = {
-        {"fader input 3 at -10 dB", [](QKxDevice &d) { return d.set_fader(KXMSG_CH_INPUT, 3, 0xF6); },
-         "610204 620203 8102f6"},
+        {"fader input 3 at -10 dB",
+         [](QKxDevice &d) { return d.set_fader(KXMSG_CH_INPUT, 3, 0xF6); }, "610204 620203 8102f6"},
         {"fader stereo bus right at -inf",
          [](QKxDevice &d) { return d.set_fader(KXMSG_CH_STEREOBUS, 2, LEVEL_MINUS_INFINITY); },
          "610202 620202 810281"},
-        {"pan input 20", [](QKxDevice &d) { return d.set_pan(KXMSG_CH_INPUT, 20, 0x10); }, "610204 620214 820210"},
-        {"mute stereo bus left", [](QKxDevice &d) { return d.set_mute(KXMSG_CH_STEREOBUS, 1, true); },
+        {"pan input 20", [](QKxDevice &d) { return d.set_pan(KXMSG_CH_INPUT, 20, 0x10); },
+         "610204 620214 820210"},
+        {"mute stereo bus left",
+         [](QKxDevice &d) { return d.set_mute(KXMSG_CH_STEREOBUS, 1, true); },
          "610202 620201 830201"},
-        {"solo input 1", [](QKxDevice &d) { return d.set_solo(KXMSG_CH_INPUT, 1, true); }, "610204 620201 840201"},
+        {"solo input 1", [](QKxDevice &d) { return d.set_solo(KXMSG_CH_INPUT, 1, true); },
+         "610204 620201 840201"},
         {"phase input 12", [](QKxDevice &d) { return d.set_phase(KXMSG_CH_INPUT, 12, true); },
          "610204 62020c 850201"},
         {"EQ input 5 low-mid band",
-         [](QKxDevice &d) { return d.set_eq(KXMSG_CH_INPUT, 5, 1, KXMSG_EQ_BAND_LOWMID, 12, 40, 3); },
+         [](QKxDevice &d) {
+             return d.set_eq(KXMSG_CH_INPUT, 5, 1, KXMSG_EQ_BAND_LOWMID, 12, 40, 3);
+         },
          "610204 620205 510202 52020c 530228 540203 550201"},
         {"compressor input 2",
          [](QKxDevice &d) {
-             return d.set_comp(KXMSG_CH_INPUT, 2, 1, 0xEC, 255, 10, 50, 6, KXMSG_CH_TYPE_STEREO_EVEN);
+             return d.set_comp(KXMSG_CH_INPUT, 2, 1, 0xEC, 255, 10, 50, 6,
+                               KXMSG_CH_TYPE_STEREO_EVEN);
          },
          "610204 620202 9102ec 9202ff 93020a 940232 950206 960203 970201"},
         {"send input 7 to aux 3",
-         [](QKxDevice &d) { return d.set_send_ch(KXMSG_CH_INPUT, 7, KXMSG_CH_AUX, 3, KXMSG_SEND_POS_POST, -6); },
+         [](QKxDevice &d) {
+             return d.set_send_ch(KXMSG_CH_INPUT, 7, KXMSG_CH_AUX, 3, KXMSG_SEND_POS_POST, -6);
+         },
          "610204 620207 4101 610205 620203 4201 440203 4502fa 4601"},
         {"send stereo bus to aux 1",
-         [](QKxDevice &d) { return d.set_send_ch(KXMSG_CH_STEREOBUS, 1, KXMSG_CH_AUX, 1, KXMSG_SEND_POS_PRE, 0); },
+         [](QKxDevice &d) {
+             return d.set_send_ch(KXMSG_CH_STEREOBUS, 1, KXMSG_CH_AUX, 1, KXMSG_SEND_POS_PRE, 0);
+         },
          "610202 620201 4101 610205 620201 4201 440202 450200 4601"},
         {"playback 5 to line out 7",
          [](QKxDevice &d) { return d.set_assign_ch(KXMSG_CH_PLAYBACK, 5, KXMSG_CH_LINEOUT, 7); },
@@ -139,28 +149,34 @@ const std::vector<OpCase> &alwaysSentOps()
 {
     static const std::vector<OpCase> cases = {
         {"save into the unit", [](QKxDevice &d) { return d.set_config_save(), true; }, "a201"},
-        {"clock source", [](QKxDevice &d) { return d.set_clocksource(KXMSG_CLOCKSOURCE_COAXIAL), true; }, "190203"},
-        {"coaxial format", [](QKxDevice &d) { return d.set_aescbit(KXMSG_AESCBIT_AESEBU), true; }, "860202"},
+        {"clock source",
+         [](QKxDevice &d) { return d.set_clocksource(KXMSG_CLOCKSOURCE_COAXIAL), true; }, "190203"},
+        {"coaxial format", [](QKxDevice &d) { return d.set_aescbit(KXMSG_AESCBIT_AESEBU), true; },
+         "860202"},
         {"optical 4x", [](QKxDevice &d) { return d.set_adat_x4mode(true), true; }, "870201"},
-        {"digital input", [](QKxDevice &d) { return d.set_digital_in_type(KXMSG_DIGITAL_TYPE_OPTICAL), true; },
+        {"digital input",
+         [](QKxDevice &d) { return d.set_digital_in_type(KXMSG_DIGITAL_TYPE_OPTICAL), true; },
          "880202"},
-        {"mic-preamp mode", [](QKxDevice &d) { return d.set_micpre_mode(KXMSG_MICPRE_MODE_DIGITAL), true; },
-         "8a0202"},
+        {"mic-preamp mode",
+         [](QKxDevice &d) { return d.set_micpre_mode(KXMSG_MICPRE_MODE_DIGITAL), true; }, "8a0202"},
         {"sample rate 96 kHz", [](QKxDevice &d) { return d.set_hz(96000), true; }, "170400770100"},
         {"reverb", [](QKxDevice &d) { return d.set_reverb(KXMSG_REVERB_PLATE, 100, 50, 30), true; },
          "d10205 d20264 d30232 d4021e d501"},
         {"return", [](QKxDevice &d) { return d.set_return(true, -10), true; }, "4702f6 480201"},
-        {"stereo-bus send", [](QKxDevice &d) { return d.set_send_stereobus(true), true; }, "490201"},
+        {"stereo-bus send", [](QKxDevice &d) { return d.set_send_stereobus(true), true; },
+         "490201"},
         {"true bypass", [](QKxDevice &d) { return d.set_truebypass(true), true; }, "4a0201"},
         {"version request", [](QKxDevice &d) { return d.request_version(), true; }, "3101"},
         {"rate request", [](QKxDevice &d) { return d.request_hz(), true; }, "1801"},
-        {"clock-source request", [](QKxDevice &d) { return d.request_clocksource(), true; }, "1a01"},
+        {"clock-source request", [](QKxDevice &d) { return d.request_clocksource(), true; },
+         "1a01"},
         {"clock-lock request", [](QKxDevice &d) { return d.request_clocklock(), true; }, "1b01"},
         {"mode request", [](QKxDevice &d) { return d.request_dspmode(), true; }, "c101"},
         {"format request", [](QKxDevice &d) { return d.request_aescbit(), true; }, "c201"},
         {"optical 4x request", [](QKxDevice &d) { return d.request_adat_x4mode(), true; }, "c301"},
         {"meter request", [](QKxDevice &d) { return d.request_meter(), true; }, "7101"},
-        {"gain-reduction request", [](QKxDevice &d) { return d.request_grmeter(KXMSG_CH_INPUT, 7), true; },
+        {"gain-reduction request",
+         [](QKxDevice &d) { return d.request_grmeter(KXMSG_CH_INPUT, 7), true; },
          "610204 620207 b101"},
     };
     return cases;
@@ -172,32 +188,54 @@ const std::vector<OpCase> &unknownAddressOps()
     static const std::vector<OpCase> cases = {
         {"fader input 21", [](QKxDevice &d) { return d.set_fader(KXMSG_CH_INPUT, 21, 0); }, ""},
         {"fader input 0", [](QKxDevice &d) { return d.set_fader(KXMSG_CH_INPUT, 0, 0); }, ""},
-        {"fader stereo bus 3", [](QKxDevice &d) { return d.set_fader(KXMSG_CH_STEREOBUS, 3, 0); }, ""},
+        {"fader stereo bus 3", [](QKxDevice &d) { return d.set_fader(KXMSG_CH_STEREOBUS, 3, 0); },
+         ""},
         {"fader line out", [](QKxDevice &d) { return d.set_fader(KXMSG_CH_LINEOUT, 1, 0); }, ""},
         {"pan stereo bus", [](QKxDevice &d) { return d.set_pan(KXMSG_CH_STEREOBUS, 1, 0); }, ""},
-        {"mute stereo bus 0", [](QKxDevice &d) { return d.set_mute(KXMSG_CH_STEREOBUS, 0, true); }, ""},
-        {"solo stereo bus", [](QKxDevice &d) { return d.set_solo(KXMSG_CH_STEREOBUS, 1, true); }, ""},
+        {"mute stereo bus 0", [](QKxDevice &d) { return d.set_mute(KXMSG_CH_STEREOBUS, 0, true); },
+         ""},
+        {"solo stereo bus", [](QKxDevice &d) { return d.set_solo(KXMSG_CH_STEREOBUS, 1, true); },
+         ""},
         {"phase input 21", [](QKxDevice &d) { return d.set_phase(KXMSG_CH_INPUT, 21, true); }, ""},
         {"send from stereo bus 2",
-         [](QKxDevice &d) { return d.set_send_ch(KXMSG_CH_STEREOBUS, 2, KXMSG_CH_AUX, 1, KXMSG_SEND_POS_PRE, 0); },
+         [](QKxDevice &d) {
+             return d.set_send_ch(KXMSG_CH_STEREOBUS, 2, KXMSG_CH_AUX, 1, KXMSG_SEND_POS_PRE, 0);
+         },
          ""},
         {"send to aux 5",
-         [](QKxDevice &d) { return d.set_send_ch(KXMSG_CH_INPUT, 1, KXMSG_CH_AUX, 5, KXMSG_SEND_POS_PRE, 0); }, ""},
+         [](QKxDevice &d) {
+             return d.set_send_ch(KXMSG_CH_INPUT, 1, KXMSG_CH_AUX, 5, KXMSG_SEND_POS_PRE, 0);
+         },
+         ""},
         {"send to a line out",
-         [](QKxDevice &d) { return d.set_send_ch(KXMSG_CH_INPUT, 1, KXMSG_CH_LINEOUT, 1, KXMSG_SEND_POS_PRE, 0); },
+         [](QKxDevice &d) {
+             return d.set_send_ch(KXMSG_CH_INPUT, 1, KXMSG_CH_LINEOUT, 1, KXMSG_SEND_POS_PRE, 0);
+         },
          ""},
-        {"EQ band 5", [](QKxDevice &d) { return d.set_eq(KXMSG_CH_INPUT, 1, 1, kxmsg_data_eq_band_t(5), 0, 0, 0); },
+        {"EQ band 5",
+         [](QKxDevice &d) {
+             return d.set_eq(KXMSG_CH_INPUT, 1, 1, kxmsg_data_eq_band_t(5), 0, 0, 0);
+         },
          ""},
-        {"EQ band 0", [](QKxDevice &d) { return d.set_eq(KXMSG_CH_INPUT, 1, 1, kxmsg_data_eq_band_t(0), 0, 0, 0); },
+        {"EQ band 0",
+         [](QKxDevice &d) {
+             return d.set_eq(KXMSG_CH_INPUT, 1, 1, kxmsg_data_eq_band_t(0), 0, 0, 0);
+         },
          ""},
-        {"EQ stereo bus", [](QKxDevice &d) { return d.set_eq(KXMSG_CH_STEREOBUS, 1, 1, KXMSG_EQ_BAND_LOW, 0, 0, 0); },
+        {"EQ stereo bus",
+         [](QKxDevice &d) {
+             return d.set_eq(KXMSG_CH_STEREOBUS, 1, 1, KXMSG_EQ_BAND_LOW, 0, 0, 0);
+         },
          ""},
         {"compressor stereo bus",
-         [](QKxDevice &d) { return d.set_comp(KXMSG_CH_STEREOBUS, 1, 1, 0, 0, 0, 0, 0, KXMSG_CH_TYPE_MONO); }, ""},
+         [](QKxDevice &d) {
+             return d.set_comp(KXMSG_CH_STEREOBUS, 1, 1, 0, 0, 0, 0, 0, KXMSG_CH_TYPE_MONO);
+         },
+         ""},
         {"assign to line out 21",
          [](QKxDevice &d) { return d.set_assign_ch(KXMSG_CH_INPUT, 1, KXMSG_CH_LINEOUT, 21); }, ""},
-        {"assign to an input", [](QKxDevice &d) { return d.set_assign_ch(KXMSG_CH_INPUT, 1, KXMSG_CH_INPUT, 1); },
-         ""},
+        {"assign to an input",
+         [](QKxDevice &d) { return d.set_assign_ch(KXMSG_CH_INPUT, 1, KXMSG_CH_INPUT, 1); }, ""},
     };
     return cases;
 }
@@ -212,29 +250,41 @@ const std::vector<OpCase> &packingOrder()
         {"3", [](QKxDevice &d) { return d.request_clocksource(), true; }, "1a01"},
         {"4", [](QKxDevice &d) { return d.request_clocklock(), true; }, "1b01"},
         {"5", [](QKxDevice &d) { return d.request_meter(), true; }, "7101"},
-        {"6", [](QKxDevice &d) { return d.request_grmeter(KXMSG_CH_INPUT, 3), true; }, "610204 620203 b101"},
+        {"6", [](QKxDevice &d) { return d.request_grmeter(KXMSG_CH_INPUT, 3), true; },
+         "610204 620203 b101"},
         {"7", [](QKxDevice &d) { return d.request_dspmode(), true; }, "c101"},
         {"8", [](QKxDevice &d) { return d.request_aescbit(), true; }, "c201"},
         {"9", [](QKxDevice &d) { return d.request_adat_x4mode(), true; }, "c301"},
         {"10", [](QKxDevice &d) { return d.set_config_save(), true; }, "a201"},
-        {"11", [](QKxDevice &d) { return d.set_clocksource(KXMSG_CLOCKSOURCE_OPTICAL), true; }, "190204"},
+        {"11", [](QKxDevice &d) { return d.set_clocksource(KXMSG_CLOCKSOURCE_OPTICAL), true; },
+         "190204"},
         {"12", [](QKxDevice &d) { return d.set_aescbit(KXMSG_AESCBIT_SPDIF), true; }, "860201"},
         {"13", [](QKxDevice &d) { return d.set_adat_x4mode(false), true; }, "870200"},
-        {"14", [](QKxDevice &d) { return d.set_digital_in_type(KXMSG_DIGITAL_TYPE_COAXIAL), true; }, "880201"},
-        {"15", [](QKxDevice &d) { return d.set_micpre_mode(KXMSG_MICPRE_MODE_ANALOG), true; }, "8a0201"},
+        {"14", [](QKxDevice &d) { return d.set_digital_in_type(KXMSG_DIGITAL_TYPE_COAXIAL), true; },
+         "880201"},
+        {"15", [](QKxDevice &d) { return d.set_micpre_mode(KXMSG_MICPRE_MODE_ANALOG), true; },
+         "8a0201"},
         {"16", [](QKxDevice &d) { return d.set_hz(44100), true; }, "170444ac0000"},
-        {"17 out 1", [](QKxDevice &d) { return d.set_assign_ch(KXMSG_CH_INPUT, 2, KXMSG_CH_LINEOUT, 1); },
+        {"17 out 1",
+         [](QKxDevice &d) { return d.set_assign_ch(KXMSG_CH_INPUT, 2, KXMSG_CH_LINEOUT, 1); },
          "610204 620202 4101 610201 620201 4201 4301"},
-        {"17 out 20", [](QKxDevice &d) { return d.set_assign_ch(KXMSG_CH_SOLO, 1, KXMSG_CH_LINEOUT, 20); },
+        {"17 out 20",
+         [](QKxDevice &d) { return d.set_assign_ch(KXMSG_CH_SOLO, 1, KXMSG_CH_LINEOUT, 20); },
          "610206 620201 4101 610201 620214 4201 4301"},
         {"18 in 1 aux 4",
-         [](QKxDevice &d) { return d.set_send_ch(KXMSG_CH_INPUT, 1, KXMSG_CH_AUX, 4, KXMSG_SEND_POS_PRE, 1); },
+         [](QKxDevice &d) {
+             return d.set_send_ch(KXMSG_CH_INPUT, 1, KXMSG_CH_AUX, 4, KXMSG_SEND_POS_PRE, 1);
+         },
          "610204 620201 4101 610205 620204 4201 440202 450201 4601"},
         {"18 in 20 aux 1",
-         [](QKxDevice &d) { return d.set_send_ch(KXMSG_CH_INPUT, 20, KXMSG_CH_AUX, 1, KXMSG_SEND_POS_OFF, 2); },
+         [](QKxDevice &d) {
+             return d.set_send_ch(KXMSG_CH_INPUT, 20, KXMSG_CH_AUX, 1, KXMSG_SEND_POS_OFF, 2);
+         },
          "610204 620214 4101 610205 620201 4201 440201 450202 4601"},
         {"18 stereo aux 2",
-         [](QKxDevice &d) { return d.set_send_ch(KXMSG_CH_STEREOBUS, 1, KXMSG_CH_AUX, 2, KXMSG_SEND_POS_POST, 3); },
+         [](QKxDevice &d) {
+             return d.set_send_ch(KXMSG_CH_STEREOBUS, 1, KXMSG_CH_AUX, 2, KXMSG_SEND_POS_POST, 3);
+         },
          "610202 620201 4101 610205 620202 4201 440203 450203 4601"},
         {"19 in 1 band 4",
          [](QKxDevice &d) { return d.set_eq(KXMSG_CH_INPUT, 1, 0, KXMSG_EQ_BAND_HIGH, 1, 2, 255); },
@@ -243,25 +293,39 @@ const std::vector<OpCase> &packingOrder()
          [](QKxDevice &d) { return d.set_eq(KXMSG_CH_INPUT, 2, 1, KXMSG_EQ_BAND_LOW, 3, 4, 255); },
          "610204 620202 510201 520203 530204 5402ff 550201"},
         {"20 in 1",
-         [](QKxDevice &d) { return d.set_comp(KXMSG_CH_INPUT, 1, 1, 0xF6, 20, 1, 2, 3, KXMSG_CH_TYPE_MONO); },
+         [](QKxDevice &d) {
+             return d.set_comp(KXMSG_CH_INPUT, 1, 1, 0xF6, 20, 1, 2, 3, KXMSG_CH_TYPE_MONO);
+         },
          "610204 620201 9102f6 920214 930201 940202 950203 960201 970201"},
         {"20 in 20",
-         [](QKxDevice &d) { return d.set_comp(KXMSG_CH_INPUT, 20, 0, 0, 10, 0, 0, 0, KXMSG_CH_TYPE_MONO); },
+         [](QKxDevice &d) {
+             return d.set_comp(KXMSG_CH_INPUT, 20, 0, 0, 10, 0, 0, 0, KXMSG_CH_TYPE_MONO);
+         },
          "610204 620214 910200 92020a 930200 940200 950200 960201 970200"},
         {"21", [](QKxDevice &d) { return d.set_reverb(KXMSG_REVERB_HALL, 1, 2, 3), true; },
          "d10201 d20201 d30202 d40203 d501"},
-        {"22", [](QKxDevice &d) { return d.set_return(false, LEVEL_MINUS_INFINITY), true; }, "470281 480200"},
+        {"22", [](QKxDevice &d) { return d.set_return(false, LEVEL_MINUS_INFINITY), true; },
+         "470281 480200"},
         {"23", [](QKxDevice &d) { return d.set_send_stereobus(false), true; }, "490200"},
         {"24", [](QKxDevice &d) { return d.set_truebypass(false), true; }, "4a0200"},
-        {"25 in 1", [](QKxDevice &d) { return d.set_fader(KXMSG_CH_INPUT, 1, 1); }, "610204 620201 810201"},
-        {"25 in 20", [](QKxDevice &d) { return d.set_fader(KXMSG_CH_INPUT, 20, 2); }, "610204 620214 810202"},
-        {"25 left", [](QKxDevice &d) { return d.set_fader(KXMSG_CH_STEREOBUS, 1, 3); }, "610202 620201 810203"},
-        {"25 right", [](QKxDevice &d) { return d.set_fader(KXMSG_CH_STEREOBUS, 2, 4); }, "610202 620202 810204"},
-        {"26", [](QKxDevice &d) { return d.set_pan(KXMSG_CH_INPUT, 9, 0x81); }, "610204 620209 820281"},
-        {"27 in 20", [](QKxDevice &d) { return d.set_mute(KXMSG_CH_INPUT, 20, true); }, "610204 620214 830201"},
-        {"27 right", [](QKxDevice &d) { return d.set_mute(KXMSG_CH_STEREOBUS, 2, true); }, "610202 620202 830201"},
-        {"28", [](QKxDevice &d) { return d.set_solo(KXMSG_CH_INPUT, 4, true); }, "610204 620204 840201"},
-        {"29", [](QKxDevice &d) { return d.set_phase(KXMSG_CH_INPUT, 5, true); }, "610204 620205 850201"},
+        {"25 in 1", [](QKxDevice &d) { return d.set_fader(KXMSG_CH_INPUT, 1, 1); },
+         "610204 620201 810201"},
+        {"25 in 20", [](QKxDevice &d) { return d.set_fader(KXMSG_CH_INPUT, 20, 2); },
+         "610204 620214 810202"},
+        {"25 left", [](QKxDevice &d) { return d.set_fader(KXMSG_CH_STEREOBUS, 1, 3); },
+         "610202 620201 810203"},
+        {"25 right", [](QKxDevice &d) { return d.set_fader(KXMSG_CH_STEREOBUS, 2, 4); },
+         "610202 620202 810204"},
+        {"26", [](QKxDevice &d) { return d.set_pan(KXMSG_CH_INPUT, 9, 0x81); },
+         "610204 620209 820281"},
+        {"27 in 20", [](QKxDevice &d) { return d.set_mute(KXMSG_CH_INPUT, 20, true); },
+         "610204 620214 830201"},
+        {"27 right", [](QKxDevice &d) { return d.set_mute(KXMSG_CH_STEREOBUS, 2, true); },
+         "610202 620202 830201"},
+        {"28", [](QKxDevice &d) { return d.set_solo(KXMSG_CH_INPUT, 4, true); },
+         "610204 620204 840201"},
+        {"29", [](QKxDevice &d) { return d.set_phase(KXMSG_CH_INPUT, 5, true); },
+         "610204 620205 850201"},
     };
     return cases;
 }
@@ -404,7 +468,8 @@ void TestQKxDevice::packingFollowsTheFixedOrder()
         QCOMPARE(used, message.size());
         QVERIFY(message.size() <= 64);
         if (run < order.size())
-            QVERIFY2(used + hex(order[run].bytes).size() > 64, qPrintable("stopped early before " + QString(order[run].name)));
+            QVERIFY2(used + hex(order[run].bytes).size() > 64,
+                     qPrintable("stopped early before " + QString(order[run].name)));
     }
     QCOMPARE(run, order.size());
 }
@@ -417,17 +482,20 @@ void TestQKxDevice::packingStopsAtFirstItemThatDoesNotFit()
     p.dev.request_hz();
     p.dev.request_clocksource();
     p.dev.request_clocklock();
-    p.dev.set_assign_ch(KXMSG_CH_INPUT, 1, KXMSG_CH_LINEOUT, 1);                         // 18 bytes
-    p.dev.set_send_ch(KXMSG_CH_INPUT, 1, KXMSG_CH_AUX, 1, KXMSG_SEND_POS_PRE, 0);        // 24 bytes
-    p.dev.set_eq(KXMSG_CH_INPUT, 1, 1, KXMSG_EQ_BAND_LOW, 12, 0, 255);                   // 21 bytes
-    p.dev.set_fader(KXMSG_CH_INPUT, 1, 0);                                               // 9 bytes
+    p.dev.set_assign_ch(KXMSG_CH_INPUT, 1, KXMSG_CH_LINEOUT, 1);                  // 18 bytes
+    p.dev.set_send_ch(KXMSG_CH_INPUT, 1, KXMSG_CH_AUX, 1, KXMSG_SEND_POS_PRE, 0); // 24 bytes
+    p.dev.set_eq(KXMSG_CH_INPUT, 1, 1, KXMSG_EQ_BAND_LOW, 12, 0, 255);            // 21 bytes
+    p.dev.set_fader(KXMSG_CH_INPUT, 1, 0);                                        // 9 bytes
     p.ready();
     QCOMPARE(p.log.sent().size(), 1);
     QCOMPARE(p.log.sent()[0].size(), 50); // the fader would have fitted, but waits behind the band
     p.complete();
     const QByteArray second =
-        encoded([](kxmsg_t *m) { return kxctl_put_eq(m, KXMSG_CH_INPUT, 1, 1, KXMSG_EQ_BAND_LOW, 12, 0, 255); })
-        + encoded([](kxmsg_t *m) { return kxctl_put_ch_common_u8(m, KXMSG_CH_INPUT, 1, ITEM_FADER, 0); });
+        encoded([](kxmsg_t *m) {
+            return kxctl_put_eq(m, KXMSG_CH_INPUT, 1, 1, KXMSG_EQ_BAND_LOW, 12, 0, 255);
+        }) +
+        encoded(
+            [](kxmsg_t *m) { return kxctl_put_ch_common_u8(m, KXMSG_CH_INPUT, 1, ITEM_FADER, 0); });
     QCOMPARE(p.log.sent().value(1).toHex(' '), second.toHex(' '));
     QCOMPARE(p.log.sent().size(), 2);
 }
@@ -470,7 +538,7 @@ void TestQKxDevice::sendResultWhileNotReadyAsksForARead()
     p.start();
     p.dev.set_fader(KXMSG_CH_INPUT, 1, 1);
     p.dev.set_fader(KXMSG_CH_INPUT, 1, 2);
-    p.answer(kReady);  // ready while the message is out: another send is due
+    p.answer(kReady);   // ready while the message is out: another send is due
     p.answer("a10200"); // busy again
     p.dev.recv_kx_send_result(true);
     QCOMPARE(p.log.take(), (QStringList{"send 61 02 04 62 02 01 81 02 01", "read", "read"}));
@@ -484,7 +552,8 @@ void TestQKxDevice::readyItemReleasesBeforeTheRestOfTheReply()
     p.dev.set_fader(KXMSG_CH_INPUT, 3, 0);
     p.log.clear();
     p.answer("180480bb0000 a10201 32031001");
-    QCOMPARE(p.log.take(), (QStringList{"hz 48000", "send 61 02 04 62 02 03 81 02 00", "version 272"}));
+    QCOMPARE(p.log.take(),
+             (QStringList{"hz 48000", "send 61 02 04 62 02 03 81 02 00", "version 272"}));
 }
 
 void TestQKxDevice::secondReadyItemMarksAnotherSend()
@@ -528,7 +597,8 @@ void TestQKxDevice::grmeterRequestAsksForTheLatestChannel()
         p.dev.request_grmeter(KXMSG_CH_INPUT, 6);
         p.complete();
         p.complete();
-        QCOMPARE(p.log.sent(), (QList<QByteArray>{hex("610204 620203 b101"), hex("610204 620206 b101")}));
+        QCOMPARE(p.log.sent(),
+                 (QList<QByteArray>{hex("610204 620203 b101"), hex("610204 620206 b101")}));
     }
 }
 
@@ -559,12 +629,13 @@ void TestQKxDevice::decoderSignals_data()
     QTest::newRow("name") << "3405074b782d546f7661" << QStringList{"name Kx-Tova"};
     QTest::newRow("name UTF-8") << "340502c3a9" << QStringList{QString::fromUtf8("name \xc3\xa9")};
     QTest::newRow("name not an array") << "340241" << QStringList{"name "};
-    QTest::newRow("build date and time") << "350503446563 3605023039" << QStringList{"date Dec", "time 09"};
+    QTest::newRow("build date and time")
+        << "350503446563 3605023039" << QStringList{"date Dec", "time 09"};
     QTest::newRow("debug text") << "1205026869" << QStringList{"debug hi"};
     QTest::newRow("unknown items ignored") << "630201 1501 150201 3101" << QStringList{};
     QTest::newRow("meter keeps 32 bits") << "720401000100" << QStringList{"meter 0 0 65537"};
-    QTest::newRow("array under integer ids") << "1805024142 610501ff 720501ff a10501ff"
-                                             << QStringList{"hz 0", "meter 0 0 0"};
+    QTest::newRow("array under integer ids")
+        << "1805024142 610501ff 720501ff a10501ff" << QStringList{"hz 0", "meter 0 0 0"};
     QTest::newRow("end item stops") << "0000 1a0203" << QStringList{};
 }
 
@@ -583,8 +654,9 @@ void TestQKxDevice::decoderChannelContext()
     p.dev.set_mute(KXMSG_CH_INPUT, 2, true);
     p.log.clear();
     p.answer("72030100 610204620205 72030040 72030000 610202620201 72030010 b203ff7f a10201");
-    QCOMPARE(p.log.take(), (QStringList{"meter 0 0 1", "meter 4 5 16384", "meter 4 5 0", "meter 2 1 4096",
-                                        "gr 2 1 32767", "send 61 02 04 62 02 02 83 02 01"}));
+    QCOMPARE(p.log.take(),
+             (QStringList{"meter 0 0 1", "meter 4 5 16384", "meter 4 5 0", "meter 2 1 4096",
+                          "gr 2 1 32767", "send 61 02 04 62 02 02 83 02 01"}));
 }
 
 void TestQKxDevice::decoderContextSpansPiecesNotCalls()
@@ -606,7 +678,7 @@ void TestQKxDevice::damagedReplyStopsAtTheDamage()
     QCOMPARE(capture.count(), size_t(1));
 
     capture.clear();
-    p.dev.recv_kx_recv_result(true, hex("180480bb"));  // short reply, u32 cut off
+    p.dev.recv_kx_recv_result(true, hex("180480bb"));     // short reply, u32 cut off
     p.dev.recv_kx_recv_result(true, hex("340510414243")); // array longer than the reply
     p.dev.recv_kx_recv_result(true, QByteArray());
     QCOMPARE(p.log.take(), QStringList());
@@ -695,7 +767,8 @@ void TestQKxDevice::failedSendResendsWhatItCarried()
         p.dev.set_pan(KXMSG_CH_INPUT, 1, 20);
         p.complete(false);
         p.complete();
-        QCOMPARE(p.log.sent(), (QList<QByteArray>{hex("610204 620201 82020a"), hex("610204 620201 820214")}));
+        QCOMPARE(p.log.sent(),
+                 (QList<QByteArray>{hex("610204 620201 82020a"), hex("610204 620201 820214")}));
     }
 }
 
@@ -761,7 +834,8 @@ void TestQKxDevice::initializeParameterKeepsTheRest()
         QByteArray expected;
         for (const OpCase &op : packingOrder()) {
             const QString name = op.name;
-            if (name.startsWith('6') || (name.size() > 2 && name.at(2) == ' ') || name.toInt() >= 25)
+            if (name.startsWith('6') || (name.size() > 2 && name.at(2) == ' ') ||
+                name.toInt() >= 25)
                 continue; // the tables and the gain-reduction request
             op.set(p.dev);
             expected += hex(op.bytes);
@@ -815,9 +889,11 @@ void TestQKxDevice::callLogLines()
         p.dev.kx_send();     // not logged
         p.dev.is_selected(); // not logged
     }
-    QCOMPARE(calls, (QStringList{"set_fader 4 3 246", "set_return 1 -10", "set_send_ch 2 1 5 4 3 -127",
-                                 "set_pan 2 1 0", "request_grmeter 4 7", "set_hz 96000", "set_config_save",
-                                 "set_comp 4 2 1 236 255 10 50 6 3", "initializeParameter", "set_mute 4 1 1"}));
+    QCOMPARE(
+        calls,
+        (QStringList{"set_fader 4 3 246", "set_return 1 -10", "set_send_ch 2 1 5 4 3 -127",
+                     "set_pan 2 1 0", "request_grmeter 4 7", "set_hz 96000", "set_config_save",
+                     "set_comp 4 2 1 236 255 10 50 6 3", "initializeParameter", "set_mute 4 1 1"}));
 }
 
 void TestQKxDevice::cachedReads()

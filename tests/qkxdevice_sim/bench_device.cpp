@@ -32,7 +32,8 @@ int setEverything(QKxDevice &d, int round)
     int calls = 0;
     auto count = [&calls](bool) { ++calls; };
     for (uint8_t out = 1; out <= 20; ++out)
-        count(d.set_assign_ch(KXMSG_CH_PLAYBACK, uint8_t(1 + (out + round) % 20), KXMSG_CH_LINEOUT, out));
+        count(d.set_assign_ch(KXMSG_CH_PLAYBACK, uint8_t(1 + (out + round) % 20), KXMSG_CH_LINEOUT,
+                              out));
     for (uint8_t ch = 1; ch <= 21; ++ch) {
         const kxmsg_data_ch_t type = ch <= 20 ? KXMSG_CH_INPUT : KXMSG_CH_STEREOBUS;
         const uint8_t number = ch <= 20 ? ch : 1;
@@ -138,8 +139,9 @@ int main(int argc, char **argv)
             QCoreApplication::processEvents();
         }
         DeviceSimHarness::settle(dev);
-        std::printf("  whole road (drag, event loop, replies):  %8.0f ns  (%zu messages for %d changes)\n",
-                    (threadCpuNs() - start) / steps, h.unit().received().size(), steps);
+        std::printf(
+            "  whole road (drag, event loop, replies):  %8.0f ns  (%zu messages for %d changes)\n",
+            (threadCpuNs() - start) / steps, h.unit().received().size(), steps);
     }
 
     std::puts("Messages for a change of every parameter");
@@ -148,8 +150,8 @@ int main(int argc, char **argv)
         const MessageCount c = pushEverything(h, dev, ++round, readyFirst);
         std::printf("  %-28s %zu messages (the first %zu bytes), %zu item bytes, least possible %zu"
                     " (%d changes)\n",
-                    readyFirst ? "unit ready beforehand:" : "unit not ready beforehand:", c.messages, c.first,
-                    c.bytes, (c.bytes + 63) / 64, c.calls);
+                    readyFirst ? "unit ready beforehand:" : "unit not ready beforehand:",
+                    c.messages, c.first, c.bytes, (c.bytes + 63) / 64, c.calls);
     }
     return 0;
 }

@@ -38,10 +38,11 @@ const QStringList kUnitIdentity = {"version 272", "build 42", "name Kx-Tova", "d
 // that the next presence check searches the bus again.
 void deselectOnEmptyName(QKxDevice &device, QObject *context)
 {
-    QObject::connect(&device, &QKxDevice::sig_recv_productname, context, [&device](const QString &name) {
-        if (name.isEmpty())
-            device.deselect();
-    });
+    QObject::connect(&device, &QKxDevice::sig_recv_productname, context,
+                     [&device](const QString &name) {
+                         if (name.isEmpty())
+                             device.deselect();
+                     });
 }
 
 } // namespace
@@ -122,7 +123,8 @@ void TestDeviceSim::dragSendsTheLatestValueInFewMessages()
     }
     QVERIFY(h.settle(dev));
     QCOMPARE(int(h.unit().state().input[0].fader), int(int8_t(199)));
-    QVERIFY2(h.unit().received().size() < 100, qPrintable(QString::number(h.unit().received().size())));
+    QVERIFY2(h.unit().received().size() < 100,
+             qPrintable(QString::number(h.unit().received().size())));
 }
 
 void TestDeviceSim::unplugReportsFailureThenAbsence_data()
@@ -224,7 +226,8 @@ void TestDeviceSim::workerPausesAfterEachTransfer()
     QVERIFY(h.waitPresence(dev, true));
     h.sleeps().clear();
     QVERIFY(dev.set_phase(KXMSG_CH_INPUT, 1, true)); // a read, then the send and its read
-    QVERIFY(h.waitFor([&] { return h.unit().state().input[0].phase == 1 && h.sleeps().count() >= 3; }));
+    QVERIFY(
+        h.waitFor([&] { return h.unit().state().input[0].phase == 1 && h.sleeps().count() >= 3; }));
     h.spin(10);
     QVERIFY(dev.idle());
     QCOMPARE(h.sleeps().sleeps(), (std::vector<uint32_t>{10, 10, 10}));
@@ -254,10 +257,11 @@ void TestDeviceSim::workerWithoutUnitReportsBothFailures()
     QObject::connect(&worker, &QKxDeviceUnit::kx_send_result, [&](bool ok) {
         events << QStringLiteral("send %1 after %2 pauses").arg(ok).arg(h.sleeps().count());
     });
-    QObject::connect(&worker, &QKxDeviceUnit::kx_recv_result, [&](bool ok, const QByteArray &reply) {
-        events << QStringLiteral("read %1 after %2 pauses").arg(ok).arg(h.sleeps().count());
-        QCOMPARE(reply, QByteArray(64, '\0'));
-    });
+    QObject::connect(
+        &worker, &QKxDeviceUnit::kx_recv_result, [&](bool ok, const QByteArray &reply) {
+            events << QStringLiteral("read %1 after %2 pauses").arg(ok).arg(h.sleeps().count());
+            QCOMPARE(reply, QByteArray(64, '\0'));
+        });
     h.sleeps().clear();
     worker.kx_send(QByteArray::fromHex("610204 620201 810201"));
     QCOMPARE(events, (QStringList{"send 0 after 0 pauses", "read 0 after 1 pauses"}));

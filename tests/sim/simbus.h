@@ -37,7 +37,7 @@ public:
     void poll(usbdevs_group_t *group);
 
 private:
-    struct Retry {                      // an arrival whose open failed
+    struct Retry { // an arrival whose open failed
         usbdevs_group_t *group;
         SimUnit *unit;
     };
@@ -48,8 +48,8 @@ private:
 
     // Lock order: m_delivery, then the table lock, then a unit's lock. m_mutex
     // is taken alone.
-    mutable std::mutex m_mutex;         // guards the lists below
-    std::mutex m_delivery;              // held while events reach the groups
+    mutable std::mutex m_mutex; // guards the lists below
+    std::mutex m_delivery;      // held while events reach the groups
     std::vector<SimUnit *> m_units;
     std::vector<usbdevs_group_t *> m_groups;
     std::vector<Retry> m_retries;

@@ -37,7 +37,10 @@ public:
             return put(id, KXMSG_TYPE_U8_ARRAY, kxmsg_address(text.data()), 0, true);
         return put(id, KXMSG_TYPE_U8_ARRAY, kxmsg_address(text.data()), uint8_t(length));
     }
-    std::vector<uint8_t> bytes() const { return std::vector<uint8_t>(m_data, m_data + m_msg.position); }
+    std::vector<uint8_t> bytes() const
+    {
+        return std::vector<uint8_t>(m_data, m_data + m_msg.position);
+    }
 
 private:
     RunWriter &put(uint8_t id, uint8_t type, uint64_t value, uint8_t length, bool empty = false)
@@ -97,10 +100,7 @@ SimChannel *channelOf(SimUnitState &state, uint32_t type, uint32_t number)
 
 } // namespace
 
-SimUnit::SimUnit(const SimUnitState &start)
-    : m_state(start)
-{
-}
+SimUnit::SimUnit(const SimUnitState &start) : m_state(start) {}
 
 SimUnit::~SimUnit()
 {
@@ -390,18 +390,32 @@ void SimUnit::take(const uint8_t *bytes, uint16_t length)
         const uint8_t byte = uint8_t(value);
         SimChannel *channel = channelOf(s, type, number);
         switch (id) {
-        case ITEM_CH: type = byte; break;
-        case ITEM_CH_NUM: number = byte; break;
-        case ITEM_SRC: srcType = type; srcNumber = number; break;
-        case ITEM_DST: dstType = type; dstNumber = number; break;
+        case ITEM_CH:
+            type = byte;
+            break;
+        case ITEM_CH_NUM:
+            number = byte;
+            break;
+        case ITEM_SRC:
+            srcType = type;
+            srcNumber = number;
+            break;
+        case ITEM_DST:
+            dstType = type;
+            dstNumber = number;
+            break;
         case ITEM_ASSIGN_CH:
             if (dstType == KXMSG_CH_LINEOUT && dstNumber >= 1 && dstNumber <= 20)
                 s.lineOut[dstNumber - 1] = {uint8_t(srcType), uint8_t(srcNumber)};
             else
                 ++s.ignoredItems;
             break;
-        case ITEM_SEND_POS: sendPoint = byte; break;
-        case ITEM_SEND_LEVEL: sendLevel = int8_t(byte); break;
+        case ITEM_SEND_POS:
+            sendPoint = byte;
+            break;
+        case ITEM_SEND_LEVEL:
+            sendLevel = int8_t(byte);
+            break;
         case ITEM_SEND: {
             SimChannel *source = (srcType == KXMSG_CH_STEREOBUS && srcNumber != 1)
                                      ? nullptr
@@ -412,21 +426,47 @@ void SimUnit::take(const uint8_t *bytes, uint16_t length)
                 ++s.ignoredItems;
             break;
         }
-        case ITEM_RETURN_LEVEL: s.returnLevel = int8_t(byte); break;
-        case ITEM_RETURN_ON: s.returnOn = byte; break;
-        case ITEM_SEND_STEREOBUS: s.sendStereoBus = byte; break;
-        case ITEM_TRUEBYPASS: s.trueBypass = byte; break;
+        case ITEM_RETURN_LEVEL:
+            s.returnLevel = int8_t(byte);
+            break;
+        case ITEM_RETURN_ON:
+            s.returnOn = byte;
+            break;
+        case ITEM_SEND_STEREOBUS:
+            s.sendStereoBus = byte;
+            break;
+        case ITEM_TRUEBYPASS:
+            s.trueBypass = byte;
+            break;
 
-        case ITEM_FADER: channel ? void(channel->fader = int8_t(byte)) : void(++s.ignoredItems); break;
-        case ITEM_PAN: channel ? void(channel->pan = int8_t(byte)) : void(++s.ignoredItems); break;
-        case ITEM_MUTE: channel ? void(channel->mute = byte) : void(++s.ignoredItems); break;
-        case ITEM_SOLO: channel ? void(channel->solo = byte) : void(++s.ignoredItems); break;
-        case ITEM_PHASE: channel ? void(channel->phase = byte) : void(++s.ignoredItems); break;
+        case ITEM_FADER:
+            channel ? void(channel->fader = int8_t(byte)) : void(++s.ignoredItems);
+            break;
+        case ITEM_PAN:
+            channel ? void(channel->pan = int8_t(byte)) : void(++s.ignoredItems);
+            break;
+        case ITEM_MUTE:
+            channel ? void(channel->mute = byte) : void(++s.ignoredItems);
+            break;
+        case ITEM_SOLO:
+            channel ? void(channel->solo = byte) : void(++s.ignoredItems);
+            break;
+        case ITEM_PHASE:
+            channel ? void(channel->phase = byte) : void(++s.ignoredItems);
+            break;
 
-        case ITEM_EQ_BAND: band = byte; break;
-        case ITEM_EQ_GAIN: eq.gain = byte; break;
-        case ITEM_EQ_FREQ: eq.frequency = byte; break;
-        case ITEM_EQ_Q: eq.q = byte; break;
+        case ITEM_EQ_BAND:
+            band = byte;
+            break;
+        case ITEM_EQ_GAIN:
+            eq.gain = byte;
+            break;
+        case ITEM_EQ_FREQ:
+            eq.frequency = byte;
+            break;
+        case ITEM_EQ_Q:
+            eq.q = byte;
+            break;
         case ITEM_EQ_ON:
             if (channel && type == KXMSG_CH_INPUT && band >= 1 && band <= 4) {
                 channel->eq[band - 1] = eq;
@@ -436,12 +476,24 @@ void SimUnit::take(const uint8_t *bytes, uint16_t length)
             }
             break;
 
-        case ITEM_COMP_THRESHOLD: comp.threshold = int8_t(byte); break;
-        case ITEM_COMP_RATIO: comp.ratio = byte; break;
-        case ITEM_COMP_ATTACK: comp.attack = byte; break;
-        case ITEM_COMP_RELEASE: comp.release = byte; break;
-        case ITEM_COMP_GAIN: comp.gain = byte; break;
-        case ITEM_COMP_CH_TYPE: comp.linkKind = byte; break;
+        case ITEM_COMP_THRESHOLD:
+            comp.threshold = int8_t(byte);
+            break;
+        case ITEM_COMP_RATIO:
+            comp.ratio = byte;
+            break;
+        case ITEM_COMP_ATTACK:
+            comp.attack = byte;
+            break;
+        case ITEM_COMP_RELEASE:
+            comp.release = byte;
+            break;
+        case ITEM_COMP_GAIN:
+            comp.gain = byte;
+            break;
+        case ITEM_COMP_CH_TYPE:
+            comp.linkKind = byte;
+            break;
         case ITEM_COMP_ON:
             comp.on = byte;
             if (channel && type == KXMSG_CH_INPUT)
@@ -450,26 +502,54 @@ void SimUnit::take(const uint8_t *bytes, uint16_t length)
                 ++s.ignoredItems;
             break;
 
-        case ITEM_REVERB_TYPE: reverb.type = byte; break;
-        case ITEM_REVERB_PREDELAY: reverb.preDelay = byte; break;
-        case ITEM_REVERB_TIME: reverb.time = byte; break;
-        case ITEM_REVERB_DIFFUSION: reverb.diffusion = byte; break;
+        case ITEM_REVERB_TYPE:
+            reverb.type = byte;
+            break;
+        case ITEM_REVERB_PREDELAY:
+            reverb.preDelay = byte;
+            break;
+        case ITEM_REVERB_TIME:
+            reverb.time = byte;
+            break;
+        case ITEM_REVERB_DIFFUSION:
+            reverb.diffusion = byte;
+            break;
         case ITEM_REVERB:
             s.reverb = reverb;
             ++s.reverbCommits;
             break;
 
-        case ITEM_SET_HZ: s.hz = uint32_t(value); break;
-        case ITEM_SET_CLOCKSOURCE: s.clockSource = byte; break;
-        case ITEM_SET_AESCBIT: s.aesCbit = byte; break;
-        case ITEM_SET_ADAT_X4MODE: s.adatX4Mode = byte; break;
-        case ITEM_SET_DIGITAL_IN_TYPE: s.digitalInType = byte; break;
-        case ITEM_SET_DSPMODE: s.dspMode = byte; break;
-        case ITEM_SET_MICPRE_MODE: s.micpreMode = byte; break;
-        case ITEM_CONFIG_SAVE: ++s.configSaves; break;
-        case ITEM_DEBUG_LED_ALLON: s.ledAllOn = byte; break;
+        case ITEM_SET_HZ:
+            s.hz = uint32_t(value);
+            break;
+        case ITEM_SET_CLOCKSOURCE:
+            s.clockSource = byte;
+            break;
+        case ITEM_SET_AESCBIT:
+            s.aesCbit = byte;
+            break;
+        case ITEM_SET_ADAT_X4MODE:
+            s.adatX4Mode = byte;
+            break;
+        case ITEM_SET_DIGITAL_IN_TYPE:
+            s.digitalInType = byte;
+            break;
+        case ITEM_SET_DSPMODE:
+            s.dspMode = byte;
+            break;
+        case ITEM_SET_MICPRE_MODE:
+            s.micpreMode = byte;
+            break;
+        case ITEM_CONFIG_SAVE:
+            ++s.configSaves;
+            break;
+        case ITEM_DEBUG_LED_ALLON:
+            s.ledAllOn = byte;
+            break;
 
-        case ITEM_GET_HZ: m_queue.push_back({RunWriter().u32(ITEM_GET_HZ, s.hz).bytes()}); break;
+        case ITEM_GET_HZ:
+            m_queue.push_back({RunWriter().u32(ITEM_GET_HZ, s.hz).bytes()});
+            break;
         case ITEM_GET_VERSION:
             m_queue.push_back({RunWriter().u16(ITEM_VERSION, s.version).bytes()});
             m_queue.push_back({RunWriter().u16(ITEM_BUILD, s.build).bytes()});
@@ -477,11 +557,15 @@ void SimUnit::take(const uint8_t *bytes, uint16_t length)
             m_queue.push_back({RunWriter().text(ITEM_BUILDDATE, s.buildDate).bytes()});
             m_queue.push_back({RunWriter().text(ITEM_BUILDTIME, s.buildTime).bytes()});
             break;
-        case ITEM_GET_METER: queueMeter(); break;
+        case ITEM_GET_METER:
+            queueMeter();
+            break;
         case ITEM_GET_GRMETER:
             if (type == KXMSG_CH_INPUT && number >= 1 && number <= 20) {
                 RunWriter run;
-                run.u8(ITEM_CH, type).u8(ITEM_CH_NUM, number).u16(ITEM_GRMETER, s.grMeter[number - 1]);
+                run.u8(ITEM_CH, type)
+                    .u8(ITEM_CH_NUM, number)
+                    .u16(ITEM_GRMETER, s.grMeter[number - 1]);
                 m_queue.push_back({run.bytes()});
             } else {
                 ++s.ignoredItems;
@@ -495,7 +579,9 @@ void SimUnit::take(const uint8_t *bytes, uint16_t length)
             s.fwDataIds.clear();
             m_fwWindow = 0;
             break;
-        case ITEM_FW_STATUS: queueFirmwareStatus(); break;
+        case ITEM_FW_STATUS:
+            queueFirmwareStatus();
+            break;
         case ITEM_FW_DATA:
         case ITEM_FW_DATA_END:
             // Only what fits in the window granted by the last status answer.

@@ -23,11 +23,11 @@
 #include <vector>
 
 struct SimRequest {
-    bool in;                     // unit to host
-    uint8_t request;             // bRequest
-    uint16_t length;             // wLength
-    std::vector<uint8_t> bytes;  // what was sent (out) or answered (in)
-    int32_t result;              // 0, or the failure the back end reported
+    bool in;                    // unit to host
+    uint8_t request;            // bRequest
+    uint16_t length;            // wLength
+    std::vector<uint8_t> bytes; // what was sent (out) or answered (in)
+    int32_t result;             // 0, or the failure the back end reported
 };
 
 class SimUnit
@@ -45,17 +45,17 @@ public:
     void plug();
     void unplug();
     bool isPlugged() const;
-    uintptr_t id() const;        // the bus identity of the latest plugging, never 0
-    std::string name() const;    // the name the bus reports (the product name)
+    uintptr_t id() const;     // the bus identity of the latest plugging, never 0
+    std::string name() const; // the name the bus reports (the product name)
 
     // Faults.
-    void setBusyReads(int count);                            // next count replies: ready 0
+    void setBusyReads(int count); // next count replies: ready 0
     // The next count requests fail, after the first `after` of them went through
     // (so that a command's ready poll passes and its reply read fails).
     void failRequests(int count, Direction which = Direction::Both, int after = 0);
     void setFailAlways(bool on, Direction which = Direction::Both);
-    void timeOutReads(int count);                            // next count IN requests time out
-    void setOpenFailures(int count);                         // next count opens fail
+    void timeOutReads(int count);    // next count IN requests time out
+    void setOpenFailures(int count); // next count opens fail
 
     // Firmware behaviour: room granted per status query (0: none), and whether
     // the unit reports room 0 once the whole image has arrived.
@@ -89,13 +89,13 @@ public:
     int32_t open();
 
 private:
-    struct Answer {                 // one run of items that travel together
+    struct Answer { // one run of items that travel together
         std::vector<uint8_t> bytes;
-        bool meter = false;         // part of a meter answer
+        bool meter = false; // part of a meter answer
     };
 
-    void take(const uint8_t *bytes, uint16_t length);       // one received message
-    int32_t reply(uint8_t *data, uint16_t length);          // one outgoing message
+    void take(const uint8_t *bytes, uint16_t length); // one received message
+    int32_t reply(uint8_t *data, uint16_t length);    // one outgoing message
     void queueMeter();
     void queueFirmwareStatus();
     bool failNow(bool in);
@@ -111,7 +111,7 @@ private:
     int m_busyReads = 0;
     int m_failOut = 0;
     int m_failIn = 0;
-    int m_passOut = 0;              // requests let through before m_failOut counts
+    int m_passOut = 0; // requests let through before m_failOut counts
     int m_passIn = 0;
     bool m_failAlwaysOut = false;
     bool m_failAlwaysIn = false;
@@ -123,5 +123,5 @@ private:
     bool m_fwConfirms = true;
     int32_t m_fwSkew = 0;
     int m_fwSkewCount = 0;
-    uint32_t m_fwWindow = 0;        // room left in the window granted last
+    uint32_t m_fwWindow = 0; // room left in the window granted last
 };

@@ -14,8 +14,8 @@ public:
     SleepRecorder(const SleepRecorder &) = delete;
     SleepRecorder &operator=(const SleepRecorder &) = delete;
 
-    std::vector<uint32_t> sleeps() const;  // milliseconds, in order
-    uint64_t total() const;                // milliseconds
+    std::vector<uint32_t> sleeps() const; // milliseconds, in order
+    uint64_t total() const;               // milliseconds
     size_t count() const;
     void clear();
 };

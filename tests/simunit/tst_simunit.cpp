@@ -60,11 +60,19 @@ const std::vector<StateCase> &stateCases()
 {
     static const std::vector<StateCase> cases = {
         {"aux send of input 3 to bus 2",
-         [](kxmsg_t *m) { kxctl_put_send(m, KXMSG_CH_INPUT, 3, KXMSG_CH_AUX, 2, KXMSG_SEND_POS_PRE, -12); },
-         [](const SimUnitState &s) { return s.input[2].send[1].point == 2 && s.input[2].send[1].level == -12; }},
+         [](kxmsg_t *m) {
+             kxctl_put_send(m, KXMSG_CH_INPUT, 3, KXMSG_CH_AUX, 2, KXMSG_SEND_POS_PRE, -12);
+         },
+         [](const SimUnitState &s) {
+             return s.input[2].send[1].point == 2 && s.input[2].send[1].level == -12;
+         }},
         {"aux send of the stereo bus to bus 4",
-         [](kxmsg_t *m) { kxctl_put_send(m, KXMSG_CH_STEREOBUS, 1, KXMSG_CH_AUX, 4, KXMSG_SEND_POS_POST, 0); },
-         [](const SimUnitState &s) { return s.stereoBus[0].send[3].point == 3 && s.stereoBus[0].send[3].level == 0; }},
+         [](kxmsg_t *m) {
+             kxctl_put_send(m, KXMSG_CH_STEREOBUS, 1, KXMSG_CH_AUX, 4, KXMSG_SEND_POS_POST, 0);
+         },
+         [](const SimUnitState &s) {
+             return s.stereoBus[0].send[3].point == 3 && s.stereoBus[0].send[3].level == 0;
+         }},
         {"reverb", [](kxmsg_t *m) { kxctl_put_reverb(m, KXMSG_REVERB_PLATE, 250, 100, 40); },
          [](const SimUnitState &s) {
              return s.reverb.type == 5 && s.reverb.preDelay == 250 && s.reverb.time == 100 &&
@@ -73,8 +81,12 @@ const std::vector<StateCase> &stateCases()
         {"reverb return", [](kxmsg_t *m) { kxctl_put_return(m, 1, -3); },
          [](const SimUnitState &s) { return s.returnOn == 1 && s.returnLevel == -3; }},
         {"EQ band of input 20",
-         [](kxmsg_t *m) { kxctl_put_eq(m, KXMSG_CH_INPUT, 20, 0, KXMSG_EQ_BAND_HIGH, 24, 60, 255); },
-         [](const SimUnitState &s) { return s.input[19].eq[3].gain == 24 && s.input[19].eq[3].q == 255; }},
+         [](kxmsg_t *m) {
+             kxctl_put_eq(m, KXMSG_CH_INPUT, 20, 0, KXMSG_EQ_BAND_HIGH, 24, 60, 255);
+         },
+         [](const SimUnitState &s) {
+             return s.input[19].eq[3].gain == 24 && s.input[19].eq[3].q == 255;
+         }},
         {"interface settings",
          [](kxmsg_t *m) {
              kxmsg_put(m, ITEM_SET_AESCBIT, KXMSG_TYPE_U8, 2, 0);
@@ -86,8 +98,8 @@ const std::vector<StateCase> &stateCases()
              kxmsg_put(m, ITEM_SET_HZ, KXMSG_TYPE_U32, 88200, 0);
          },
          [](const SimUnitState &s) {
-             return s.aesCbit == 2 && s.adatX4Mode == 1 && s.digitalInType == 2 && s.micpreMode == 2 &&
-                    s.sendStereoBus == 1 && s.trueBypass == 1 && s.hz == 88200;
+             return s.aesCbit == 2 && s.adatX4Mode == 1 && s.digitalInType == 2 &&
+                    s.micpreMode == 2 && s.sendStereoBus == 1 && s.trueBypass == 1 && s.hz == 88200;
          }},
         {"several runs in one message",
          [](kxmsg_t *m) {
@@ -96,8 +108,8 @@ const std::vector<StateCase> &stateCases()
              kxctl_put_assign_ch(m, KXMSG_CH_INPUT, 9, KXMSG_CH_LINEOUT, 1);
          },
          [](const SimUnitState &s) {
-             return s.input[0].fader == -10 && s.input[1].mute == 1 && s.lineOut[0].sourceType == 4 &&
-                    s.lineOut[0].sourceNumber == 9;
+             return s.input[0].fader == -10 && s.input[1].mute == 1 &&
+                    s.lineOut[0].sourceType == 4 && s.lineOut[0].sourceNumber == 9;
          }},
     };
     return cases;
@@ -238,13 +250,15 @@ void TestSimUnit::answerShapes_data()
 {
     QTest::addColumn<int>("request");
     QTest::addColumn<Shape>("shape");
-    const int u8 = KXMSG_TYPE_U8, u16 = KXMSG_TYPE_U16, u32 = KXMSG_TYPE_U32, array = KXMSG_TYPE_U8_ARRAY;
+    const int u8 = KXMSG_TYPE_U8, u16 = KXMSG_TYPE_U16, u32 = KXMSG_TYPE_U32,
+              array = KXMSG_TYPE_U8_ARRAY;
     QTest::newRow("sample rate") << int(ITEM_GET_HZ) << Shape{{ITEM_GET_HZ, u32}};
     QTest::newRow("clock source") << int(ITEM_GET_CLOCKSOURCE) << Shape{{ITEM_GET_CLOCKSOURCE, u8}};
     QTest::newRow("clock lock") << int(ITEM_GET_CLOCKLOCK) << Shape{{ITEM_GET_CLOCKLOCK, u8}};
     QTest::newRow("operating mode") << int(ITEM_GET_DSPMODE) << Shape{{ITEM_GET_DSPMODE, u8}};
     QTest::newRow("coaxial format") << int(ITEM_GET_AESCBIT) << Shape{{ITEM_GET_AESCBIT, u8}};
-    QTest::newRow("optical 4x mode") << int(ITEM_GET_ADAT_X4MODE) << Shape{{ITEM_GET_ADAT_X4MODE, u8}};
+    QTest::newRow("optical 4x mode")
+        << int(ITEM_GET_ADAT_X4MODE) << Shape{{ITEM_GET_ADAT_X4MODE, u8}};
     QTest::newRow("usb speed") << int(ITEM_GET_USB_SPEED) << Shape{{ITEM_GET_USB_SPEED, u8}};
     QTest::newRow("power save") << int(ITEM_GET_AUTOPOWERSAVE) << Shape{{ITEM_AUTOPOWERSAVE, u8}};
     QTest::newRow("version") << int(ITEM_GET_VERSION)
@@ -256,8 +270,10 @@ void TestSimUnit::answerShapes_data()
     QTest::newRow("meters") << int(ITEM_GET_METER) << meterAnswerShape();
     QTest::newRow("gain reduction")
         << int(ITEM_GET_GRMETER) << Shape{{ITEM_CH, u8}, {ITEM_CH_NUM, u8}, {ITEM_GRMETER, u16}};
-    QTest::newRow("firmware status") << int(ITEM_FW_STATUS) << Shape{{ITEM_FW_ROOM, u32}, {ITEM_FW_OFFSET, u32}};
-    QTest::newRow("firmware checksum") << int(ITEM_GET_FW_CHECKSUM) << Shape{{ITEM_FW_CHECKSUM, u32}};
+    QTest::newRow("firmware status")
+        << int(ITEM_FW_STATUS) << Shape{{ITEM_FW_ROOM, u32}, {ITEM_FW_OFFSET, u32}};
+    QTest::newRow("firmware checksum")
+        << int(ITEM_GET_FW_CHECKSUM) << Shape{{ITEM_FW_CHECKSUM, u32}};
 }
 
 void TestSimUnit::answerShapes()

@@ -16,7 +16,10 @@ Q_DECLARE_METATYPE(Reader)
 
 namespace {
 
-QString iniName(const QString &application) { return FILE_DIR + "/" + application + ".ini"; }
+QString iniName(const QString &application)
+{
+    return FILE_DIR + "/" + application + ".ini";
+}
 
 } // namespace
 
@@ -82,9 +85,9 @@ private:
     }
 
     QScopedPointer<QTemporaryDir> m_dir;
-    QStringList m_calls;   // device calls, in order
-    QString m_probeKey;    // "group/key" read from the file at each device call
-    QStringList m_probes;  // what it held at each call
+    QStringList m_calls;  // device calls, in order
+    QString m_probeKey;   // "group/key" read from the file at each device call
+    QStringList m_probes; // what it held at each call
 };
 
 void StoreTest::initTestCase()
@@ -96,7 +99,10 @@ void StoreTest::initTestCase()
     };
 }
 
-void StoreTest::cleanupTestCase() { QKxDevice::callLog = nullptr; }
+void StoreTest::cleanupTestCase()
+{
+    QKxDevice::callLog = nullptr;
+}
 
 void StoreTest::init()
 {
@@ -118,84 +124,152 @@ void StoreTest::freshDefaults_data()
     auto row = [](const char *name, Reader r, QVariant v) { QTest::newRow(name) << r << v; };
 
     // Interface and system
-    row("panel index passes 365 on", [] { return int(dm.getPanelIndex()); }, 365);
-    row("audio performance index", [] { return int(dm.getAudioPeformanceIndex()); }, 0);
-    row("digital output format", [] { return dm.getDigitalOutputFormat(); }, "S/PDIF");
-    row("sample clock source", [] { return dm.getSampleClockSource(); }, "INTERNAL");
-    row("internal sample rate", [] { return dm.getInternalSampleRate(); }, "44.1kHz");
-    row("digital input 4x", [] { return dm.getDigitalInputFor4xFs(); }, "COAXIAL");
-    row("info message", [] { return dm.getDoNotInfoMessage(); }, false);
-    row("true bypass", [] { return dm.getMixerTrueBypass(); }, false);
-    row("pre-amp mode", [] { return int(dm.getPreAmpMode()); }, 0);
-    row("computer out to stereo bus", [] { return dm.getComputerOutToStereoBus(); }, true);
-    row("soft dialog", [] { return dm.getDoNotUpdateSoftDialog(); }, "");
-    row("firm dialog", [] { return dm.getDoNotUpdateFirmDialog(); }, "");
-    row("info dialog", [] { return dm.getDoNotUpdateInfoDialog(); }, "");
-    row("software version", [] { return dm.getSoftwareVersion(); }, "2.10 0039");
-    row("device name", [] { return dm.getDeviceName(); }, "No Device");
+    row(
+        "panel index passes 365 on", [] { return int(dm.getPanelIndex()); }, 365);
+    row(
+        "audio performance index", [] { return int(dm.getAudioPeformanceIndex()); }, 0);
+    row(
+        "digital output format", [] { return dm.getDigitalOutputFormat(); }, "S/PDIF");
+    row(
+        "sample clock source", [] { return dm.getSampleClockSource(); }, "INTERNAL");
+    row(
+        "internal sample rate", [] { return dm.getInternalSampleRate(); }, "44.1kHz");
+    row(
+        "digital input 4x", [] { return dm.getDigitalInputFor4xFs(); }, "COAXIAL");
+    row(
+        "info message", [] { return dm.getDoNotInfoMessage(); }, false);
+    row(
+        "true bypass", [] { return dm.getMixerTrueBypass(); }, false);
+    row(
+        "pre-amp mode", [] { return int(dm.getPreAmpMode()); }, 0);
+    row(
+        "computer out to stereo bus", [] { return dm.getComputerOutToStereoBus(); }, true);
+    row(
+        "soft dialog", [] { return dm.getDoNotUpdateSoftDialog(); }, "");
+    row(
+        "firm dialog", [] { return dm.getDoNotUpdateFirmDialog(); }, "");
+    row(
+        "info dialog", [] { return dm.getDoNotUpdateInfoDialog(); }, "");
+    row(
+        "software version", [] { return dm.getSoftwareVersion(); }, "2.10 0039");
+    row(
+        "device name", [] { return dm.getDeviceName(); }, "No Device");
     // Strip
-    row("select", [] { return dm.getTrackSelect("Track5"); }, false);
-    row("phase", [] { return dm.getTrackPhase("Track5"); }, false);
-    row("eq", [] { return dm.getTrackEq("Track5_6"); }, false);
-    row("comp", [] { return dm.getTrackComp("Track5"); }, false);
-    row("solo", [] { return dm.getTrackSolo("Track5"); }, false);
-    row("solo DM", [] { return dm.getTrackSolo_DM("Track5"); }, false);
-    row("mute", [] { return dm.getTrackMute("Master"); }, false);
-    row("mute DM", [] { return dm.getTrackMute_DM("Track5"); }, false);
-    row("link", [] { return dm.getTrackLink("Track5_6"); }, false);
-    row("fader position", [] { return int(dm.getTrackFaderPosition("Track5")); }, 365);
-    row("fader text", [] { return dm.getTrackFaderValue("Track5"); }, "  0 dB");
-    row("master fader position", [] { return int(dm.getTrackFaderPosition("Master")); }, 453);
-    row("master fader text", [] { return dm.getTrackFaderValue("Master"); }, "-infinity");
-    row("pair fader position", [] { return int(dm.getTrackFaderPosition("Adat1_2")); }, 365);
-    row("pan first channel", [] { return int(dm.getTrackPanPosition("Adat1", TRACK_TYPE_ODD)); }, 20);
-    row("pan second channel", [] { return int(dm.getTrackPanPosition("Adat2", TRACK_TYPE_EVEN)); }, 79);
-    row("pan other kind", [] { return int(dm.getTrackPanPosition("Adat1_2", TRACK_TYPE_STEREO)); }, 79);
-    row("pan label", [] { return dm.getTrackPanValue("Adat1"); }, "C");
-    row("name", [] { return dm.getChannelName("Track1"); }, "");
+    row(
+        "select", [] { return dm.getTrackSelect("Track5"); }, false);
+    row(
+        "phase", [] { return dm.getTrackPhase("Track5"); }, false);
+    row(
+        "eq", [] { return dm.getTrackEq("Track5_6"); }, false);
+    row(
+        "comp", [] { return dm.getTrackComp("Track5"); }, false);
+    row(
+        "solo", [] { return dm.getTrackSolo("Track5"); }, false);
+    row(
+        "solo DM", [] { return dm.getTrackSolo_DM("Track5"); }, false);
+    row(
+        "mute", [] { return dm.getTrackMute("Master"); }, false);
+    row(
+        "mute DM", [] { return dm.getTrackMute_DM("Track5"); }, false);
+    row(
+        "link", [] { return dm.getTrackLink("Track5_6"); }, false);
+    row(
+        "fader position", [] { return int(dm.getTrackFaderPosition("Track5")); }, 365);
+    row(
+        "fader text", [] { return dm.getTrackFaderValue("Track5"); }, "  0 dB");
+    row(
+        "master fader position", [] { return int(dm.getTrackFaderPosition("Master")); }, 453);
+    row(
+        "master fader text", [] { return dm.getTrackFaderValue("Master"); }, "-infinity");
+    row(
+        "pair fader position", [] { return int(dm.getTrackFaderPosition("Adat1_2")); }, 365);
+    row(
+        "pan first channel", [] { return int(dm.getTrackPanPosition("Adat1", TRACK_TYPE_ODD)); },
+        20);
+    row(
+        "pan second channel", [] { return int(dm.getTrackPanPosition("Adat2", TRACK_TYPE_EVEN)); },
+        79);
+    row(
+        "pan other kind", [] { return int(dm.getTrackPanPosition("Adat1_2", TRACK_TYPE_STEREO)); },
+        79);
+    row(
+        "pan label", [] { return dm.getTrackPanValue("Adat1"); }, "C");
+    row(
+        "name", [] { return dm.getChannelName("Track1"); }, "");
     // Sends and return
-    row("master send level", [] { return int(dm.getSendLevel("Master", "Send3")); }, 102);
-    row("master send text", [] { return dm.getSendValue("Master", "Send3"); }, "  0dB");
-    row("send level", [] { return int(dm.getSendLevel("Adat5", "Send1")); }, 0);
-    row("send text", [] { return dm.getSendValue("Adat5", "Send4"); }, " inf ");
-    row("send point", [] { return int(dm.getSendPoint("Adat5", "Send2")); }, 1);
-    row("return level", [] { return int(dm.getReturnLevel()); }, 0);
-    row("return text", [] { return dm.getReturnValue(); }, " inf ");
-    row("master reverb switch", [] { return dm.getReverbStatus(); }, true);
+    row(
+        "master send level", [] { return int(dm.getSendLevel("Master", "Send3")); }, 102);
+    row(
+        "master send text", [] { return dm.getSendValue("Master", "Send3"); }, "  0dB");
+    row(
+        "send level", [] { return int(dm.getSendLevel("Adat5", "Send1")); }, 0);
+    row(
+        "send text", [] { return dm.getSendValue("Adat5", "Send4"); }, " inf ");
+    row(
+        "send point", [] { return int(dm.getSendPoint("Adat5", "Send2")); }, 1);
+    row(
+        "return level", [] { return int(dm.getReturnLevel()); }, 0);
+    row(
+        "return text", [] { return dm.getReturnValue(); }, " inf ");
+    row(
+        "master reverb switch", [] { return dm.getReverbStatus(); }, true);
     // EQ and compressor knobs
-    row("threshold", [] { return int(dm.getCompThresholdPosition("Track1")); }, 127);
-    row("ratio", [] { return int(dm.getCompRatioPosition("Track1")); }, 0);
-    row("comp gain", [] { return int(dm.getCompGainPosition("Track1")); }, 0);
-    row("attack", [] { return int(dm.getCompAttackPosition("Track1")); }, 0);
-    row("release", [] { return int(dm.getCompReleasePosition("Track1")); }, 0);
-    row("high gain", [] { return int(dm.getEqHighGainPosition("Track1")); }, 61);
-    row("high-mid gain", [] { return int(dm.getEqHighMidGainPosition("Track1")); }, 61);
-    row("low-mid gain", [] { return int(dm.getEqLowMidGainPosition("Track1")); }, 61);
-    row("low gain", [] { return int(dm.getEqLowGainPosition("Track1")); }, 61);
-    row("high freq", [] { return int(dm.getEqHighFreqPosition("Track1")); }, 60);
-    row("high-mid freq", [] { return int(dm.getEqHighMidFreqPosition("Track1")); }, 54);
-    row("low-mid freq", [] { return int(dm.getEqLowMidFreqPosition("Track1")); }, 28);
-    row("low freq", [] { return int(dm.getEqLowFreqPosition("Track1")); }, 20);
-    row("high-mid Q", [] { return int(dm.getEqHighMidQPosition("Track1")); }, 36);
-    row("low-mid Q", [] { return int(dm.getEqLowMidQPosition("Track1")); }, 36);
-    row("low cut", [] { return dm.getEqLowCutFilter("Track1_2"); }, false);
-    row("low cut of none", [] { return dm.getEqLowCutFilter("none"); }, false);
+    row(
+        "threshold", [] { return int(dm.getCompThresholdPosition("Track1")); }, 127);
+    row(
+        "ratio", [] { return int(dm.getCompRatioPosition("Track1")); }, 0);
+    row(
+        "comp gain", [] { return int(dm.getCompGainPosition("Track1")); }, 0);
+    row(
+        "attack", [] { return int(dm.getCompAttackPosition("Track1")); }, 0);
+    row(
+        "release", [] { return int(dm.getCompReleasePosition("Track1")); }, 0);
+    row(
+        "high gain", [] { return int(dm.getEqHighGainPosition("Track1")); }, 61);
+    row(
+        "high-mid gain", [] { return int(dm.getEqHighMidGainPosition("Track1")); }, 61);
+    row(
+        "low-mid gain", [] { return int(dm.getEqLowMidGainPosition("Track1")); }, 61);
+    row(
+        "low gain", [] { return int(dm.getEqLowGainPosition("Track1")); }, 61);
+    row(
+        "high freq", [] { return int(dm.getEqHighFreqPosition("Track1")); }, 60);
+    row(
+        "high-mid freq", [] { return int(dm.getEqHighMidFreqPosition("Track1")); }, 54);
+    row(
+        "low-mid freq", [] { return int(dm.getEqLowMidFreqPosition("Track1")); }, 28);
+    row(
+        "low freq", [] { return int(dm.getEqLowFreqPosition("Track1")); }, 20);
+    row(
+        "high-mid Q", [] { return int(dm.getEqHighMidQPosition("Track1")); }, 36);
+    row(
+        "low-mid Q", [] { return int(dm.getEqLowMidQPosition("Track1")); }, 36);
+    row(
+        "low cut", [] { return dm.getEqLowCutFilter("Track1_2"); }, false);
+    row(
+        "low cut of none", [] { return dm.getEqLowCutFilter("none"); }, false);
     // Reverb, per type: pre-delay, time, diffusion
-    row("reverb mode", [] { return int(dm.getReverbMode()); }, 1);
-    row("reverb mute", [] { return dm.getReverbMuteStatus(); }, false);
+    row(
+        "reverb mode", [] { return int(dm.getReverbMode()); }, 1);
+    row(
+        "reverb mute", [] { return dm.getReverbMuteStatus(); }, false);
     const struct {
         const char *name;
         int pre, time, diff;
-    } reverbs[] = {{"HALL", 90, 27, 20}, {"ROOM", 25, 14, 60}, {"LIVE", 6, 26, 50},
+    } reverbs[] = {{"HALL", 90, 27, 20},  {"ROOM", 25, 14, 60},  {"LIVE", 6, 26, 50},
                    {"STUDIO", 60, 4, 70}, {"PLATE", 42, 27, 50}, {"hall", 42, 27, 50}};
     for (const auto &r : reverbs) {
         const QString n = r.name;
-        row(qPrintable(n + " pre-delay"), [n] { return int(dm.getRvbPreDelayPosition(n)); }, r.pre);
-        row(qPrintable(n + " time"), [n] { return int(dm.getRvbTimePosition(n)); }, r.time);
-        row(qPrintable(n + " diffusion"), [n] { return int(dm.getRvbDiffPosition(n)); }, r.diff);
+        row(
+            qPrintable(n + " pre-delay"), [n] { return int(dm.getRvbPreDelayPosition(n)); }, r.pre);
+        row(
+            qPrintable(n + " time"), [n] { return int(dm.getRvbTimePosition(n)); }, r.time);
+        row(
+            qPrintable(n + " diffusion"), [n] { return int(dm.getRvbDiffPosition(n)); }, r.diff);
     }
     // Scene names
-    row("scene name", [] { return dm.getSceneMemoryName("SceneMemory7"); }, "SceneMemory7");
+    row(
+        "scene name", [] { return dm.getSceneMemoryName("SceneMemory7"); }, "SceneMemory7");
 }
 
 void StoreTest::freshDefaults()
@@ -235,48 +309,85 @@ void StoreTest::readRules_data()
     };
     const char *none = "";
 
-    row("missing number", none, [] { return int(DataManager::loadSetting("G", "k")); }, 365);
-    row("missing number, upper", none, [] { return int(DataManager::loadSetting_Upper("G", "k")); }, 453);
-    row("missing text", none, [] { return DataManager::loadSettingString("G", "k"); }, "");
-    row("missing flag", none, [] { return DataManager::loadSettingBool("G", "k"); }, false);
-    row("missing flag, true", none, [] { return DataManager::loadSettingBool_True("G", "k"); }, true);
-    row("number", "[G]\nk=42\n", [] { return int(DataManager::loadSetting("G", "k")); }, 42);
-    row("letters read 0", "[G]\nk=abc\n", [] { return int(DataManager::loadSetting("G", "k")); }, 0);
-    row("-1 reads 65535", "[G]\nk=-1\n", [] { return int(DataManager::loadSetting("G", "k")); }, 65535);
-    row("cut to 16 bits", "[G]\nk=65538\n", [] { return int(DataManager::loadSetting("G", "k")); }, 2);
-    row("flag text", "[G]\nk=yes\n", [] { return DataManager::loadSettingBool("G", "k"); }, true);
-    row("flag false", "[G]\nk=false\n", [] { return DataManager::loadSettingBool_True("G", "k"); }, false);
-    row("flag 0", "[G]\nk=0\n", [] { return DataManager::loadSettingBool_True("G", "k"); }, false);
-    row("stored 365 gives the default", "[Track1]\nCompThresholdPos=365\n",
+    row(
+        "missing number", none, [] { return int(DataManager::loadSetting("G", "k")); }, 365);
+    row(
+        "missing number, upper", none, [] { return int(DataManager::loadSetting_Upper("G", "k")); },
+        453);
+    row(
+        "missing text", none, [] { return DataManager::loadSettingString("G", "k"); }, "");
+    row(
+        "missing flag", none, [] { return DataManager::loadSettingBool("G", "k"); }, false);
+    row(
+        "missing flag, true", none, [] { return DataManager::loadSettingBool_True("G", "k"); },
+        true);
+    row(
+        "number", "[G]\nk=42\n", [] { return int(DataManager::loadSetting("G", "k")); }, 42);
+    row(
+        "letters read 0", "[G]\nk=abc\n", [] { return int(DataManager::loadSetting("G", "k")); },
+        0);
+    row(
+        "-1 reads 65535", "[G]\nk=-1\n", [] { return int(DataManager::loadSetting("G", "k")); },
+        65535);
+    row(
+        "cut to 16 bits", "[G]\nk=65538\n", [] { return int(DataManager::loadSetting("G", "k")); },
+        2);
+    row(
+        "flag text", "[G]\nk=yes\n", [] { return DataManager::loadSettingBool("G", "k"); }, true);
+    row(
+        "flag false", "[G]\nk=false\n", [] { return DataManager::loadSettingBool_True("G", "k"); },
+        false);
+    row(
+        "flag 0", "[G]\nk=0\n", [] { return DataManager::loadSettingBool_True("G", "k"); }, false);
+    row(
+        "stored 365 gives the default", "[Track1]\nCompThresholdPos=365\n",
         [] { return int(dm.getCompThresholdPosition("Track1")); }, 127);
-    row("stored 365 send level", "[Master]\nSend2_Level=365\n",
+    row(
+        "stored 365 send level", "[Master]\nSend2_Level=365\n",
         [] { return int(dm.getSendLevel("Master", "Send2")); }, 102);
-    row("stored 365 reverb", "[Reverb]\nRvbDiffPos_Room=365\n",
+    row(
+        "stored 365 reverb", "[Reverb]\nRvbDiffPos_Room=365\n",
         [] { return int(dm.getRvbDiffPosition("ROOM")); }, 60);
-    row("stored 365 pan", "[Adat2]\nPan_pos=365\n",
+    row(
+        "stored 365 pan", "[Adat2]\nPan_pos=365\n",
         [] { return int(dm.getTrackPanPosition("Adat2", TRACK_TYPE_EVEN)); }, 79);
-    row("stored 365 line out", "[LineOut4_DM]\nLineOutSettings=365\n",
+    row(
+        "stored 365 line out", "[LineOut4_DM]\nLineOutSettings=365\n",
         [] { return int(dm.getLineOutSetting("LineOut4_DM")); }, 3);
-    row("stored 365 mode", "[Reverb]\nMode=365\n", [] { return int(dm.getReverbMode()); }, 1);
-    row("stored 453 master fader", "[Master]\nFader_pos=453\n",
+    row(
+        "stored 365 mode", "[Reverb]\nMode=365\n", [] { return int(dm.getReverbMode()); }, 1);
+    row(
+        "stored 453 master fader", "[Master]\nFader_pos=453\n",
         [] { return int(dm.getTrackFaderPosition("Master")); }, 453);
-    row("stored 365 master fader", "[Master]\nFader_pos=365\n",
+    row(
+        "stored 365 master fader", "[Master]\nFader_pos=365\n",
         [] { return int(dm.getTrackFaderPosition("Master")); }, 365);
-    row("panel index 365 passes on", "[Panel]\nMainWindowPanel=365\n",
+    row(
+        "panel index 365 passes on", "[Panel]\nMainWindowPanel=365\n",
         [] { return int(dm.getPanelIndex()); }, 365);
-    row("panel index", "[Panel]\nMainWindowPanel=2\n", [] { return int(dm.getPanelIndex()); }, 2);
-    row("empty text gives the default", "[Track1]\nFader_value=\n",
+    row(
+        "panel index", "[Panel]\nMainWindowPanel=2\n", [] { return int(dm.getPanelIndex()); }, 2);
+    row(
+        "empty text gives the default", "[Track1]\nFader_value=\n",
         [] { return dm.getTrackFaderValue("Track1"); }, "  0 dB");
-    row("empty master send text", "[Master]\nSend1_Value=\"\"\n",
+    row(
+        "empty master send text", "[Master]\nSend1_Value=\"\"\n",
         [] { return dm.getSendValue("Master", "Send1"); }, "  0dB");
-    row("pre-amp exact text", "[Misc]\nPreAmpMode=analog\n", [] { return int(dm.getPreAmpMode()); }, 1);
-    row("pre-amp analog", "[Misc]\nPreAmpMode=Analog\n", [] { return int(dm.getPreAmpMode()); }, 0);
-    row("audio performance low byte", "[Interface]\nAudioPeformanceIndex=258\n",
+    row(
+        "pre-amp exact text", "[Misc]\nPreAmpMode=analog\n", [] { return int(dm.getPreAmpMode()); },
+        1);
+    row(
+        "pre-amp analog", "[Misc]\nPreAmpMode=Analog\n", [] { return int(dm.getPreAmpMode()); }, 0);
+    row(
+        "audio performance low byte", "[Interface]\nAudioPeformanceIndex=258\n",
         [] { return int(dm.getAudioPeformanceIndex()); }, 2);
-    row("mode low byte", "[Reverb]\nMode=258\n", [] { return int(dm.getReverbMode()); }, 2);
-    row("send 'Return' reads Send4", "[Track1]\nSend4_Level=9\nReturn_Level=5\n",
+    row(
+        "mode low byte", "[Reverb]\nMode=258\n", [] { return int(dm.getReverbMode()); }, 2);
+    row(
+        "send 'Return' reads Send4", "[Track1]\nSend4_Level=9\nReturn_Level=5\n",
         [] { return int(dm.getSendLevel("Track1", "Return")); }, 9);
-    row("other send reads Send4", "[Track1]\nSend4_Point=3\n",
+    row(
+        "other send reads Send4", "[Track1]\nSend4_Point=3\n",
         [] { return int(dm.getSendPoint("Track1", "Send5")); }, 3);
 }
 
@@ -486,52 +597,66 @@ void StoreTest::deviceCalls_data()
         {"COAXIAL", {"set_clocksource 3"}},
         {"WORD", {"set_clocksource 2"}},
         {"OPTICAL ( Varnel Auto Mode )", {"set_adat_x4mode 0", "set_clocksource 4"}},
-        {"OPTICAL ( 44.1kHz / 48kHz / 88.2kHz / 96kHz )", {"set_adat_x4mode 0", "set_clocksource 4"}},
+        {"OPTICAL ( 44.1kHz / 48kHz / 88.2kHz / 96kHz )",
+         {"set_adat_x4mode 0", "set_clocksource 4"}},
         {"OPTICAL ( 176.4kHz / 192kHz )", {"set_adat_x4mode 1", "set_clocksource 4"}},
         {"word", {"set_clocksource 1"}},
     };
     for (const auto &c : clocks) {
         const QString text = c.text;
-        row(qPrintable("clock " + text), none, [text] { dm.notifySampleClockSource(text); }, c.calls);
+        row(
+            qPrintable("clock " + text), none, [text] { dm.notifySampleClockSource(text); },
+            c.calls);
     }
     const struct {
         const char *text;
         const char *call;
-    } rates[] = {{"44.1kHz", "set_hz 44100"}, {"48kHz", "set_hz 48000"},   {"88.2kHz", "set_hz 88200"},
-                 {"96kHz", "set_hz 96000"},   {"176.4kHz", "set_hz 176400"}, {"192kHz", "set_hz 192000"}};
+    } rates[] = {{"44.1kHz", "set_hz 44100"},   {"48kHz", "set_hz 48000"},
+                 {"88.2kHz", "set_hz 88200"},   {"96kHz", "set_hz 96000"},
+                 {"176.4kHz", "set_hz 176400"}, {"192kHz", "set_hz 192000"}};
     for (const auto &r : rates) {
         const QString text = r.text;
-        row(qPrintable("rate " + text), none, [text] { dm.notifyInternalSampleRate(text); }, {r.call});
+        row(qPrintable("rate " + text), none, [text] { dm.notifyInternalSampleRate(text); },
+            {r.call});
     }
     row("unknown rate", none, [] { dm.notifyInternalSampleRate("44.1 kHz"); }, {});
-    row("4x coaxial", none, [] { dm.notifyDigitalInputFor4xFs("COAXIAL"); }, {"set_digital_in_type 1"});
-    row("4x optical", none, [] { dm.notifyDigitalInputFor4xFs("OPTICAL"); }, {"set_digital_in_type 2"});
-    row("4x other", none, [] { dm.notifyDigitalInputFor4xFs("coaxial"); }, {"set_digital_in_type 2"});
+    row("4x coaxial", none, [] { dm.notifyDigitalInputFor4xFs("COAXIAL"); },
+        {"set_digital_in_type 1"});
+    row("4x optical", none, [] { dm.notifyDigitalInputFor4xFs("OPTICAL"); },
+        {"set_digital_in_type 2"});
+    row("4x other", none, [] { dm.notifyDigitalInputFor4xFs("coaxial"); },
+        {"set_digital_in_type 2"});
     row("true bypass", none, [] { dm.setMixerTrueBypass(true); }, {"set_truebypass 1"});
     row("pre-amp analog", none, [] { dm.notifyPreAmpMode(0); }, {"set_micpre_mode 1"});
     row("pre-amp digital", none, [] { dm.notifyPreAmpMode(7); }, {"set_micpre_mode 2"});
-    row("computer out", none, [] { dm.notifyComputerOutToStereoBus(false); }, {"set_send_stereobus 0"});
-    row("stored only", none, [] {
-        dm.notifyPanelIndex(PANEL_INTERFACE);
-        dm.notifyAudioPeformanceIndex(3);
-        dm.setDoNotInfoMessage(true);
-        dm.setDoNotUpdateSoftDialog("x");
-        dm.setDoNotUpdateFirmDialog("x");
-        dm.setDoNotUpdateInfoDialog("x");
-        dm.notifySceneMemoryName("SceneMemory1", "x");
-    }, {});
-    row("requests", none, [] {
-        dm.getSampleRate();
-        dm.getFirmVersion();
-        dm.getDigitalInputStatus();
-        dm.getClockSource();
-        dm.getOperatingMode();
-        dm.getLevelMeter();
-        dm.getGrMeter(7);
-        dm.notifySaveIntoTheUnit();
-        dm.initializeParameterForKxDevice();
-    }, {"request_hz", "request_version", "request_clocklock", "request_clocksource", "request_dspmode",
-        "request_meter", "request_grmeter 4 7", "set_config_save", "initializeParameter"});
+    row("computer out", none, [] { dm.notifyComputerOutToStereoBus(false); },
+        {"set_send_stereobus 0"});
+    row("stored only", none,
+        [] {
+            dm.notifyPanelIndex(PANEL_INTERFACE);
+            dm.notifyAudioPeformanceIndex(3);
+            dm.setDoNotInfoMessage(true);
+            dm.setDoNotUpdateSoftDialog("x");
+            dm.setDoNotUpdateFirmDialog("x");
+            dm.setDoNotUpdateInfoDialog("x");
+            dm.notifySceneMemoryName("SceneMemory1", "x");
+        },
+        {});
+    row("requests", none,
+        [] {
+            dm.getSampleRate();
+            dm.getFirmVersion();
+            dm.getDigitalInputStatus();
+            dm.getClockSource();
+            dm.getOperatingMode();
+            dm.getLevelMeter();
+            dm.getGrMeter(7);
+            dm.notifySaveIntoTheUnit();
+            dm.initializeParameterForKxDevice();
+        },
+        {"request_hz", "request_version", "request_clocklock", "request_clocksource",
+         "request_dspmode", "request_meter", "request_grmeter 4 7", "set_config_save",
+         "initializeParameter"});
 
     // Strip
     row("fader", none, [] { dm.notifyTrackFader("Track3", 385, "-10 dB"); }, {"set_fader 4 3 246"});
@@ -539,10 +664,14 @@ void StoreTest::deviceCalls_data()
         {"set_fader 4 1 236", "set_fader 4 2 236"});
     row("fader master", none, [] { dm.notifyTrackFader("Master", 453, "-infinity"); },
         {"set_fader 2 1 129", "set_fader 2 2 129"});
-    row("fader +6", none, [] { dm.notifyTrackFader("Adat8", 352, "  6 dB"); }, {"set_fader 4 20 6"});
-    row("fader 0", none, [] { dm.notifyTrackFader("Spdif1", 365, "  0 dB"); }, {"set_fader 4 11 0"});
-    row("fader -96", none, [] { dm.notifyTrackFader("Track10", 452, "-96 dB"); }, {"set_fader 4 10 160"});
-    row("fader no number", none, [] { dm.notifyTrackFader("Track1", 400, "abc"); }, {"set_fader 4 1 0"});
+    row("fader +6", none, [] { dm.notifyTrackFader("Adat8", 352, "  6 dB"); },
+        {"set_fader 4 20 6"});
+    row("fader 0", none, [] { dm.notifyTrackFader("Spdif1", 365, "  0 dB"); },
+        {"set_fader 4 11 0"});
+    row("fader -96", none, [] { dm.notifyTrackFader("Track10", 452, "-96 dB"); },
+        {"set_fader 4 10 160"});
+    row("fader no number", none, [] { dm.notifyTrackFader("Track1", 400, "abc"); },
+        {"set_fader 4 1 0"});
     row("fader unknown key", none, [] { dm.notifyTrackFader("Track11", 365, "  0 dB"); },
         {"set_fader 4 255 0"});
     row("pan R10", none, [] { dm.notifyTrackPan("Spdif2", 89, "R10"); }, {"set_pan 4 12 64"});
@@ -561,14 +690,16 @@ void StoreTest::deviceCalls_data()
     row("mute pair", none, [] { dm.notifyTrackMute("Spdif1_2", true); },
         {"set_mute 4 11 1", "set_mute 4 12 1"});
     row("mute DM", none, [] { dm.notifyTrackMute_DM("Track5", false); }, {"set_mute 4 5 0"});
-    row("strip stored only", none, [] {
-        dm.notifyTrackSelect("Track1", true);
-        dm.notifyTrackEq("Track1", true);
-        dm.notifyTrackComp("Track1", true);
-        dm.notifyTrackLink("Track1_2", true);
-        dm.notifyChannelName("Track1", "Vox");
-        dm.notifyEqLowCutFilter("Track1", true);
-    }, {});
+    row("strip stored only", none,
+        [] {
+            dm.notifyTrackSelect("Track1", true);
+            dm.notifyTrackEq("Track1", true);
+            dm.notifyTrackComp("Track1", true);
+            dm.notifyTrackLink("Track1_2", true);
+            dm.notifyChannelName("Track1", "Vox");
+            dm.notifyEqLowCutFilter("Track1", true);
+        },
+        {});
 
     // Sends and return
     row("send with stored point", "[Track4]\nSend2_Point=3\n",
@@ -603,78 +734,96 @@ void StoreTest::deviceCalls_data()
         [] { dm.notifyRvbPreDelayPosition(100, "ROOM"); }, {});
     row("reverb time", none, [] { dm.notifyRvbTimePosition(33, "3.3", "STUDIO"); },
         {"set_reverb 4 60 33 70"});
-    row("reverb diffusion", none, [] { dm.notifyRvbDiffPosition(5, "LIVE"); }, {"set_reverb 3 6 26 5"});
+    row("reverb diffusion", none, [] { dm.notifyRvbDiffPosition(5, "LIVE"); },
+        {"set_reverb 3 6 26 5"});
     row("unknown type sends plate", none, [] { dm.notifyRvbPreDelayPosition(10, "hall"); },
         {"set_reverb 5 10 27 50"});
     row("reverb on, fresh file", none, [] { dm.notifyReverbStatus(true); },
         {"set_reverb 1 90 27 20", "set_return 1 -127"});
     row("reverb off", "[Master]\nReturn_Value=\" -9dB\"\n", [] { dm.notifyReverbStatus(false); },
         {"set_return 0 -9"});
-    row("reverb on, mode 3", "[Reverb]\nMode=3\nRvbTimePos_Live=40\n[Master]\nReturn_Value=\"  0dB\"\n",
+    row("reverb on, mode 3",
+        "[Reverb]\nMode=3\nRvbTimePos_Live=40\n[Master]\nReturn_Value=\"  0dB\"\n",
         [] { dm.notifyReverbStatus(true); }, {"set_reverb 3 6 40 50", "set_return 1 0"});
     for (const char *mode : {"0", "5", "6", "255"}) {
         row(qPrintable(QString("reverb on, mode %1 is plate").arg(mode)),
-            qPrintable(QString("[Reverb]\nMode=%1\n").arg(mode)), [] { dm.notifyReverbStatus(true); },
-            {"set_reverb 5 42 27 50", "set_return 1 -127"});
+            qPrintable(QString("[Reverb]\nMode=%1\n").arg(mode)),
+            [] { dm.notifyReverbStatus(true); }, {"set_reverb 5 42 27 50", "set_return 1 -127"});
     }
     row("reverb mode alone", none, [] { dm.notifyReverbMode(2); }, {});
     row("reverb mute alone", none, [] { dm.notifyReverbMuteStatus(true); }, {});
 
     // EQ and compressor records
-    row("eq low cut", none, [] {
-        EqParameter eq{};
-        eq.on = true;
-        eq.chNum = 5;
-        eq.lowGain = 255;
-        eq.lowFreq = 20;
-        dm.sendEqParam(BAND_LOW_SHELF, eq);
-    }, {"set_eq 4 5 1 1 255 5 255"});
-    row("eq mid bands", none, [] {
-        EqParameter eq{};
-        eq.chNum = 20;
-        eq.lowMidGain = 6;
-        eq.lowMidFreq = 28;
-        eq.lowMidQ = 36;
-        eq.highMidGain = 127;
-        eq.highMidFreq = 127;
-        eq.highMidQ = 127;
-        dm.sendEqParam(BAND_LOW_MID, eq);
-        dm.sendEqParam(BAND_HIGH_MID, eq);
-    }, {"set_eq 4 20 0 2 1 14 2", "set_eq 4 20 0 3 24 63 6"});
-    row("eq high shelf", none, [] {
-        EqParameter eq{};
-        eq.on = true;
-        eq.chNum = 1;
-        eq.highGain = 61;
-        eq.highFreq = 60;
-        eq.highMidQ = 90; // not the shelf's
-        dm.sendEqParam(BAND_HIGH_SHELF, eq);
-    }, {"set_eq 4 1 1 4 12 47 255"});
-    row("eq band 4 sends nothing", none, [] {
-        EqParameter eq{};
-        eq.chNum = 1;
-        QCOMPARE(dm.sendEqParam(static_cast<BandType>(4), eq), false);
-    }, {});
-    row("comp all 0", none, [] {
-        CompParameter cp{};
-        cp.chNum = 3;
-        dm.sendCompParam(cp);
-    }, {"set_comp 4 3 0 224 10 2 1 0 1"});
-    row("comp all 127", none, [] {
-        CompParameter cp{true, false, 3, 127, 127, 127, 127, 127};
-        dm.sendCompParam(cp);
-    }, {"set_comp 4 3 1 0 255 200 100 20 1"});
-    row("comp linked odd and even", none, [] {
-        CompParameter cp{true, true, 7, 127, 0, 0, 0, 0};
-        dm.sendCompParam(cp);
-        cp.chNum = 8;
-        dm.sendCompParam(cp);
-    }, {"set_comp 4 7 1 0 10 2 1 0 2", "set_comp 4 8 1 0 10 2 1 0 3"});
-    row("comp channel passed on", none, [] {
-        CompParameter cp{};
-        cp.chNum = 21;
-        dm.sendCompParam(cp);
-    }, {"set_comp 4 21 0 224 10 2 1 0 1"});
+    row("eq low cut", none,
+        [] {
+            EqParameter eq{};
+            eq.on = true;
+            eq.chNum = 5;
+            eq.lowGain = 255;
+            eq.lowFreq = 20;
+            dm.sendEqParam(BAND_LOW_SHELF, eq);
+        },
+        {"set_eq 4 5 1 1 255 5 255"});
+    row("eq mid bands", none,
+        [] {
+            EqParameter eq{};
+            eq.chNum = 20;
+            eq.lowMidGain = 6;
+            eq.lowMidFreq = 28;
+            eq.lowMidQ = 36;
+            eq.highMidGain = 127;
+            eq.highMidFreq = 127;
+            eq.highMidQ = 127;
+            dm.sendEqParam(BAND_LOW_MID, eq);
+            dm.sendEqParam(BAND_HIGH_MID, eq);
+        },
+        {"set_eq 4 20 0 2 1 14 2", "set_eq 4 20 0 3 24 63 6"});
+    row("eq high shelf", none,
+        [] {
+            EqParameter eq{};
+            eq.on = true;
+            eq.chNum = 1;
+            eq.highGain = 61;
+            eq.highFreq = 60;
+            eq.highMidQ = 90; // not the shelf's
+            dm.sendEqParam(BAND_HIGH_SHELF, eq);
+        },
+        {"set_eq 4 1 1 4 12 47 255"});
+    row("eq band 4 sends nothing", none,
+        [] {
+            EqParameter eq{};
+            eq.chNum = 1;
+            QCOMPARE(dm.sendEqParam(static_cast<BandType>(4), eq), false);
+        },
+        {});
+    row("comp all 0", none,
+        [] {
+            CompParameter cp{};
+            cp.chNum = 3;
+            dm.sendCompParam(cp);
+        },
+        {"set_comp 4 3 0 224 10 2 1 0 1"});
+    row("comp all 127", none,
+        [] {
+            CompParameter cp{true, false, 3, 127, 127, 127, 127, 127};
+            dm.sendCompParam(cp);
+        },
+        {"set_comp 4 3 1 0 255 200 100 20 1"});
+    row("comp linked odd and even", none,
+        [] {
+            CompParameter cp{true, true, 7, 127, 0, 0, 0, 0};
+            dm.sendCompParam(cp);
+            cp.chNum = 8;
+            dm.sendCompParam(cp);
+        },
+        {"set_comp 4 7 1 0 10 2 1 0 2", "set_comp 4 8 1 0 10 2 1 0 3"});
+    row("comp channel passed on", none,
+        [] {
+            CompParameter cp{};
+            cp.chNum = 21;
+            dm.sendCompParam(cp);
+        },
+        {"set_comp 4 21 0 224 10 2 1 0 1"});
 
     // Line outputs
     row("line out master R", none, [] { dm.notifyLineOutSetting("LineOut3", 1); },
@@ -733,31 +882,60 @@ void StoreTest::storeThenSend_data()
     };
     const char *missing = "<missing>";
 
-    row("fader text", [] { dm.notifyTrackFader("Track1_2", 400, "-20"); }, "Track1_2/Fader_value", "-20 dB");
-    row("fader position", [] { dm.notifyTrackFader("Master", 400, "-20 dB"); }, "Master/Fader_pos", "400");
-    row("pan", [] { dm.notifyTrackPan("Track2", 60, "R1"); }, "Track2/Pan_value", "R1");
-    row("phase", [] { dm.notifyTrackPhase("Track2", true); }, "Track2/Phase", "true");
-    row("solo DM", [] { dm.notifyTrackSolo_DM("Track1_2", true); }, "Track1_2/PFL", "true");
-    row("mute", [] { dm.notifyTrackMute("Master", true); }, "Master/Mute", "true");
-    row("mute DM", [] { dm.notifyTrackMute_DM("Adat1", true); }, "Adat1/Mute_DM", "true");
-    row("send level", [] { dm.notifySendLevel("Track1", "Send1", 9, "-40dB"); }, "Track1/Send1_Value", "-40dB");
-    row("send point", [] { dm.notifySendPoint("Track1", "Send2", 3); }, "Track1/Send2_Point", "3");
-    row("return", [] { dm.notifySendLevel("Master", "Return", 9, "-40dB"); }, "Master/Return_Value", "-40dB");
-    row("reverb dial", [] { dm.notifyRvbDiffPosition(9, "HALL"); }, "Reverb/RvbDiffPos_Hall", "9");
-    row("reverb time text", [] { dm.notifyRvbTimePosition(9, "0.9", "HALL"); }, "Reverb/RvbTimeValue_Hall", "0.9");
-    row("reverb switch", [] { dm.notifyReverbStatus(true); }, "Reverb/MasterReverb", "true");
-    row("line out", [] { dm.notifyLineOutSetting("LineOut5", 2); }, "LineOut5/LineOutSettings", "2");
-    row("output format", [] { dm.notifyDigitalOutputFormat("AES/EBU"); },
+    row(
+        "fader text", [] { dm.notifyTrackFader("Track1_2", 400, "-20"); }, "Track1_2/Fader_value",
+        "-20 dB");
+    row(
+        "fader position", [] { dm.notifyTrackFader("Master", 400, "-20 dB"); }, "Master/Fader_pos",
+        "400");
+    row(
+        "pan", [] { dm.notifyTrackPan("Track2", 60, "R1"); }, "Track2/Pan_value", "R1");
+    row(
+        "phase", [] { dm.notifyTrackPhase("Track2", true); }, "Track2/Phase", "true");
+    row(
+        "solo DM", [] { dm.notifyTrackSolo_DM("Track1_2", true); }, "Track1_2/PFL", "true");
+    row(
+        "mute", [] { dm.notifyTrackMute("Master", true); }, "Master/Mute", "true");
+    row(
+        "mute DM", [] { dm.notifyTrackMute_DM("Adat1", true); }, "Adat1/Mute_DM", "true");
+    row(
+        "send level", [] { dm.notifySendLevel("Track1", "Send1", 9, "-40dB"); },
+        "Track1/Send1_Value", "-40dB");
+    row(
+        "send point", [] { dm.notifySendPoint("Track1", "Send2", 3); }, "Track1/Send2_Point", "3");
+    row(
+        "return", [] { dm.notifySendLevel("Master", "Return", 9, "-40dB"); }, "Master/Return_Value",
+        "-40dB");
+    row(
+        "reverb dial", [] { dm.notifyRvbDiffPosition(9, "HALL"); }, "Reverb/RvbDiffPos_Hall", "9");
+    row(
+        "reverb time text", [] { dm.notifyRvbTimePosition(9, "0.9", "HALL"); },
+        "Reverb/RvbTimeValue_Hall", "0.9");
+    row(
+        "reverb switch", [] { dm.notifyReverbStatus(true); }, "Reverb/MasterReverb", "true");
+    row(
+        "line out", [] { dm.notifyLineOutSetting("LineOut5", 2); }, "LineOut5/LineOutSettings",
+        "2");
+    row(
+        "output format", [] { dm.notifyDigitalOutputFormat("AES/EBU"); },
         "Interface/DigitalOutputFormat", "AES/EBU");
-    row("clock source", [] { dm.notifySampleClockSource("OPTICAL ( 176.4kHz / 192kHz )"); },
+    row(
+        "clock source", [] { dm.notifySampleClockSource("OPTICAL ( 176.4kHz / 192kHz )"); },
         "Interface/SampleClockSource", "OPTICAL ( 176.4kHz / 192kHz )");
-    row("sample rate", [] { dm.notifyInternalSampleRate("48kHz"); }, "Interface/InternalSampleRate", "48kHz");
-    row("digital input 4x", [] { dm.notifyDigitalInputFor4xFs("OPTICAL"); },
+    row(
+        "sample rate", [] { dm.notifyInternalSampleRate("48kHz"); }, "Interface/InternalSampleRate",
+        "48kHz");
+    row(
+        "digital input 4x", [] { dm.notifyDigitalInputFor4xFs("OPTICAL"); },
         "Interface/DigitalInputFor4xFs", "OPTICAL");
     // These three tell the unit first and store afterwards.
-    row("true bypass sends first", [] { dm.setMixerTrueBypass(true); }, "Misc/MixerTrueBypass", missing);
-    row("pre-amp sends first", [] { dm.notifyPreAmpMode(1); }, "Misc/PreAmpMode", missing);
-    row("computer out sends first", [] { dm.notifyComputerOutToStereoBus(false); },
+    row(
+        "true bypass sends first", [] { dm.setMixerTrueBypass(true); }, "Misc/MixerTrueBypass",
+        missing);
+    row(
+        "pre-amp sends first", [] { dm.notifyPreAmpMode(1); }, "Misc/PreAmpMode", missing);
+    row(
+        "computer out sends first", [] { dm.notifyComputerOutToStereoBus(false); },
         "Misc/ComputerOutToStereoBus", missing);
 }
 
@@ -795,7 +973,8 @@ void StoreTest::sceneNames()
     QVERIFY(raw.open(QIODevice::ReadOnly));
     const QByteArray bytes = raw.readAll();
     QVERIFY(bytes.contains("[SceneMemory]"));
-    QVERIFY2(bytes.contains("\nSceneMemory3=") && bytes.contains("\nSceneMemory4="), bytes.constData());
+    QVERIFY2(bytes.contains("\nSceneMemory3=") && bytes.contains("\nSceneMemory4="),
+             bytes.constData());
     QVERIFY2(bytes.contains(title.toUtf8()), bytes.constData()); // UTF-8 in the file
 
     // Replacing the settings file (a scene load) leaves the titles alone;
@@ -831,57 +1010,85 @@ void StoreTest::damagedFile_data()
 
     // letters: reads 0 -> send point 0, mode 0 = plate with positions 0, line-out index 0
     QTest::newRow("letters") << QByteArray("abc") << 0 << true
-                             << QStringList{"set_send_ch 4 1 5 1 0 -5", "set_reverb 5 0 0 0",
-                                            "set_return 1 0", "set_assign_ch 2 1 1 1",
-                                            "set_comp 4 1 0 224 10 2 1 0 1", "set_fader 4 1 0",
+                             << QStringList{"set_send_ch 4 1 5 1 0 -5",
+                                            "set_reverb 5 0 0 0",
+                                            "set_return 1 0",
+                                            "set_assign_ch 2 1 1 1",
+                                            "set_comp 4 1 0 224 10 2 1 0 1",
+                                            "set_fader 4 1 0",
                                             "set_eq 4 1 0 1 0 0 255"};
     // negative: -1 reads 65535; the unit gets positions kept in their ranges
     QTest::newRow("negative") << QByteArray("-1") << 65535 << true
-                              << QStringList{"set_send_ch 4 1 5 1 0 -5", "set_reverb 5 250 100 100",
-                                             "set_return 1 -1", "set_assign_ch 0 0 1 1",
-                                             "set_comp 4 1 0 224 10 2 100 0 1", "set_fader 4 1 255",
+                              << QStringList{"set_send_ch 4 1 5 1 0 -5",
+                                             "set_reverb 5 250 100 100",
+                                             "set_return 1 -1",
+                                             "set_assign_ch 0 0 1 1",
+                                             "set_comp 4 1 0 224 10 2 100 0 1",
+                                             "set_fader 4 1 255",
                                              "set_eq 4 1 0 1 0 31 255"};
     // out of range: 70000 reads its low 16 bits, 4464; texts read their first three characters
     QTest::newRow("out of range") << QByteArray("70000") << 4464 << true
-                                  << QStringList{"set_send_ch 4 1 5 1 0 -5", "set_reverb 5 250 100 100",
-                                                 "set_return 1 -68", "set_assign_ch 0 0 1 1",
-                                                 "set_comp 4 1 0 224 10 2 100 0 1", "set_fader 4 1 188",
+                                  << QStringList{"set_send_ch 4 1 5 1 0 -5",
+                                                 "set_reverb 5 250 100 100",
+                                                 "set_return 1 -68",
+                                                 "set_assign_ch 0 0 1 1",
+                                                 "set_comp 4 1 0 224 10 2 100 0 1",
+                                                 "set_fader 4 1 188",
                                                  "set_eq 4 1 0 1 0 28 255"};
     // empty: numbers read 0, texts their defaults, flags false
     QTest::newRow("empty") << QByteArray("") << 0 << false
-                           << QStringList{"set_send_ch 4 1 5 1 0 -5", "set_reverb 5 0 0 0",
-                                          "set_return 1 -127", "set_assign_ch 2 1 1 1",
-                                          "set_comp 4 1 0 224 10 2 1 0 1", "set_fader 4 1 0",
+                           << QStringList{"set_send_ch 4 1 5 1 0 -5",
+                                          "set_reverb 5 0 0 0",
+                                          "set_return 1 -127",
+                                          "set_assign_ch 2 1 1 1",
+                                          "set_comp 4 1 0 224 10 2 1 0 1",
+                                          "set_fader 4 1 0",
                                           "set_eq 4 1 0 1 0 0 255"};
     // a decimal fraction is no integer: 0
     QTest::newRow("fraction") << QByteArray("2.7") << 0 << true
-                              << QStringList{"set_send_ch 4 1 5 1 0 -5", "set_reverb 5 0 0 0",
-                                             "set_return 1 0", "set_assign_ch 2 1 1 1",
-                                             "set_comp 4 1 0 224 10 2 1 0 1", "set_fader 4 1 0",
+                              << QStringList{"set_send_ch 4 1 5 1 0 -5",
+                                             "set_reverb 5 0 0 0",
+                                             "set_return 1 0",
+                                             "set_assign_ch 2 1 1 1",
+                                             "set_comp 4 1 0 224 10 2 1 0 1",
+                                             "set_fader 4 1 0",
                                              "set_eq 4 1 0 1 0 0 255"};
     // too many digits for an int: 0
     QTest::newRow("overflow") << QByteArray("99999999999999999999") << 0 << true
-                              << QStringList{"set_send_ch 4 1 5 1 0 -5", "set_reverb 5 0 0 0",
-                                             "set_return 1 -25", "set_assign_ch 2 1 1 1",
-                                             "set_comp 4 1 0 224 10 2 1 0 1", "set_fader 4 1 231",
+                              << QStringList{"set_send_ch 4 1 5 1 0 -5",
+                                             "set_reverb 5 0 0 0",
+                                             "set_return 1 -25",
+                                             "set_assign_ch 2 1 1 1",
+                                             "set_comp 4 1 0 224 10 2 1 0 1",
+                                             "set_fader 4 1 231",
                                              "set_eq 4 1 0 1 0 0 255"};
     // an unquoted comma makes a list: no number, no text
     QTest::newRow("list") << QByteArray("4, 5") << 0 << false
-                          << QStringList{"set_send_ch 4 1 5 1 0 -5", "set_reverb 5 0 0 0",
-                                         "set_return 1 -127", "set_assign_ch 2 1 1 1",
-                                         "set_comp 4 1 0 224 10 2 1 0 1", "set_fader 4 1 0",
+                          << QStringList{"set_send_ch 4 1 5 1 0 -5",
+                                         "set_reverb 5 0 0 0",
+                                         "set_return 1 -127",
+                                         "set_assign_ch 2 1 1 1",
+                                         "set_comp 4 1 0 224 10 2 1 0 1",
+                                         "set_fader 4 1 0",
                                          "set_eq 4 1 0 1 0 0 255"};
     // a serialised value that does not decode
-    QTest::newRow("bad variant") << QByteArray("@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x3zz)") << 0 << false
-                                 << QStringList{"set_send_ch 4 1 5 1 0 -5", "set_reverb 5 0 0 0",
-                                                "set_return 1 -127", "set_assign_ch 2 1 1 1",
-                                                "set_comp 4 1 0 224 10 2 1 0 1", "set_fader 4 1 0",
+    QTest::newRow("bad variant") << QByteArray("@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x3zz)") << 0
+                                 << false
+                                 << QStringList{"set_send_ch 4 1 5 1 0 -5",
+                                                "set_reverb 5 0 0 0",
+                                                "set_return 1 -127",
+                                                "set_assign_ch 2 1 1 1",
+                                                "set_comp 4 1 0 224 10 2 1 0 1",
+                                                "set_fader 4 1 0",
                                                 "set_eq 4 1 0 1 0 0 255"};
     // bytes that are no UTF-8
     QTest::newRow("invalid UTF-8") << QByteArray("\xff\xfe\x80") << 0 << true
-                                   << QStringList{"set_send_ch 4 1 5 1 0 -5", "set_reverb 5 0 0 0",
-                                                  "set_return 1 0", "set_assign_ch 2 1 1 1",
-                                                  "set_comp 4 1 0 224 10 2 1 0 1", "set_fader 4 1 0",
+                                   << QStringList{"set_send_ch 4 1 5 1 0 -5",
+                                                  "set_reverb 5 0 0 0",
+                                                  "set_return 1 0",
+                                                  "set_assign_ch 2 1 1 1",
+                                                  "set_comp 4 1 0 224 10 2 1 0 1",
+                                                  "set_fader 4 1 0",
                                                   "set_eq 4 1 0 1 0 0 255"};
 }
 
@@ -893,12 +1100,22 @@ void StoreTest::damagedFile()
     QFETCH(QStringList, calls);
 
     const QByteArray keys[][2] = {
-        {"Panel", "MainWindowPanel"},  {"Track1", "Fader_pos"},       {"Track1", "Fader_value"},
-        {"Track1", "Pan_pos"},         {"Track1", "Send1_Point"},     {"Track1", "Send1_Level"},
-        {"Track1", "CompReleasePos"},  {"Track1", "EqLowFreqPos"},    {"Track1", "Eq"},
-        {"Master", "Fader_pos"},       {"Master", "Return_Value"},    {"Reverb", "Mode"},
-        {"Reverb", "RvbPreDelayPos_Plate"}, {"Reverb", "RvbTimePos_Plate"},
-        {"Reverb", "RvbDiffPos_Plate"}, {"LineOut1", "LineOutSettings"},
+        {"Panel", "MainWindowPanel"},
+        {"Track1", "Fader_pos"},
+        {"Track1", "Fader_value"},
+        {"Track1", "Pan_pos"},
+        {"Track1", "Send1_Point"},
+        {"Track1", "Send1_Level"},
+        {"Track1", "CompReleasePos"},
+        {"Track1", "EqLowFreqPos"},
+        {"Track1", "Eq"},
+        {"Master", "Fader_pos"},
+        {"Master", "Return_Value"},
+        {"Reverb", "Mode"},
+        {"Reverb", "RvbPreDelayPos_Plate"},
+        {"Reverb", "RvbTimePos_Plate"},
+        {"Reverb", "RvbDiffPos_Plate"},
+        {"LineOut1", "LineOutSettings"},
     };
     QByteArray file;
     QByteArray group;
@@ -931,7 +1148,8 @@ void StoreTest::damagedFile()
     cp.chNum = 1;
     cp.release = uchar(dm.getCompReleasePosition("Track1"));
     dm.sendCompParam(cp);
-    dm.notifyTrackFader("Track1", dm.getTrackFaderPosition("Track1"), dm.getTrackFaderValue("Track1"));
+    dm.notifyTrackFader("Track1", dm.getTrackFaderPosition("Track1"),
+                        dm.getTrackFaderValue("Track1"));
     EqParameter eq{};
     eq.chNum = 1;
     eq.lowFreq = uchar(dm.getEqLowFreqPosition("Track1"));

@@ -132,7 +132,7 @@ void StoreTablesTest::panLabels_data()
     QTest::addColumn<int>("value");
 
     // round(127 * n / 20), halves away from zero.
-    const int right[20] = {6, 13, 19, 25, 32, 38, 44, 51, 57, 64,
+    const int right[20] = {6,  13, 19, 25, 32, 38,  44,  51,  57,  64,
                            70, 76, 83, 89, 95, 102, 108, 114, 121, 127};
     for (int n = 20; n >= 1; --n) {
         const QString l = QString("L%1").arg(n);
@@ -143,7 +143,8 @@ void StoreTablesTest::panLabels_data()
         const QString r = QString("R%1").arg(n);
         QTest::newRow(qPrintable(r)) << r << right[n - 1];
     }
-    for (const char *other : {"c", "L0", "R0", "L21", "R21", "L05", " C", "C ", "", "l1", "L-1", "R+1"})
+    for (const char *other :
+         {"c", "L0", "R0", "L21", "R21", "L05", " C", "C ", "", "l1", "L-1", "R+1"})
         QTest::newRow(qPrintable(QString("other '%1'").arg(other))) << other << -1;
 }
 
@@ -158,11 +159,11 @@ void StoreTablesTest::eqGain()
 {
     // The gain step is the shown dB + 12; 255 is the low-cut marker.
     const QVector<Range> ranges = {
-        {0, 5, 0},      {6, 10, 1},     {11, 15, 2},    {16, 20, 3},    {21, 25, 4},
-        {26, 30, 5},    {31, 35, 6},    {36, 40, 7},    {41, 45, 8},    {46, 50, 9},
-        {51, 55, 10},   {56, 60, 11},   {61, 65, 12},   {66, 70, 13},   {71, 75, 14},
-        {76, 80, 15},   {81, 85, 16},   {86, 90, 17},   {91, 95, 18},   {96, 100, 19},
-        {101, 105, 20}, {106, 110, 21}, {111, 115, 22}, {116, 120, 23}, {121, 127, 24},
+        {0, 5, 0},      {6, 10, 1},      {11, 15, 2},    {16, 20, 3},    {21, 25, 4},
+        {26, 30, 5},    {31, 35, 6},     {36, 40, 7},    {41, 45, 8},    {46, 50, 9},
+        {51, 55, 10},   {56, 60, 11},    {61, 65, 12},   {66, 70, 13},   {71, 75, 14},
+        {76, 80, 15},   {81, 85, 16},    {86, 90, 17},   {91, 95, 18},   {96, 100, 19},
+        {101, 105, 20}, {106, 110, 21},  {111, 115, 22}, {116, 120, 23}, {121, 127, 24},
         {128, 254, 0},  {255, 255, 255},
     };
     for (int p = 0; p <= 255; ++p)
@@ -216,8 +217,8 @@ void StoreTablesTest::compRatio()
 {
     // Ratio x 10, six positions a step; 255 is the infinite ratio.
     const QVector<Range> ranges = {
-        {0, 5, 10},   {6, 11, 11},  {12, 17, 13}, {18, 23, 15}, {24, 29, 17},
-        {30, 35, 20}, {36, 41, 25}, {42, 47, 30}, {48, 53, 35}, {54, 59, 40},
+        {0, 5, 10},   {6, 11, 11},  {12, 17, 13}, {18, 23, 15},  {24, 29, 17},
+        {30, 35, 20}, {36, 41, 25}, {42, 47, 30}, {48, 53, 35},  {54, 59, 40},
         {60, 65, 50}, {66, 71, 60}, {72, 77, 80}, {78, 83, 160}, {84, 255, 255},
     };
     for (int p = 0; p <= 255; ++p)
@@ -243,15 +244,24 @@ void StoreTablesTest::sampleRateTexts_data()
 {
     QTest::addColumn<QString>("hz");
     QTest::addColumn<QString>("text");
-    QTest::newRow("44100") << "44100" << "44.1 kHz";
-    QTest::newRow("48000") << "48000" << "48.0 kHz";
-    QTest::newRow("88200") << "88200" << "88.2 kHz";
-    QTest::newRow("96000") << "96000" << "96.0 kHz";
-    QTest::newRow("176400") << "176400" << "176.4 kHz";
-    QTest::newRow("192000") << "192000" << "192.0 kHz";
-    QTest::newRow("panel text") << "44.1kHz" << "44.1kHz";
-    QTest::newRow("blank") << " 44100" << " 44100";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("44100") << "44100"
+                           << "44.1 kHz";
+    QTest::newRow("48000") << "48000"
+                           << "48.0 kHz";
+    QTest::newRow("88200") << "88200"
+                           << "88.2 kHz";
+    QTest::newRow("96000") << "96000"
+                           << "96.0 kHz";
+    QTest::newRow("176400") << "176400"
+                            << "176.4 kHz";
+    QTest::newRow("192000") << "192000"
+                            << "192.0 kHz";
+    QTest::newRow("panel text") << "44.1kHz"
+                                << "44.1kHz";
+    QTest::newRow("blank") << " 44100"
+                           << " 44100";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void StoreTablesTest::sampleRateTexts()
@@ -299,9 +309,13 @@ void StoreTablesTest::lineOutSources()
         QVector<Source> sources;
     } modes[] = {
         // MASTER L/R, AUX 1..4, COMPUTER 1..20
-        {"audio interface", &DataManager::exchangeOutputSignal, {{0, 1, 2, 1}, {2, 5, 5, 1}, {6, 25, 3, 1}}},
+        {"audio interface",
+         &DataManager::exchangeOutputSignal,
+         {{0, 1, 2, 1}, {2, 5, 5, 1}, {6, 25, 3, 1}}},
         // MASTER L/R, AUX 1..4, SOLO L/R
-        {"digital mixer", &DataManager::exchangeOutputSignalForDM, {{0, 1, 2, 1}, {2, 5, 5, 1}, {6, 7, 6, 1}}},
+        {"digital mixer",
+         &DataManager::exchangeOutputSignalForDM,
+         {{0, 1, 2, 1}, {2, 5, 5, 1}, {6, 7, 6, 1}}},
     };
     for (const auto &m : modes) {
         for (int i = 0; i <= 255; ++i) {
@@ -315,7 +329,8 @@ void StoreTablesTest::lineOutSources()
             kxmsg_data_ch_t t = KXMSG_CH_INPUT;
             unsigned char n = 99;
             m.exchange(uchar(i), t, n);
-            QVERIFY2(int(t) == type && int(n) == number, qPrintable(QString("%1 index %2").arg(m.mode).arg(i)));
+            QVERIFY2(int(t) == type && int(n) == number,
+                     qPrintable(QString("%1 index %2").arg(m.mode).arg(i)));
         }
     }
 }
@@ -353,10 +368,10 @@ void StoreTablesTest::recordLayout()
                          offsetof(EqParameter, highGain),    offsetof(EqParameter, highFreq)};
     QVERIFY(oneBytePerField(eq, sizeof(EqParameter)));
 
-    const size_t comp[] = {offsetof(CompParameter, on),        offsetof(CompParameter, linked),
-                           offsetof(CompParameter, chNum),     offsetof(CompParameter, threshold),
-                           offsetof(CompParameter, ratio),     offsetof(CompParameter, gain),
-                           offsetof(CompParameter, attack),    offsetof(CompParameter, release)};
+    const size_t comp[] = {offsetof(CompParameter, on),     offsetof(CompParameter, linked),
+                           offsetof(CompParameter, chNum),  offsetof(CompParameter, threshold),
+                           offsetof(CompParameter, ratio),  offsetof(CompParameter, gain),
+                           offsetof(CompParameter, attack), offsetof(CompParameter, release)};
     QVERIFY(oneBytePerField(comp, sizeof(CompParameter)));
 
     QCOMPARE(int(BAND_LOW_SHELF), 0);

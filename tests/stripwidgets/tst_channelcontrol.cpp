@@ -62,10 +62,28 @@ QStringList eqSends(const EqParameter &eq)
     const int on = eq.on ? 1 : 0;
     auto gain = [](uint8_t p) { return int(DataManager::exchangeEqGain(p)); };
     return {
-        QStringLiteral("4 %1 %2 1 %3 %4 255").arg(eq.chNum).arg(on).arg(gain(eq.lowGain)).arg(DataManager::exchangeEqLowFreq(eq.lowFreq)),
-        QStringLiteral("4 %1 %2 2 %3 %4 %5").arg(eq.chNum).arg(on).arg(gain(eq.lowMidGain)).arg(DataManager::exchangeEqMidFreq(eq.lowMidFreq)).arg(DataManager::exchangeEqMidq(eq.lowMidQ)),
-        QStringLiteral("4 %1 %2 3 %3 %4 %5").arg(eq.chNum).arg(on).arg(gain(eq.highMidGain)).arg(DataManager::exchangeEqMidFreq(eq.highMidFreq)).arg(DataManager::exchangeEqMidq(eq.highMidQ)),
-        QStringLiteral("4 %1 %2 4 %3 %4 255").arg(eq.chNum).arg(on).arg(gain(eq.highGain)).arg(DataManager::exchangeEqHighFreq(eq.highFreq)),
+        QStringLiteral("4 %1 %2 1 %3 %4 255")
+            .arg(eq.chNum)
+            .arg(on)
+            .arg(gain(eq.lowGain))
+            .arg(DataManager::exchangeEqLowFreq(eq.lowFreq)),
+        QStringLiteral("4 %1 %2 2 %3 %4 %5")
+            .arg(eq.chNum)
+            .arg(on)
+            .arg(gain(eq.lowMidGain))
+            .arg(DataManager::exchangeEqMidFreq(eq.lowMidFreq))
+            .arg(DataManager::exchangeEqMidq(eq.lowMidQ)),
+        QStringLiteral("4 %1 %2 3 %3 %4 %5")
+            .arg(eq.chNum)
+            .arg(on)
+            .arg(gain(eq.highMidGain))
+            .arg(DataManager::exchangeEqMidFreq(eq.highMidFreq))
+            .arg(DataManager::exchangeEqMidq(eq.highMidQ)),
+        QStringLiteral("4 %1 %2 4 %3 %4 255")
+            .arg(eq.chNum)
+            .arg(on)
+            .arg(gain(eq.highGain))
+            .arg(DataManager::exchangeEqHighFreq(eq.highFreq)),
     };
 }
 
@@ -87,12 +105,7 @@ struct Strip {
     QPushButton button;
     QString key;
     bool linked;
-    Strip(const QString &k, bool l)
-        : key(k)
-        , linked(l)
-    {
-        button.setCheckable(true);
-    }
+    Strip(const QString &k, bool l) : key(k), linked(l) { button.setCheckable(true); }
 };
 
 } // namespace
@@ -170,8 +183,10 @@ void TestChannelControl::init()
 // Records the working object's signals by name, in order, into emitted.
 QStringList TestChannelControl::signalOrder(ChannelControl &cc)
 {
-    connect(&cc, &ChannelControl::signal_setLowCutFilterEnable, this, [this] { emitted << "enable"; });
-    connect(&cc, &ChannelControl::signal_setLowCutFilterDisable, this, [this] { emitted << "disable"; });
+    connect(&cc, &ChannelControl::signal_setLowCutFilterEnable, this,
+            [this] { emitted << "enable"; });
+    connect(&cc, &ChannelControl::signal_setLowCutFilterDisable, this,
+            [this] { emitted << "disable"; });
     connect(&cc, &ChannelControl::signal_doCompressorRepaint, this, [this] { emitted << "comp"; });
     connect(&cc, &ChannelControl::signal_doEqualizerRepaint, this, [this] { emitted << "eq"; });
     return emitted;
@@ -219,10 +234,14 @@ void TestChannelControl::keys_data()
     QTest::newRow("Track10") << "Track10" << 9 << 10 << no << no;
     QTest::newRow("Spdif2") << "Spdif2" << 11 << 12 << no << no;
     QTest::newRow("Adat8") << "Adat8" << 19 << 20 << no << no;
-    QTest::newRow("Track1_2") << "Track1_2" << 0 << 1 << "Track1" << "Track2";
-    QTest::newRow("Track9_10") << "Track9_10" << 8 << 9 << "Track9" << "Track10";
-    QTest::newRow("Spdif1_2") << "Spdif1_2" << 10 << 11 << "Spdif1" << "Spdif2";
-    QTest::newRow("Adat7_8") << "Adat7_8" << 18 << 19 << "Adat7" << "Adat8";
+    QTest::newRow("Track1_2") << "Track1_2" << 0 << 1 << "Track1"
+                              << "Track2";
+    QTest::newRow("Track9_10") << "Track9_10" << 8 << 9 << "Track9"
+                               << "Track10";
+    QTest::newRow("Spdif1_2") << "Spdif1_2" << 10 << 11 << "Spdif1"
+                              << "Spdif2";
+    QTest::newRow("Adat7_8") << "Adat7_8" << 18 << 19 << "Adat7"
+                             << "Adat8";
     QTest::newRow("Master") << "Master" << 255 << 21 << no << no;
     QTest::newRow("Reverb") << "Reverb" << 255 << 22 << no << no;
     QTest::newRow("none") << "none" << 255 << 255 << no << no;
@@ -255,8 +274,9 @@ void TestChannelControl::selectReplacesSingle()
     select(cc, a, nullptr);
     signalOrder(cc);
     // The store hears of the selection after the signals.
-    connect(&cc, &ChannelControl::signal_doCompressorRepaint, this,
-            [this] { emitted << (dm.getTrackSelect(QStringLiteral("Adat3")) ? "stored" : "not stored"); });
+    connect(&cc, &ChannelControl::signal_doCompressorRepaint, this, [this] {
+        emitted << (dm.getTrackSelect(QStringLiteral("Adat3")) ? "stored" : "not stored");
+    });
     select(cc, b, &a);
     QCOMPARE(emitted, QStringList({"disable", "enable", "comp", "not stored"}));
     QCOMPARE(ChannelControl::selectedCh, QStringLiteral("Adat3"));
@@ -394,7 +414,8 @@ void TestChannelControl::eqSwitchLinkedWithLowCut()
     QCOMPARE(int(b.lowGain), 255);
     QVERIFY(a.on && b.on);
     QCOMPARE(calls.of(QStringLiteral("set_eq")), eqSends(a) + eqSends(b));
-    QCOMPARE(calls.of(QStringLiteral("set_eq")).first(), QStringLiteral("4 1 1 1 255 %1 255").arg(DataManager::exchangeEqLowFreq(16)));
+    QCOMPARE(calls.of(QStringLiteral("set_eq")).first(),
+             QStringLiteral("4 1 1 1 255 %1 255").arg(DataManager::exchangeEqLowFreq(16)));
     QVERIFY(dm.getTrackEq(QStringLiteral("Track1_2")));
 
     calls.clear();
@@ -418,7 +439,8 @@ void TestChannelControl::eqSwitchSecondChannelStaysInItsPair()
     cc.clicked_eq(true);
     cc.clicked_comp(true);
     QCOMPARE(bytes(ChannelControl::eqParam(2)), bytes(next));
-    QCOMPARE(bandsOf(calls.of(QStringLiteral("set_eq"))), QStringList({"2:1", "2:2", "2:3", "2:4"}));
+    QCOMPARE(bandsOf(calls.of(QStringLiteral("set_eq"))),
+             QStringList({"2:1", "2:2", "2:3", "2:4"}));
     QCOMPARE(calls.of(QStringLiteral("set_comp")).size(), 1);
 }
 
@@ -429,11 +451,16 @@ void TestChannelControl::eqSwitchRepaint_data()
     QTest::addColumn<QString>("trackKey");
     QTest::addColumn<QString>("stTrackKey");
     QTest::addColumn<bool>("repaint");
-    QTest::newRow("selected channel") << "Track5" << 0 << "Track5" << "" << true;
-    QTest::newRow("other channel") << "Track6" << 0 << "Track5" << "" << false;
-    QTest::newRow("selected pair") << "Track5_6" << 2 << "" << "Track5_6" << true;
-    QTest::newRow("pair call, trackKey selected") << "Track5" << 2 << "Track5" << "Track5_6" << true;
-    QTest::newRow("nothing selected") << "" << 0 << "Track5" << "" << false;
+    QTest::newRow("selected channel") << "Track5" << 0 << "Track5"
+                                      << "" << true;
+    QTest::newRow("other channel") << "Track6" << 0 << "Track5"
+                                   << "" << false;
+    QTest::newRow("selected pair") << "Track5_6" << 2 << ""
+                                   << "Track5_6" << true;
+    QTest::newRow("pair call, trackKey selected") << "Track5" << 2 << "Track5"
+                                                  << "Track5_6" << true;
+    QTest::newRow("nothing selected") << "" << 0 << "Track5"
+                                      << "" << false;
 }
 
 void TestChannelControl::eqSwitchRepaint()
@@ -536,7 +563,8 @@ void TestChannelControl::lowCutWhileEqOff()
     QVERIFY(ChannelControl::eqParam(4).lowCut);
     QVERIFY(dm.getEqLowCutFilter(QStringLiteral("Track5")));
     cc.clicked_eq(true);
-    QCOMPARE(calls.of(QStringLiteral("set_eq")).first().section(QLatin1Char(' '), 4, 4), QStringLiteral("255"));
+    QCOMPARE(calls.of(QStringLiteral("set_eq")).first().section(QLatin1Char(' '), 4, 4),
+             QStringLiteral("255"));
 }
 
 // The fault this guards against: low cut on with the EQ on, EQ off, low cut
@@ -553,7 +581,8 @@ void TestChannelControl::lowCutOffWhileEqOffThenEqOn()
     QCOMPARE(int(ChannelControl::eqParam(4).lowGain), 0);
     calls.clear();
     cc.clicked_eq(true);
-    QCOMPARE(calls.of(QStringLiteral("set_eq")).first(), QStringLiteral("4 5 1 1 0 %1 255").arg(DataManager::exchangeEqLowFreq(36)));
+    QCOMPARE(calls.of(QStringLiteral("set_eq")).first(),
+             QStringLiteral("4 5 1 1 0 %1 255").arg(DataManager::exchangeEqLowFreq(36)));
 }
 
 void TestChannelControl::lowCutOffWhileEqOn()
@@ -568,7 +597,9 @@ void TestChannelControl::lowCutOffWhileEqOn()
     cc.clicked_lcf(false);
     QCOMPARE(int(ChannelControl::eqParam(8).lowGain), 0);
     QVERIFY(!ChannelControl::eqParam(8).lowCut);
-    QCOMPARE(calls.of(QStringLiteral("set_eq")), QStringList{QStringLiteral("4 9 1 1 0 %1 255").arg(DataManager::exchangeEqLowFreq(36))});
+    QCOMPARE(
+        calls.of(QStringLiteral("set_eq")),
+        QStringList{QStringLiteral("4 9 1 1 0 %1 255").arg(DataManager::exchangeEqLowFreq(36))});
     QVERIFY(!dm.getEqLowCutFilter(QStringLiteral("Track9")));
     QVERIFY(isStored(QStringLiteral("Track9"), QStringLiteral("EqLowCutFilter")));
 }
@@ -616,8 +647,10 @@ const EqSetterRow kEqSetters[] = {
     {"low-mid gain", &ChannelControl::setEqParamLowMidGain, offsetof(EqParameter, lowMidGain), 2},
     {"low-mid freq", &ChannelControl::setEqParamLowMidFreq, offsetof(EqParameter, lowMidFreq), 2},
     {"low-mid Q", &ChannelControl::setEqParamLowMidQ, offsetof(EqParameter, lowMidQ), 2},
-    {"high-mid gain", &ChannelControl::setEqParamHighMidGain, offsetof(EqParameter, highMidGain), 3},
-    {"high-mid freq", &ChannelControl::setEqParamHighMidFreq, offsetof(EqParameter, highMidFreq), 3},
+    {"high-mid gain", &ChannelControl::setEqParamHighMidGain, offsetof(EqParameter, highMidGain),
+     3},
+    {"high-mid freq", &ChannelControl::setEqParamHighMidFreq, offsetof(EqParameter, highMidFreq),
+     3},
     {"high-mid Q", &ChannelControl::setEqParamHighMidQ, offsetof(EqParameter, highMidQ), 3},
     {"high gain", &ChannelControl::setEqParamHighGain, offsetof(EqParameter, highGain), 4},
     {"high freq", &ChannelControl::setEqParamHighFreq, offsetof(EqParameter, highFreq), 4},
@@ -645,7 +678,9 @@ void TestChannelControl::eqSetters()
         if (other.band == band)
             bandFields << int(other.field);
     }
-    auto byteAt = [](const EqParameter &eq, int offset) { return int(reinterpret_cast<const uint8_t *>(&eq)[offset]); };
+    auto byteAt = [](const EqParameter &eq, int offset) {
+        return int(reinterpret_cast<const uint8_t *>(&eq)[offset]);
+    };
 
     // Unlinked, EQ off: the value and the channel number, nothing sent.
     EqParameter blank = eqRecord(0, 1);
@@ -659,7 +694,8 @@ void TestChannelControl::eqSetters()
     // EQ on: exactly one send, of the setter's band.
     ChannelControl::setEqParam(4, eqRecord(5, 1, true));
     set(5, 98);
-    QCOMPARE(bandsOf(calls.of(QStringLiteral("set_eq"))), QStringList{QStringLiteral("5:%1").arg(band)});
+    QCOMPARE(bandsOf(calls.of(QStringLiteral("set_eq"))),
+             QStringList{QStringLiteral("5:%1").arg(band)});
     calls.clear();
 
     // Linked pair 5/6, first row off, second on: only the second is sent, and
@@ -668,13 +704,20 @@ void TestChannelControl::eqSetters()
     const EqParameter secondBefore = eqRecord(6, 50, true);
     ChannelControl::setEqParam(5, secondBefore);
     ChannelControl::setLinkedCh(LINK_TRACK5_6, true); // copies row 4 into row 5
-    ChannelControl::setEqParam(5, [&] { EqParameter e = secondBefore; e.linked = true; return e; }());
+    ChannelControl::setEqParam(5, [&] {
+        EqParameter e = secondBefore;
+        e.linked = true;
+        return e;
+    }());
     set(5, 97);
     const EqParameter first = ChannelControl::eqParam(4), second = ChannelControl::eqParam(5);
-    QCOMPARE(bandsOf(calls.of(QStringLiteral("set_eq"))), QStringList{QStringLiteral("6:%1").arg(band)});
+    QCOMPARE(bandsOf(calls.of(QStringLiteral("set_eq"))),
+             QStringList{QStringLiteral("6:%1").arg(band)});
     QCOMPARE(int(second.chNum), 6);
-    for (int offset = int(offsetof(EqParameter, lowGain)); offset < int(sizeof(EqParameter)); ++offset) {
-        const int expected = bandFields.contains(offset) ? byteAt(first, offset) : byteAt(secondBefore, offset);
+    for (int offset = int(offsetof(EqParameter, lowGain)); offset < int(sizeof(EqParameter));
+         ++offset) {
+        const int expected =
+            bandFields.contains(offset) ? byteAt(first, offset) : byteAt(secondBefore, offset);
         QCOMPARE(byteAt(second, offset), expected);
     }
     QCOMPARE(byteAt(second, field), 97);
@@ -685,7 +728,11 @@ void TestChannelControl::compSetterLinkedCopiesAll()
     ChannelControl::setCompParam(16, compRecord(17, 10, true));
     ChannelControl::setCompParam(17, compRecord(18, 70, true));
     ChannelControl::setLinkedCh(LINK_ADAT5_6, true);
-    ChannelControl::setCompParam(16, [] { CompParameter c = compRecord(17, 20, true); c.linked = true; return c; }());
+    ChannelControl::setCompParam(16, [] {
+        CompParameter c = compRecord(17, 20, true);
+        c.linked = true;
+        return c;
+    }());
     ChannelControl::setCompParamRatio(17, 90);
     const CompParameter a = ChannelControl::compParam(16), b = ChannelControl::compParam(17);
     QCOMPARE(int(a.ratio), 90);
@@ -785,8 +832,8 @@ void TestChannelControl::linking()
     const EqParameter la = ChannelControl::eqParam(14), lb = ChannelControl::eqParam(15);
     QVERIFY(la.linked && lb.linked);
     QVERIFY(lb.on);
-    QVERIFY(lb.lowCut);               // kept
-    QCOMPARE(int(lb.chNum), 16);      // kept
+    QVERIFY(lb.lowCut);          // kept
+    QCOMPARE(int(lb.chNum), 16); // kept
     QCOMPARE(bytes(lb).mid(4), bytes(la).mid(4));
     const CompParameter ca = ChannelControl::compParam(14), cb = ChannelControl::compParam(15);
     QVERIFY(ca.linked && cb.linked && cb.on);

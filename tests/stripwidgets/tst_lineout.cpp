@@ -53,7 +53,8 @@ void TestLineOut::digitalMixer_data()
 {
     QTest::addColumn<int>("source");
     QTest::addColumn<QString>("picture");
-    const char *const named[] = {"mauster-L", "mauster-R", "aux1", "aux2", "aux3", "aux4", "solo-L", "solo-R"};
+    const char *const named[] = {"mauster-L", "mauster-R", "aux1",   "aux2",
+                                 "aux3",      "aux4",      "solo-L", "solo-R"};
     for (int i = 0; i < 8; ++i)
         QTest::addRow("%d %s", i, named[i]) << i << kDm.arg(QLatin1String(named[i]));
 }
@@ -74,7 +75,9 @@ void TestLineOut::picturesDiffer()
     for (bool mixer : {false, true}) {
         QList<QImage> seen;
         for (int i = 0; i < (mixer ? 8 : 26); ++i)
-            seen << QPixmap(mixer ? LineOut::digitalMixerPicture(i) : LineOut::audioInterfacePicture(i)).toImage();
+            seen << QPixmap(mixer ? LineOut::digitalMixerPicture(i)
+                                  : LineOut::audioInterfacePicture(i))
+                        .toImage();
         for (int i = 0; i < seen.size(); ++i) {
             QVERIFY(!seen[i].isNull());
             for (int j = i + 1; j < seen.size(); ++j)

@@ -19,7 +19,8 @@ namespace {
 
 void sendMouse(QWidget *w, QEvent::Type type, QPointF screen)
 {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent e(type, QPointF(3.5, 4.5), screen, Qt::LeftButton, held, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &e);
 }
@@ -99,7 +100,10 @@ struct PanRig {
     {
         sendMouse(on ? on : knob, QEvent::MouseButtonPress, QPointF(x, 80.5));
     }
-    void move(qreal x, PanControl *on = nullptr) { sendMouse(on ? on : knob, QEvent::MouseMove, QPointF(x, 80.5)); }
+    void move(qreal x, PanControl *on = nullptr)
+    {
+        sendMouse(on ? on : knob, QEvent::MouseMove, QPointF(x, 80.5));
+    }
     int position() const { return knob->geometry().x(); }
 };
 
@@ -166,11 +170,13 @@ void TestStripKnobs::widgetSignals_data()
     QTest::addColumn<QString>("widget");
     QTest::addColumn<QStringList>("signalList");
     QTest::newRow("fader") << "fader"
-                           << QStringList({"Faderknob_Pressed(QMouseEvent*)", "Faderknob_Moved(QMouseEvent*)",
+                           << QStringList({"Faderknob_Pressed(QMouseEvent*)",
+                                           "Faderknob_Moved(QMouseEvent*)",
                                            "Faderknob_DoubleClicked()"});
     QTest::newRow("pan") << "PanControl"
-                         << QStringList({"panknob_Pressed(QMouseEvent*)", "panknob_Moved(QMouseEvent*)",
-                                         "panknob_Released()", "panknob_DoubleClicked()"});
+                         << QStringList({"panknob_Pressed(QMouseEvent*)",
+                                         "panknob_Moved(QMouseEvent*)", "panknob_Released()",
+                                         "panknob_DoubleClicked()"});
 }
 
 // The main window connects to these by name and argument type; their order is
@@ -179,7 +185,8 @@ void TestStripKnobs::widgetSignals()
 {
     QFETCH(QString, widget);
     QFETCH(QStringList, signalList);
-    const QMetaObject &meta = widget == QLatin1String("fader") ? fader::staticMetaObject : PanControl::staticMetaObject;
+    const QMetaObject &meta =
+        widget == QLatin1String("fader") ? fader::staticMetaObject : PanControl::staticMetaObject;
     QCOMPARE(QString::fromLatin1(meta.className()), widget);
     QCOMPARE(QString::fromLatin1(meta.superClass()->className()), QStringLiteral("QLabel"));
     QCOMPARE(ownMethods(meta, QMetaMethod::Signal), signalList);
@@ -192,14 +199,19 @@ void TestStripKnobs::mouseEventsBecomeSignals_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("signalName"); // empty: no signal
     QTest::addColumn<bool>("carriesEvent");
-    QTest::newRow("fader press") << true << int(QEvent::MouseButtonPress) << "Faderknob_Pressed" << true;
+    QTest::newRow("fader press") << true << int(QEvent::MouseButtonPress) << "Faderknob_Pressed"
+                                 << true;
     QTest::newRow("fader move") << true << int(QEvent::MouseMove) << "Faderknob_Moved" << true;
-    QTest::newRow("fader double click") << true << int(QEvent::MouseButtonDblClick) << "Faderknob_DoubleClicked" << false;
+    QTest::newRow("fader double click")
+        << true << int(QEvent::MouseButtonDblClick) << "Faderknob_DoubleClicked" << false;
     QTest::newRow("fader release") << true << int(QEvent::MouseButtonRelease) << "" << false;
-    QTest::newRow("pan press") << false << int(QEvent::MouseButtonPress) << "panknob_Pressed" << true;
+    QTest::newRow("pan press") << false << int(QEvent::MouseButtonPress) << "panknob_Pressed"
+                               << true;
     QTest::newRow("pan move") << false << int(QEvent::MouseMove) << "panknob_Moved" << true;
-    QTest::newRow("pan release") << false << int(QEvent::MouseButtonRelease) << "panknob_Released" << false;
-    QTest::newRow("pan double click") << false << int(QEvent::MouseButtonDblClick) << "panknob_DoubleClicked" << false;
+    QTest::newRow("pan release") << false << int(QEvent::MouseButtonRelease) << "panknob_Released"
+                                 << false;
+    QTest::newRow("pan double click")
+        << false << int(QEvent::MouseButtonDblClick) << "panknob_DoubleClicked" << false;
 }
 
 // Each mouse event gives exactly its one signal, with the event itself where
@@ -225,8 +237,10 @@ void TestStripKnobs::mouseEventsBecomeSignals()
         spies << QSharedPointer<QSignalSpy>::create(knob, m);
         names << QString::fromLatin1(m.name());
     }
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent e(QEvent::Type(type), QPointF(2, 2), QPointF(40, 50), Qt::LeftButton, held, Qt::NoModifier);
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(QEvent::Type(type), QPointF(2, 2), QPointF(40, 50), Qt::LeftButton, held,
+                  Qt::NoModifier);
     QCoreApplication::sendEvent(knob, &e);
     // The fader leaves its release to QLabel.
     QCOMPARE(e.isAccepted(), !signalName.isEmpty());
@@ -249,7 +263,8 @@ void TestStripKnobs::faderTextTable()
     // -11 .. -20 alternate one and two positions, starting with one.
     for (int db = -11; db >= -20; --db)
         runs.append({db, (db % 2) ? 1 : 2});
-    runs += {{-21, 1}, {-22, 2}, {-23, 2}, {-24, 1}, {-25, 2}, {-26, 1}, {-27, 2}, {-28, 2}, {-29, 1}};
+    runs +=
+        {{-21, 1}, {-22, 2}, {-23, 2}, {-24, 1}, {-25, 2}, {-26, 1}, {-27, 2}, {-28, 2}, {-29, 1}};
     for (int db = -30; db >= -41; --db)
         runs.append({db, 1});
     for (int db : {-43, -44, -45, -46, -48, -49, -50, -51, -53, -54, -55, -56, -58, -59, -60})
@@ -260,8 +275,9 @@ void TestStripKnobs::faderTextTable()
 
     QStringList expected;
     for (const auto &run : runs) {
-        const QString text = run.first == 999 ? QStringLiteral("-infinity")
-                                              : QStringLiteral("%1 dB").arg(run.first, 3, 10, QLatin1Char(' '));
+        const QString text = run.first == 999
+                                 ? QStringLiteral("-infinity")
+                                 : QStringLiteral("%1 dB").arg(run.first, 3, 10, QLatin1Char(' '));
         for (int i = 0; i < run.second; ++i)
             expected << text;
     }
@@ -277,14 +293,41 @@ void TestStripKnobs::faderText_data()
     QTest::addColumn<int>("pos");
     QTest::addColumn<QString>("text");
     const QList<QPair<int, const char *>> rows = {
-        {352, "  6 dB"}, {353, "  6 dB"}, {354, "  5 dB"}, {361, "  2 dB"}, {362, "  1 dB"},
-        {363, "  1 dB"}, {364, "  1 dB"}, {365, "  0 dB"}, {366, "  0 dB"}, {367, " -1 dB"},
-        {386, "-10 dB"}, {387, "-11 dB"}, {388, "-12 dB"}, {389, "-12 dB"}, {401, "-20 dB"},
-        {402, "-21 dB"}, {415, "-29 dB"}, {416, "-30 dB"}, {427, "-41 dB"}, {428, "-43 dB"},
-        {431, "-46 dB"}, {432, "-48 dB"}, {439, "-56 dB"}, {440, "-58 dB"}, {442, "-60 dB"},
-        {443, "-64 dB"}, {444, "-68 dB"}, {451, "-96 dB"}, {452, "-infinity"}, {453, "-infinity"},
+        {352, "  6 dB"},
+        {353, "  6 dB"},
+        {354, "  5 dB"},
+        {361, "  2 dB"},
+        {362, "  1 dB"},
+        {363, "  1 dB"},
+        {364, "  1 dB"},
+        {365, "  0 dB"},
+        {366, "  0 dB"},
+        {367, " -1 dB"},
+        {386, "-10 dB"},
+        {387, "-11 dB"},
+        {388, "-12 dB"},
+        {389, "-12 dB"},
+        {401, "-20 dB"},
+        {402, "-21 dB"},
+        {415, "-29 dB"},
+        {416, "-30 dB"},
+        {427, "-41 dB"},
+        {428, "-43 dB"},
+        {431, "-46 dB"},
+        {432, "-48 dB"},
+        {439, "-56 dB"},
+        {440, "-58 dB"},
+        {442, "-60 dB"},
+        {443, "-64 dB"},
+        {444, "-68 dB"},
+        {451, "-96 dB"},
+        {452, "-infinity"},
+        {453, "-infinity"},
         // Outside the travel (no caller does it): the nearest end's text.
-        {351, "  6 dB"}, {-1, "  6 dB"}, {454, "-infinity"}, {70000, "-infinity"},
+        {351, "  6 dB"},
+        {-1, "  6 dB"},
+        {454, "-infinity"},
+        {70000, "-infinity"},
     };
     for (const auto &r : rows)
         QTest::addRow("%d", r.first) << r.first << QString::fromLatin1(r.second);
@@ -478,9 +521,9 @@ void TestStripKnobs::panText_data()
     QTest::addColumn<int>("pos");
     QTest::addColumn<QString>("text");
     const QList<QPair<int, const char *>> rows = {
-        {0, "L20"}, {1, "L19"}, {19, "L1"}, {20, "C"}, {21, "R1"}, {40, "R20"}, {41, "Error"},
-        {58, "Error"}, {59, "L20"}, {78, "L1"}, {79, "C"}, {80, "R1"}, {99, "R20"}, {100, "Error"},
-        {-1, "Error"},
+        {0, "L20"},  {1, "L19"},    {19, "L1"},    {20, "C"},      {21, "R1"},
+        {40, "R20"}, {41, "Error"}, {58, "Error"}, {59, "L20"},    {78, "L1"},
+        {79, "C"},   {80, "R1"},    {99, "R20"},   {100, "Error"}, {-1, "Error"},
     };
     for (const auto &r : rows)
         QTest::addRow("%d", r.first) << r.first << QString::fromLatin1(r.second);
@@ -547,11 +590,16 @@ void TestStripKnobs::panRanges_data()
     QTest::addColumn<int>("pos");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("send");
-    QTest::newRow("second, far left") << 1 << "Adat2" << -300 << 59 << "L20" << "4 14 129";
-    QTest::newRow("second, far right") << 1 << "Adat2" << 300 << 99 << "R20" << "4 14 127";
-    QTest::newRow("first, far right") << 0 << "Track7" << 300 << 40 << "R20" << "4 7 127";
-    QTest::newRow("first, far left") << 0 << "Track7" << -15 << 5 << "L15" << "4 7 161";
-    QTest::newRow("second, half right") << 1 << "Spdif2" << 10 << 89 << "R10" << "4 12 64";
+    QTest::newRow("second, far left") << 1 << "Adat2" << -300 << 59 << "L20"
+                                      << "4 14 129";
+    QTest::newRow("second, far right") << 1 << "Adat2" << 300 << 99 << "R20"
+                                       << "4 14 127";
+    QTest::newRow("first, far right") << 0 << "Track7" << 300 << 40 << "R20"
+                                      << "4 7 127";
+    QTest::newRow("first, far left") << 0 << "Track7" << -15 << 5 << "L15"
+                                     << "4 7 161";
+    QTest::newRow("second, half right") << 1 << "Spdif2" << 10 << 89 << "R10"
+                                        << "4 12 64";
 }
 
 // A drag from the centre; travel beyond an end is lost, the knob stays there.

@@ -54,7 +54,8 @@ void TestUsbStress::plugAndUnplugWhileTransferring()
     // The GUI side: units come and go, some are destroyed while selected.
     std::vector<std::unique_ptr<SimUnit>> units;
     // Rounds go on until the worker has made enough transfers to race them.
-    for (int round = 0; round < 400 || (sent.load() + failed.load() < 3000 && round < 200000); ++round) {
+    for (int round = 0; round < 400 || (sent.load() + failed.load() < 3000 && round < 200000);
+         ++round) {
         if (units.size() < 3 || (round % 3 == 0 && units.size() < 6)) { // fewer than ten slots
             units.push_back(std::make_unique<SimUnit>());
             units.back()->plug();

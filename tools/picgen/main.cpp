@@ -19,44 +19,49 @@
 
 namespace {
 
-bool writeQrc(const QString& outDir) {
-  QSaveFile f(outDir + QStringLiteral("/kxresources.qrc"));
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
-  QTextStream s(&f);
-  s << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
-  for (const PictureSpec& p : kxPictureTable())
-    s << "  <file>" << QString::fromStdString(p.path) << "</file>\n";
-  s << "  <file>Resource/LICENSE.txt</file>\n";
-  s << "</qresource>\n</RCC>\n";
-  s.flush();
-  return f.commit();
+bool writeQrc(const QString &outDir)
+{
+    QSaveFile f(outDir + QStringLiteral("/kxresources.qrc"));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream s(&f);
+    s << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
+    for (const PictureSpec &p : kxPictureTable())
+        s << "  <file>" << QString::fromStdString(p.path) << "</file>\n";
+    s << "  <file>Resource/LICENSE.txt</file>\n";
+    s << "</qresource>\n</RCC>\n";
+    s.flush();
+    return f.commit();
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  const QStringList args = app.arguments();
-  const int at = args.indexOf(QStringLiteral("--out"));
-  if (at < 0 || at + 1 >= args.size()) {
-    std::fprintf(stderr, "usage: kx-picgen --out <dir>\n");
-    return 2;
-  }
-  const QString outDir = args.at(at + 1);
-  int failures = 0;
-  for (const PictureSpec& spec : kxPictureTable()) {
-    const QString path = outDir + QLatin1Char('/') + QString::fromStdString(spec.path);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    // Fixed compression keeps the tool fast and its output reproducible.
-    if (!kx::drawPicture(spec).save(path, "PNG", 50)) {
-      std::fprintf(stderr, "kx-picgen: cannot write %s\n", qPrintable(path));
-      ++failures;
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const int at = args.indexOf(QStringLiteral("--out"));
+    if (at < 0 || at + 1 >= args.size()) {
+        std::fprintf(stderr, "usage: kx-picgen --out <dir>\n");
+        return 2;
     }
-  }
-  if (!writeQrc(outDir)) {
-    std::fprintf(stderr, "kx-picgen: cannot write the resource list in %s\n", qPrintable(outDir));
-    ++failures;
-  }
-  return failures == 0 ? 0 : 1;
+    const QString outDir = args.at(at + 1);
+    int failures = 0;
+    for (const PictureSpec &spec : kxPictureTable()) {
+        const QString path = outDir + QLatin1Char('/') + QString::fromStdString(spec.path);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        // Fixed compression keeps the tool fast and its output reproducible.
+        if (!kx::drawPicture(spec).save(path, "PNG", 50)) {
+            std::fprintf(stderr, "kx-picgen: cannot write %s\n", qPrintable(path));
+            ++failures;
+        }
+    }
+    if (!writeQrc(outDir)) {
+        std::fprintf(stderr, "kx-picgen: cannot write the resource list in %s\n",
+                     qPrintable(outDir));
+        ++failures;
+    }
+    return failures == 0 ? 0 : 1;
 }

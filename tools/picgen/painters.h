@@ -13,20 +13,20 @@ namespace kx {
 
 // Draws one row of the picture table at its size. Opaque rows come back
 // without alpha channel.
-QImage drawPicture(const PictureSpec& spec);
+QImage drawPicture(const PictureSpec &spec);
 
 // Strip backgrounds, return panel (painters.cpp).
-void paintStrip(QPainter& p, int width, int height, int style);
-void paintReturnPanel(QPainter& p, bool disabled);
-void paintIcon(QPainter& p, const QRect& r);
+void paintStrip(QPainter &p, int width, int height, int style);
+void paintReturnPanel(QPainter &p, bool disabled);
+void paintIcon(QPainter &p, const QRect &r);
 
 // Page-sized pictures (pages.cpp).
-void paintPage(QPainter& p, int style);
-void paintEffectCover(QPainter& p, const QString& notice);
-void paintRearPanel(QPainter& p, int width, int height);
+void paintPage(QPainter &p, int style);
+void paintEffectCover(QPainter &p, const QString &notice);
+void paintRearPanel(QPainter &p, int width, int height);
 // "Computer out to stereo bus" diagram in the 400 x 56 box at r.
-void paintStereoBus(QPainter& p, const QRect& r, bool on);
+void paintStereoBus(QPainter &p, const QRect &r, bool on);
 
-}  // namespace kx
+} // namespace kx
 
 #endif

@@ -6,31 +6,34 @@
 namespace {
 
 // Accent colours (0xRRGGBB).
-constexpr unsigned kCyan = 0x29DFFF;     // effect on: also the compressor graph's "on" colour
-constexpr unsigned kGrey = 0xA0A0A0;     // effect off
-constexpr unsigned kDim = 0x505050;      // nothing selected
-constexpr unsigned kAmber = 0xFFAA00;    // value texts, phase
-constexpr unsigned kYellow = 0xFFD21E;   // solo
-constexpr unsigned kRed = 0xFF3B30;      // mute, clip
-constexpr unsigned kBlue = 0x4DA3FF;     // link
-constexpr unsigned kGreen = 0x46D26E;    // pre-fader
-constexpr unsigned kOrange = 0xFF8C1A;   // post-fader
-constexpr unsigned kWhite = 0xE8EAEE;    // master routes
-constexpr unsigned kPlain = 0xC8CCD4;    // unlit captions
+constexpr unsigned kCyan = 0x29DFFF;   // effect on: also the compressor graph's "on" colour
+constexpr unsigned kGrey = 0xA0A0A0;   // effect off
+constexpr unsigned kDim = 0x505050;    // nothing selected
+constexpr unsigned kAmber = 0xFFAA00;  // value texts, phase
+constexpr unsigned kYellow = 0xFFD21E; // solo
+constexpr unsigned kRed = 0xFF3B30;    // mute, clip
+constexpr unsigned kBlue = 0x4DA3FF;   // link
+constexpr unsigned kGreen = 0x46D26E;  // pre-fader
+constexpr unsigned kOrange = 0xFF8C1A; // post-fader
+constexpr unsigned kWhite = 0xE8EAEE;  // master routes
+constexpr unsigned kPlain = 0xC8CCD4;  // unlit captions
 
-std::string clockName(int hhmm) { return std::to_string(hhmm); }
+std::string clockName(int hhmm)
+{
+    return std::to_string(hhmm);
+}
 
 // Single pictures: path below "Resource/", width, height, kind, opaque, text,
 // param, accent colour. Families that repeat per channel, clock time or
 // route are added by the loops in buildTable().
 struct Row {
-  const char* path;
-  int w, h;
-  PicKind kind;
-  bool opaque;
-  const char* text;
-  int param;
-  unsigned rgb;
+    const char *path;
+    int w, h;
+    PicKind kind;
+    bool opaque;
+    const char *text;
+    int param;
+    unsigned rgb;
 };
 
 const Row kSingles[] = {
@@ -50,20 +53,25 @@ const Row kSingles[] = {
     {"Tova_output_M-Pre_D_2xfs.png", 1260, 700, PicKind::Page, true, "", PageMicPre + 4, kCyan},
     {"Tova_output_M-Pre_D_4xfs.png", 1260, 700, PicKind::Page, true, "", PageMicPre + 5, kCyan},
     // The editors' band (page y 41..155), shown over the editors at 176.4/192 kHz.
-    {"Tova_mixer_disable.png", 1260, 115, PicKind::EffectCover, true, "EFFECTS ARE NOT AVAILABLE AT 176.4 / 192 kHz", 0, kGrey},
+    {"Tova_mixer_disable.png", 1260, 115, PicKind::EffectCover, true,
+     "EFFECTS ARE NOT AVAILABLE AT 176.4 / 192 kHz", 0, kGrey},
     {"Rear.png", 1260, 206, PicKind::RearPanel, true, "", 0, kCyan},
     {"ComputerOut_OFF.png", 400, 56, PicKind::StereoBusOff, true, "", 0, kGrey},
 
     // Operating mode field (200 x 18 label on the Mixer and Interface pages).
-    {"track/mode/mode_audio-interface.png", 200, 18, PicKind::Button, true, "AUDIO INTERFACE", BtnSelectOn, kCyan},
-    {"track/mode/mode_digital-mixer.png", 200, 18, PicKind::Button, true, "DIGITAL MIXER", BtnSelectOn, kGreen},
-    {"track/mode/mode_mic-preamp.png", 200, 18, PicKind::Button, true, "MIC PREAMP", BtnSelectOn, kAmber},
+    {"track/mode/mode_audio-interface.png", 200, 18, PicKind::Button, true, "AUDIO INTERFACE",
+     BtnSelectOn, kCyan},
+    {"track/mode/mode_digital-mixer.png", 200, 18, PicKind::Button, true, "DIGITAL MIXER",
+     BtnSelectOn, kGreen},
+    {"track/mode/mode_mic-preamp.png", 200, 18, PicKind::Button, true, "MIC PREAMP", BtnSelectOn,
+     kAmber},
 
     // Strip backgrounds: 58 x 511 single, 117 x 511 linked, 74 x 435 master.
     {"track/Tova_track.png", 58, 511, PicKind::Strip, true, "", StripMono, kCyan},
     {"track/Tova_track_s.png", 58, 511, PicKind::Strip, true, "", StripMono | StripSelected, kCyan},
     {"track/Tova_LINK.png", 117, 511, PicKind::Strip, true, "", StripLinked, kCyan},
-    {"track/Tova_LINK_s.png", 117, 511, PicKind::Strip, true, "", StripLinked | StripSelected, kCyan},
+    {"track/Tova_LINK_s.png", 117, 511, PicKind::Strip, true, "", StripLinked | StripSelected,
+     kCyan},
     {"track/Tova_master.png", 74, 435, PicKind::Strip, true, "", StripMaster, kCyan},
     {"track/return.png", 74, 91, PicKind::ReturnPanel, true, "", 0, kCyan},
     {"track/return_disable.png", 74, 91, PicKind::ReturnPanel, true, "", 1, kGrey},
@@ -120,15 +128,17 @@ const Row kSingles[] = {
 // Select buttons: file stem, caption; single (50 x 15) and linked (84 x 15)
 // forms, each unselected and selected ("_s").
 struct SelectRow {
-  const char* stem;
-  const char* caption;
+    const char *stem;
+    const char *caption;
 };
 const SelectRow kSelectSingle[] = {
-    {"M_INST1", "M/INST 1"}, {"M_INST2", "M/INST 2"}, {"M_LINE3", "M/LINE 3"}, {"M_LINE4", "M/LINE 4"},
-    {"M_LINE5", "M/LINE 5"}, {"M_LINE6", "M/LINE 6"}, {"M_LINE7", "M/LINE 7"}, {"M_LINE8", "M/LINE 8"},
-    {"LINE9", "LINE 9"},     {"LINE10", "LINE 10"},   {"COAX1", "COAX 1"},     {"COAX2", "COAX 2"},
-    {"OPT1", "OPT 1"},       {"OPT2", "OPT 2"},       {"OPT3", "OPT 3"},       {"OPT4", "OPT 4"},
-    {"OPT5", "OPT 5"},       {"OPT6", "OPT 6"},       {"OPT7", "OPT 7"},       {"OPT8", "OPT 8"},
+    {"M_INST1", "M/INST 1"}, {"M_INST2", "M/INST 2"}, {"M_LINE3", "M/LINE 3"},
+    {"M_LINE4", "M/LINE 4"}, {"M_LINE5", "M/LINE 5"}, {"M_LINE6", "M/LINE 6"},
+    {"M_LINE7", "M/LINE 7"}, {"M_LINE8", "M/LINE 8"}, {"LINE9", "LINE 9"},
+    {"LINE10", "LINE 10"},   {"COAX1", "COAX 1"},     {"COAX2", "COAX 2"},
+    {"OPT1", "OPT 1"},       {"OPT2", "OPT 2"},       {"OPT3", "OPT 3"},
+    {"OPT4", "OPT 4"},       {"OPT5", "OPT 5"},       {"OPT6", "OPT 6"},
+    {"OPT7", "OPT 7"},       {"OPT8", "OPT 8"},
 };
 const SelectRow kSelectLinked[] = {
     {"M_INST1-2", "M/INST 1-2"}, {"M_LINE3-4", "M/LINE 3-4"}, {"M_LINE5-6", "M/LINE 5-6"},
@@ -139,120 +149,141 @@ const SelectRow kSelectLinked[] = {
 
 // Route arrows: file suffix and colour per source index.
 struct RouteRow {
-  const char* suffix;
-  unsigned rgb;
+    const char *suffix;
+    unsigned rgb;
 };
 const RouteRow kRoutesMixer[] = {
-    {"mauster-L", kWhite}, {"mauster-R", kWhite}, {"aux1", kAmber}, {"aux2", kAmber},
+    {"mauster-L", kWhite}, {"mauster-R", kWhite}, {"aux1", kAmber},   {"aux2", kAmber},
     {"aux3", kAmber},      {"aux4", kAmber},      {"solo-L", kGreen}, {"solo-R", kGreen},
 };
 
 constexpr int kArrowHeight = 17;
 
-void add(std::vector<PictureSpec>& t, const std::string& path, int w, int h, PicKind kind, bool opaque,
-         const std::string& text, int param, unsigned rgb) {
-  t.push_back(PictureSpec{"Resource/" + path, w, h, kind, opaque, text, param, rgb});
+void add(std::vector<PictureSpec> &t, const std::string &path, int w, int h, PicKind kind,
+         bool opaque, const std::string &text, int param, unsigned rgb)
+{
+    t.push_back(PictureSpec{"Resource/" + path, w, h, kind, opaque, text, param, rgb});
 }
 
-std::vector<PictureSpec> buildTable() {
-  std::vector<PictureSpec> t;
-  for (const Row& r : kSingles)
-    add(t, r.path, r.w, r.h, r.kind, r.opaque, r.text, r.param, r.rgb);
+std::vector<PictureSpec> buildTable()
+{
+    std::vector<PictureSpec> t;
+    for (const Row &r : kSingles)
+        add(t, r.path, r.w, r.h, r.kind, r.opaque, r.text, r.param, r.rgb);
 
-  // Effect knobs (18 x 18) and send knobs (26 x 26), one per clock time.
-  for (int c : kxKnobClockTimes()) {
-    add(t, "track/knob_s/knob-s_" + clockName(c) + ".png", 18, 18, PicKind::Knob, false, "", c, kCyan);
-    add(t, "track/knob_send/knob_L_" + clockName(c) + ".png", 26, 26, PicKind::Knob, false, "", c, kAmber);
-  }
-
-  for (const SelectRow& s : kSelectSingle) {
-    add(t, std::string("track/select/") + s.stem + ".png", 50, 15, PicKind::Button, true, s.caption, BtnSelectOff, kCyan);
-    add(t, std::string("track/select/") + s.stem + "_s.png", 50, 15, PicKind::Button, true, s.caption, BtnSelectOn, kCyan);
-  }
-  for (const SelectRow& s : kSelectLinked) {
-    add(t, std::string("track/select_LINK/") + s.stem + ".png", 84, 15, PicKind::Button, true, s.caption, BtnSelectOff, kCyan);
-    add(t, std::string("track/select_LINK/") + s.stem + "_s.png", 84, 15, PicKind::Button, true, s.caption, BtnSelectOn, kCyan);
-  }
-
-  // Audio-interface routes: master L/R, aux 1-4, computer 1-20.
-  const int endIf = kxRouteArrowEnd(false);
-  for (int k = 0; k < 26; ++k) {
-    std::string suffix;
-    unsigned rgb;
-    if (k < 2) {
-      suffix = k == 0 ? "master-L" : "master-R";
-      rgb = kWhite;
-    } else if (k < 6) {
-      suffix = "aux" + std::to_string(k - 1);
-      rgb = kAmber;
-    } else {
-      suffix = "cp" + std::to_string(k - 5);
-      rgb = kCyan;
+    // Effect knobs (18 x 18) and send knobs (26 x 26), one per clock time.
+    for (int c : kxKnobClockTimes()) {
+        add(t, "track/knob_s/knob-s_" + clockName(c) + ".png", 18, 18, PicKind::Knob, false, "", c,
+            kCyan);
+        add(t, "track/knob_send/knob_L_" + clockName(c) + ".png", 26, 26, PicKind::Knob, false, "",
+            c, kAmber);
     }
-    add(t, "arrow_Tova_A-IF/arrow_Tova_A-IF_" + suffix + ".png", endIf - kxRouteBusX(false, k), kArrowHeight,
-        PicKind::Arrow, false, suffix, k, rgb);
-  }
-  const int endDm = kxRouteArrowEnd(true);
-  for (int k = 0; k < 8; ++k)
-    add(t, std::string("arrow_Tova_D-Mixer/arrow_Tova_D-Mixer_") + kRoutesMixer[k].suffix + ".png",
-        endDm - kxRouteBusX(true, k), kArrowHeight, PicKind::Arrow, false, kRoutesMixer[k].suffix, k,
-        kRoutesMixer[k].rgb);
-  return t;
-}
 
-std::string stripPrefix(const std::string& path) {
-  if (path.rfind(":/", 0) == 0) return path.substr(2);
-  if (path.rfind(":", 0) == 0) return path.substr(1);
-  return path;
-}
-
-}  // namespace
-
-const std::vector<PictureSpec>& kxPictureTable() {
-  static const std::vector<PictureSpec> table = buildTable();
-  return table;
-}
-
-const PictureSpec* kxFindPicture(const std::string& path) {
-  const std::string p = stripPrefix(path);
-  for (const PictureSpec& s : kxPictureTable())
-    if (s.path == p) return &s;
-  return nullptr;
-}
-
-const std::vector<std::string>& kxMissingPictures() {
-  // The Output page's own background: the routing page in front of it always
-  // covers the whole page, so the set has no picture of this name.
-  static const std::vector<std::string> missing = {"Resource/Tova_output_D-Mixer-1_20140606.png"};
-  return missing;
-}
-
-double kxClockAngle(int hhmm) {
-  const int minutes = (hhmm / 100 % 12) * 60 + hhmm % 100;
-  return minutes * 360.0 / 720.0;
-}
-
-const std::vector<int>& kxKnobClockTimes() {
-  static const std::vector<int> times = [] {
-    std::vector<int> v;
-    for (int i = 0; i <= 20; ++i) {
-      const int minutes = 7 * 60 + 30 * i;
-      v.push_back(minutes / 60 * 100 + minutes % 60);
+    for (const SelectRow &s : kSelectSingle) {
+        add(t, std::string("track/select/") + s.stem + ".png", 50, 15, PicKind::Button, true,
+            s.caption, BtnSelectOff, kCyan);
+        add(t, std::string("track/select/") + s.stem + "_s.png", 50, 15, PicKind::Button, true,
+            s.caption, BtnSelectOn, kCyan);
     }
-    return v;
-  }();
-  return times;
+    for (const SelectRow &s : kSelectLinked) {
+        add(t, std::string("track/select_LINK/") + s.stem + ".png", 84, 15, PicKind::Button, true,
+            s.caption, BtnSelectOff, kCyan);
+        add(t, std::string("track/select_LINK/") + s.stem + "_s.png", 84, 15, PicKind::Button, true,
+            s.caption, BtnSelectOn, kCyan);
+    }
+
+    // Audio-interface routes: master L/R, aux 1-4, computer 1-20.
+    const int endIf = kxRouteArrowEnd(false);
+    for (int k = 0; k < 26; ++k) {
+        std::string suffix;
+        unsigned rgb;
+        if (k < 2) {
+            suffix = k == 0 ? "master-L" : "master-R";
+            rgb = kWhite;
+        } else if (k < 6) {
+            suffix = "aux" + std::to_string(k - 1);
+            rgb = kAmber;
+        } else {
+            suffix = "cp" + std::to_string(k - 5);
+            rgb = kCyan;
+        }
+        add(t, "arrow_Tova_A-IF/arrow_Tova_A-IF_" + suffix + ".png", endIf - kxRouteBusX(false, k),
+            kArrowHeight, PicKind::Arrow, false, suffix, k, rgb);
+    }
+    const int endDm = kxRouteArrowEnd(true);
+    for (int k = 0; k < 8; ++k)
+        add(t,
+            std::string("arrow_Tova_D-Mixer/arrow_Tova_D-Mixer_") + kRoutesMixer[k].suffix + ".png",
+            endDm - kxRouteBusX(true, k), kArrowHeight, PicKind::Arrow, false,
+            kRoutesMixer[k].suffix, k, kRoutesMixer[k].rgb);
+    return t;
 }
 
-int kxRouteBusX(bool digitalMixer, int source) {
-  // Buses spread over page x 363..875 (audio interface, 26 sources) or
-  // 364..875 (digital mixer, 8 sources), so arrows are 67..579 pixels wide.
-  if (digitalMixer) return 364 + 73 * source;
-  return 363 + static_cast<int>(std::lround(source * 512.0 / 25.0));
+std::string stripPrefix(const std::string &path)
+{
+    if (path.rfind(":/", 0) == 0)
+        return path.substr(2);
+    if (path.rfind(":", 0) == 0)
+        return path.substr(1);
+    return path;
 }
 
-int kxRouteArrowEnd(bool digitalMixer) {
-  // Right end of the 590-pixel arrow labels (x 352 and 353), whose pictures
-  // sit at the label's right edge.
-  return digitalMixer ? 943 : 942;
+} // namespace
+
+const std::vector<PictureSpec> &kxPictureTable()
+{
+    static const std::vector<PictureSpec> table = buildTable();
+    return table;
+}
+
+const PictureSpec *kxFindPicture(const std::string &path)
+{
+    const std::string p = stripPrefix(path);
+    for (const PictureSpec &s : kxPictureTable())
+        if (s.path == p)
+            return &s;
+    return nullptr;
+}
+
+const std::vector<std::string> &kxMissingPictures()
+{
+    // The Output page's own background: the routing page in front of it always
+    // covers the whole page, so the set has no picture of this name.
+    static const std::vector<std::string> missing = {"Resource/Tova_output_D-Mixer-1_20140606.png"};
+    return missing;
+}
+
+double kxClockAngle(int hhmm)
+{
+    const int minutes = (hhmm / 100 % 12) * 60 + hhmm % 100;
+    return minutes * 360.0 / 720.0;
+}
+
+const std::vector<int> &kxKnobClockTimes()
+{
+    static const std::vector<int> times = [] {
+        std::vector<int> v;
+        for (int i = 0; i <= 20; ++i) {
+            const int minutes = 7 * 60 + 30 * i;
+            v.push_back(minutes / 60 * 100 + minutes % 60);
+        }
+        return v;
+    }();
+    return times;
+}
+
+int kxRouteBusX(bool digitalMixer, int source)
+{
+    // Buses spread over page x 363..875 (audio interface, 26 sources) or
+    // 364..875 (digital mixer, 8 sources), so arrows are 67..579 pixels wide.
+    if (digitalMixer)
+        return 364 + 73 * source;
+    return 363 + static_cast<int>(std::lround(source * 512.0 / 25.0));
+}
+
+int kxRouteArrowEnd(bool digitalMixer)
+{
+    // Right end of the 590-pixel arrow labels (x 352 and 353), whose pictures
+    // sit at the label's right edge.
+    return digitalMixer ? 943 : 942;
 }
