@@ -253,6 +253,7 @@ def main():
     out = []
     out.append("// Written by tools/curvetables/gen_curvetables.py from its anchor points; edit the")
     out.append("// anchors there and run it again rather than editing these numbers.")
+    out.append("// clang-format off")
     out.append("#include \"compcurve.h\"")
     out.append("#include \"eqcurves.h\"")
     out.append("")
