@@ -2,6 +2,7 @@
 // what the queries return, and the reply loops' limits.
 #include "kxctl.h"
 #include "kxctllines.h"
+#include "kxexchange.h"
 #include "linecapture.h"
 #include "simrig.h"
 #include "stdoutcapture.h"
@@ -11,7 +12,16 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
+
+// A command's message buffer points into its own bytes: a copy or a move would
+// leave the copy reading and writing the original's.
+static_assert(!std::is_copy_constructible<KxMessage>::value &&
+                  !std::is_move_constructible<KxMessage>::value &&
+                  !std::is_copy_assignable<KxMessage>::value &&
+                  !std::is_move_assignable<KxMessage>::value,
+              "KxMessage must stay where it was built");
 
 namespace {
 
