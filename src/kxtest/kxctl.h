@@ -57,8 +57,8 @@ t_err_t kxctl_init(kxctl_t *handle, usbdevs_slot_t *slot);
 t_err_t kxctl_send(kxctl_t *handle, kxmsg_t *message);
 t_err_t kxctl_fx3_send(kxctl_t *handle, kxmsg_t *message);
 // Rewinds the message and reads one message into its data (at most 64 bytes,
-// its capacity). How many bytes the unit delivered is not reported: callers
-// clear the buffer first so that what was not sent reads as an end item.
+// its capacity). How many bytes the unit delivered is not reported: the device
+// table zeroes the bytes it did not send, so they read as an end item.
 t_err_t kxctl_recv(kxctl_t *handle, kxmsg_t *message);
 t_err_t kxctl_fx3_recv(kxctl_t *handle, kxmsg_t *message);
 // 0 once the unit reports that it takes a message, 1 when it stays busy

@@ -60,18 +60,24 @@ int32_t request(usbdevs_slot_t *slot, uint8_t requestType, uint8_t bRequest, uin
     std::lock_guard<std::mutex> lock(slot->group->lock);
     if (!slot->device)
         return 1;
-    const int32_t result =
+    const bool in = (requestType & 0x80) != 0;
+    int32_t result =
         usbdevs_backend_control(slot->device, requestType, bRequest, wValue, wIndex, data, wLength);
-    if (result == 0)
+    if (in && result >= 0) {
+        // A reply shorter than asked: what the unit did not send reads as the
+        // end of its items, never as the rest of an earlier, longer reply.
+        if (result < wLength)
+            std::memset(data + result, 0, size_t(wLength - result));
         return 0;
-    if (requestType & 0x80) {
-        if (result == USBDEVS_BACKEND_TIMEOUT)
-            KX_NOTE("kIOUSBTransactionTimeout"); // the line developers search the log for
-        else
-            KX_ERROR_CODE(result);
-    } else {
-        KX_ERROR_CODE(result);
     }
+    if (!in && result == wLength)
+        return 0;
+    if (!in && result >= 0)
+        result = USBDEVS_BACKEND_IO; // a message is taken whole or not at all
+    if (in && result == USBDEVS_BACKEND_TIMEOUT)
+        KX_NOTE("kIOUSBTransactionTimeout"); // the line developers search the log for
+    else
+        KX_ERROR_CODE(result);
     return 1;
 }
 

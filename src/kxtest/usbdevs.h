@@ -93,7 +93,9 @@ int32_t usbdevs_get_dev(usbdevs_group_t *group, usbdevs_slot_t **slotOut, int in
 int32_t usbdevs_dev_exist(usbdevs_slot_t *slot);
 // One vendor control request to the device (bmRequestType 0x40 out, 0xC0 in)
 // on the default pipe. A null or free slot fails silently with 1; a failed
-// request prints its line and returns 1.
+// request prints its line and returns 1. An OUT request succeeds only when the
+// device took all wLength bytes; after an IN request the bytes of data the
+// device did not send (up to wLength) are zero, so they read as an end item.
 int32_t usbdevs_dev_vendor_request_out(usbdevs_slot_t *slot, uint8_t bRequest, uint16_t wValue,
                                        uint16_t wIndex, uint16_t wLength, uint8_t *data);
 int32_t usbdevs_dev_vendor_request_in(usbdevs_slot_t *slot, uint8_t bRequest, uint16_t wValue,

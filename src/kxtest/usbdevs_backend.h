@@ -16,7 +16,8 @@ struct usbdevs_group_t;
 struct usbdevs_service_t;
 struct usbdevs_device_t;
 
-// Results of usbdevs_backend_control besides 0.
+// Failures of usbdevs_backend_control (all negative).
+constexpr int32_t USBDEVS_BACKEND_IO = -1;        // the transfer failed on the bus
 constexpr int32_t USBDEVS_BACKEND_TIMEOUT = -7;   // the request timed out
 constexpr int32_t USBDEVS_BACKEND_NO_DEVICE = -4; // the device has gone away
 
@@ -36,7 +37,9 @@ int32_t usbdevs_backend_open(usbdevs_service_t *service, usbdevs_device_t **devi
 // Closes an open device.
 void usbdevs_backend_close(usbdevs_device_t *device);
 // One control request on the default pipe: requestType 0x40 (out) or 0xC0 (in),
-// data of wLength bytes. 0 on success, USBDEVS_BACKEND_TIMEOUT, or another
-// non-zero code of the back end.
+// data of wLength bytes. On success the number of bytes transferred (0 to
+// wLength; an IN reply may be shorter than asked, and the back end leaves the
+// rest of data as it was), else USBDEVS_BACKEND_TIMEOUT or another negative
+// code of the back end.
 int32_t usbdevs_backend_control(usbdevs_device_t *device, uint8_t requestType, uint8_t bRequest,
                                 uint16_t wValue, uint16_t wIndex, uint8_t *data, uint16_t wLength);

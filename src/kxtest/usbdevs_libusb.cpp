@@ -380,9 +380,5 @@ int32_t usbdevs_backend_control(usbdevs_device_t *device, uint8_t requestType, u
         return USBDEVS_BACKEND_TIMEOUT;
     if (result == LIBUSB_ERROR_NO_DEVICE)
         return USBDEVS_BACKEND_NO_DEVICE;
-    if (result < 0)
-        return result;
-    if (!(requestType & LIBUSB_ENDPOINT_IN) && result != wLength)
-        return LIBUSB_ERROR_IO; // a message is taken whole or not at all
-    return 0;                   // an IN reply may be shorter than asked: the rest reads as an end
+    return result; // bytes transferred, or another libusb error (all negative)
 }

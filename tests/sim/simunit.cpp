@@ -11,8 +11,7 @@
 
 namespace {
 
-// Back-end codes the unit answers with besides the two named ones.
-constexpr int32_t kIoError = -1;
+// Back-end codes the unit answers with besides the named ones.
 constexpr int32_t kAccessDenied = -3;
 constexpr int32_t kStall = -9;
 
@@ -189,6 +188,12 @@ void SimUnit::setOpenFailures(int count)
     m_openFailures = count;
 }
 
+void SimUnit::setEndItems(bool on)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_endItems = on;
+}
+
 void SimUnit::setFirmwareRoom(uint32_t room)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -315,19 +320,20 @@ int32_t SimUnit::control(uint8_t requestType, uint8_t bRequest, uint8_t *data, u
         --m_timeOutReads;
         result = USBDEVS_BACKEND_TIMEOUT;
     } else if (failNow(in)) {
-        result = kIoError;
+        result = USBDEVS_BACKEND_IO;
     } else if (!in && (bRequest == 29 || bRequest == 45) && length <= KXMSG_MAX_LENGTH) {
         logged.bytes.assign(data, data + length);
         m_received.push_back(logged.bytes);
         take(data, length);
+        result = length;
     } else if (in && (bRequest == 30 || bRequest == 46) && length <= KXMSG_MAX_LENGTH) {
         ++m_reads;
-        const int32_t sent = reply(data, length);
-        logged.bytes.assign(data, data + sent);
+        result = reply(data, length);
+        logged.bytes.assign(data, data + result);
     } else {
         result = kStall; // a request the unit does not know
     }
-    logged.result = result;
+    logged.result = result < 0 ? result : 0;
     m_log.push_back(std::move(logged));
     return result;
 }
@@ -643,7 +649,8 @@ int32_t SimUnit::reply(uint8_t *data, uint16_t length)
         m_queue.erase(m_queue.begin(), m_queue.begin() + long(taken));
     }
     kxmsg_put(&msg, ITEM_READY, KXMSG_TYPE_U8, busy ? 0 : 1, 0);
-    kxmsg_put(&msg, ITEM_END, KXMSG_TYPE_END, 0, 0); // dropped when there is no room
+    if (m_endItems)
+        kxmsg_put(&msg, ITEM_END, KXMSG_TYPE_END, 0, 0); // dropped when there is no room
     std::memcpy(data, out, msg.position);
     return msg.position;
 }

@@ -6,8 +6,9 @@
 // bytes, never splitting a channel/value run; a meter request while one is
 // still queued is merged into it.
 //
-// Faults on demand: busy for N reads, failing or timing out requests, an open
-// that fails for a just-arrived unit, unplugging while requests run.
+// Faults on demand: busy for N reads, failing or timing out requests, replies
+// without an end item, an open that fails for a just-arrived unit, unplugging
+// while requests run.
 //
 // Thread-safe: the device worker thread talks to it while tests plug, unplug
 // and inspect it from another thread.
@@ -26,7 +27,7 @@ struct SimRequest {
     bool in;                    // unit to host
     uint8_t request;            // bRequest
     uint16_t length;            // wLength
-    std::vector<uint8_t> bytes; // what was sent (out) or answered (in)
+    std::vector<uint8_t> bytes; // what was sent (out) or answered (in, only what the unit sent)
     int32_t result;             // 0, or the failure the back end reported
 };
 
@@ -56,6 +57,10 @@ public:
     void setFailAlways(bool on, Direction which = Direction::Both);
     void timeOutReads(int count);    // next count IN requests time out
     void setOpenFailures(int count); // next count opens fail
+    // Whether the unit's own replies carry an end item after the ready item
+    // (when there is room; the default). Off, a reply stops after its last item
+    // and is shorter than the host asked for, with nothing after it.
+    void setEndItems(bool on);
 
     // Firmware behaviour: room granted per status query (0: none), and whether
     // the unit reports room 0 once the whole image has arrived.
@@ -84,7 +89,8 @@ public:
     // Answers still waiting to go out, in bytes.
     int queuedBytes() const;
 
-    // Back-end side (SimBus): one control request, and an open attempt.
+    // Back-end side (SimBus): one control request (the bytes transferred, or a
+    // negative failure), and an open attempt.
     int32_t control(uint8_t requestType, uint8_t bRequest, uint8_t *data, uint16_t length);
     int32_t open();
 
@@ -117,6 +123,7 @@ private:
     bool m_failAlwaysIn = false;
     int m_timeOutReads = 0;
     int m_openFailures = 0;
+    bool m_endItems = true;
     int m_reads = 0;
     int m_opens = 0;
     uint32_t m_fwRoom = 256;

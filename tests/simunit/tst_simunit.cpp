@@ -142,6 +142,7 @@ private slots:
     void keepsWhatItIsSent();
     void ignoresAddressesOutOfRange();
     void repliesEndWithReadyAndKeepRunsWhole();
+    void repliesWithoutEndItemsStopAfterTheirLastItem();
     void answersUnderTheirIdsAndTypes();
     void answerShapes_data();
     void answerShapes();
@@ -209,6 +210,19 @@ void TestSimUnit::repliesEndWithReadyAndKeepRunsWhole()
     const std::vector<Item> idle = items(readReply(rig));
     QCOMPARE(int(idle.size()), 1);
     QCOMPARE(idle[0].id, uint32_t(ITEM_READY));
+}
+
+void TestSimUnit::repliesWithoutEndItemsStopAfterTheirLastItem()
+{
+    SimRig rig;
+    rig.unit.setEndItems(false);
+    deliver(rig, [](kxmsg_t *m) { kxmsg_put(m, ITEM_GET_DSPMODE, KXMSG_TYPE_FLAG, 0, 0); });
+    uint8_t data[64];
+    std::fill(std::begin(data), std::end(data), 0xEE);
+    QCOMPARE(rig.unit.control(0xC0, 30, data, 64), 6); // the answer and the ready item
+    const std::vector<uint8_t> sent(data, data + 7);
+    QCOMPARE(sent, (std::vector<uint8_t>{ITEM_GET_DSPMODE, KXMSG_TYPE_U8, 1, ITEM_READY,
+                                         KXMSG_TYPE_U8, 1, 0xEE}));
 }
 
 void TestSimUnit::answersUnderTheirIdsAndTypes()
@@ -332,8 +346,8 @@ void TestSimUnit::unpluggedUnitFailsRequests()
     uint8_t data[64] = {};
     QCOMPARE(unit.control(0xC0, 30, data, 64), USBDEVS_BACKEND_NO_DEVICE);
     unit.plug();
-    QCOMPARE(unit.control(0xC0, 30, data, 64), 0);
-    QCOMPARE(unit.control(0xC0, 99, data, 64) != 0, true); // an unknown request stalls
+    QCOMPARE(unit.control(0xC0, 30, data, 64), 5); // ready and end items: the bytes sent
+    QVERIFY(unit.control(0xC0, 99, data, 64) < 0); // an unknown request stalls
     unit.unplug();
     QCOMPARE(unit.control(0x40, 29, data, 3), USBDEVS_BACKEND_NO_DEVICE);
 }

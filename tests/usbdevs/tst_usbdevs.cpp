@@ -50,6 +50,7 @@ private slots:
     void removalIsAnnouncedAndFreesTheSlot();
     void replacementTakesFirstFreeSlotAndOldHandleReachesIt();
     void requestToFreedSlotFailsSilently();
+    void shortInReplyLeavesZerosAfterIt();
     void inRequestTimeOutPrintsTransactionTimeout();
     void failedRequestPrintsItsCode();
     void otherNotificationLeavesSlotOccupied();
@@ -148,6 +149,22 @@ void TestUsbdevs::requestToFreedSlotFailsSilently()
     QCOMPARE(usbdevs_dev_vendor_request_in(nullptr, 30, 0, 0, 64, data), 1);
     QCOMPARE(capture.count(), size_t(0));
     QVERIFY(unit.requests().empty());
+}
+
+void TestUsbdevs::shortInReplyLeavesZerosAfterIt()
+{
+    SimTable table;
+    SimUnit unit;
+    unit.plug();
+    unit.setEndItems(false); // an idle reply: the ready item alone, 3 bytes
+    uint8_t data[64];
+    std::fill(std::begin(data), std::end(data), 0xEE);
+    QCOMPARE(usbdevs_dev_vendor_request_in(&table.group.table[0], 30, 0, 0, 64, data), 0);
+    std::vector<uint8_t> expected(64, 0);
+    expected[0] = ITEM_READY;
+    expected[1] = KXMSG_TYPE_U8;
+    expected[2] = 1;
+    QCOMPARE(std::vector<uint8_t>(data, data + 64), expected);
 }
 
 void TestUsbdevs::inRequestTimeOutPrintsTransactionTimeout()
