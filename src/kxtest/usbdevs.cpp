@@ -15,10 +15,11 @@ void showName(const char *name)
     std::fprintf(stderr, "%s\n", name);
 }
 
+// Empties a slot; its device closes here unless a request still holds it.
 void clearSlot(usbdevs_slot_t *slot)
 {
     slot->name[0] = '\0';
-    slot->device = nullptr;
+    slot->device.reset();
     slot->id = 0;
     slot->location = 0;
 }
@@ -57,12 +58,16 @@ int32_t request(usbdevs_slot_t *slot, uint8_t requestType, uint8_t bRequest, uin
 {
     if (!slot || !slot->group)
         return 1;
-    std::lock_guard<std::mutex> lock(slot->group->lock);
-    if (!slot->device)
+    std::shared_ptr<usbdevs_device_t> device; // keeps it open until the request returns
+    {
+        std::lock_guard<std::mutex> lock(slot->group->lock);
+        device = slot->device;
+    }
+    if (!device)
         return 1;
     const bool in = (requestType & 0x80) != 0;
     int32_t result =
-        usbdevs_backend_control(slot->device, requestType, bRequest, wValue, wIndex, data, wLength);
+        usbdevs_backend_control(device.get(), requestType, bRequest, wValue, wIndex, data, wLength);
     if (in && result >= 0) {
         // A reply shorter than asked: what the unit did not send reads as the
         // end of its items, never as the rest of an earlier, longer reply.
@@ -131,7 +136,7 @@ int32_t usbdevs_dev_added(usbdevs_slot_t *slot, usbdevs_service_t *service)
         return 1;
     }
     std::memcpy(slot->name, name, sizeof name);
-    slot->device = device;
+    slot->device = std::shared_ptr<usbdevs_device_t>(device, usbdevs_backend_close);
     slot->id = service->id;
     slot->location = service->location;
     return 0;
@@ -162,10 +167,7 @@ int32_t usbdevs_dev_terminated(usbdevs_slot_t *slot)
 {
     KX_NOTE("removed");
     showName(slot->name);
-    usbdevs_device_t *device = slot->device;
     clearSlot(slot);
-    if (device)
-        usbdevs_backend_close(device);
     return 0;
 }
 

@@ -6,7 +6,10 @@
 
 #include <QtTest>
 
+#include <chrono>
 #include <functional>
+#include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -149,6 +152,8 @@ private slots:
     void repeatedMeterRequestsAreMerged();
     void busyRepliesHoldTheAnswers();
     void unpluggedUnitFailsRequests();
+    void stalledRequestWaitsForReleaseOrTimesOut();
+    void deviceOutlivingItsUnitFailsQuietly();
 };
 
 void TestSimUnit::keepsWhatItIsSent_data()
@@ -350,6 +355,47 @@ void TestSimUnit::unpluggedUnitFailsRequests()
     QVERIFY(unit.control(0xC0, 99, data, 64) < 0); // an unknown request stalls
     unit.unplug();
     QCOMPARE(unit.control(0x40, 29, data, 3), USBDEVS_BACKEND_NO_DEVICE);
+}
+
+void TestSimUnit::stalledRequestWaitsForReleaseOrTimesOut()
+{
+    SimUnit unit;
+    unit.plug();
+    uint8_t data[64] = {};
+    unit.stallRequests(1, std::chrono::milliseconds(1));
+    QCOMPARE(unit.control(0xC0, 30, data, 64), USBDEVS_BACKEND_TIMEOUT);
+    QCOMPARE(unit.requests().back().result, USBDEVS_BACKEND_TIMEOUT);
+
+    unit.stallRequests(1, std::chrono::seconds(30));
+    int32_t result = 0;
+    std::thread request([&] { result = unit.control(0xC0, 30, data, 64); });
+    QVERIFY(unit.waitStalled(1, std::chrono::seconds(10)));
+    unit.unplug(); // ends no stall
+    unit.plug();
+    QVERIFY(unit.waitStalled(1, std::chrono::seconds(0)));
+    unit.releaseStalled();
+    request.join();
+    QCOMPARE(result, 5);                           // went on as usual: the ready and end items
+    QCOMPARE(unit.control(0xC0, 30, data, 64), 5); // the next one is not stalled
+}
+
+// An open device may outlive its unit: destroying the unit ends a stalled
+// request through it, and later ones fail as on an unplugged unit.
+void TestSimUnit::deviceOutlivingItsUnitFailsQuietly()
+{
+    auto unit = std::make_unique<SimUnit>();
+    unit->plug();
+    const std::shared_ptr<SimUnitGate> gate = unit->gate();
+    unit->stallRequests(1, std::chrono::seconds(30));
+    uint8_t data[64] = {};
+    int32_t result = 0;
+    std::thread request([&] { result = gate->control(0xC0, 30, data, 64); });
+    QVERIFY(unit->waitStalled(1, std::chrono::seconds(10)));
+    unit.reset();
+    request.join();
+    QCOMPARE(result, USBDEVS_BACKEND_NO_DEVICE);
+    QCOMPARE(gate->control(0x40, 29, data, 0), USBDEVS_BACKEND_NO_DEVICE);
+    gate->deviceClosed(); // nothing left to tell
 }
 
 QTEST_GUILESS_MAIN(TestSimUnit)

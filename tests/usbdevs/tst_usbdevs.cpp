@@ -116,6 +116,7 @@ void TestUsbdevs::removalIsAnnouncedAndFreesTheSlot()
     QCOMPARE(slot.location, 0u);
     QCOMPARE(slot.name[0], '\0');
     QCOMPARE(usbdevs_dev_exist(&table.group.table[0]), 1);
+    QCOMPARE(unit.openDevices(), 0); // no request held it: closed at once
 }
 
 void TestUsbdevs::replacementTakesFirstFreeSlotAndOldHandleReachesIt()
@@ -284,7 +285,9 @@ void TestUsbdevs::exitFreesSlotsAndDetaches()
     auto table = std::make_unique<SimTable>();
     QCOMPARE(SimBus::instance().attachedGroups(), groupsBefore + 1);
     usbdevs_slot_t *slot = &table->group.table[0];
+    QCOMPARE(unit.openDevices(), 1);
     usbdevs_exit(&table->group);
+    QCOMPARE(unit.openDevices(), 0);
     QCOMPARE(SimBus::instance().attachedGroups(), groupsBefore);
     uint8_t byte = 0;
     QCOMPARE(usbdevs_dev_vendor_request_out(slot, 29, 0, 0, 0, &byte), 1);
