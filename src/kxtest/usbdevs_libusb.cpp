@@ -2,7 +2,8 @@
 //
 // Arrivals and removals of the unit (matched by vendor and product identifier)
 // come from libusb's hot-plug callback, which only queues them: libusb may
-// call it from inside a transfer, where taking the table lock would deadlock.
+// call it from inside another thread's transfer or event handling, where
+// opening a device or taking the table lock does not belong.
 // An event thread runs libusb's event handling and applies the queue to the
 // attached groups under the table lock. A unit that has just arrived is often
 // not accessible yet (udev applies the access rule a moment later), so its open
@@ -179,7 +180,8 @@ struct Backend {
     std::mutex queueLock; // guards queue (taken in the callback)
     std::vector<Event> queue;
 
-    // Lock order: deliveryLock, then a table lock. groupsLock is taken alone.
+    // Lock order: deliveryLock, then a table lock or queueLock. groupsLock is
+    // taken alone.
     std::mutex deliveryLock; // held while events reach the groups
     std::mutex groupsLock;   // guards groups
     std::vector<usbdevs_group_t *> groups;
