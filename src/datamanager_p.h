@@ -79,18 +79,12 @@ constexpr char kDefPanValue[] = "C";
 constexpr char kKeyName[] = "Name"; // text, default ""
 
 // --- Track key groups: sends and return -----------------------------------------------
-// The four aux sends ("Send1".."Send4"). Columns: send text, aux bus number.
-struct SendRow {
-    const char *send;
-    uint8_t bus;
-};
-constexpr SendRow kSends[] = {{"Send1", 1}, {"Send2", 2}, {"Send3", 3}, {"Send4", 4}};
+// The four aux sends: kSends (kxconstants.h).
 constexpr int kSend4Row = 3;
 // A send's keys are its text followed by one of these.
 constexpr char kSendLevelSuffix[] = "_Level";
 constexpr char kSendValueSuffix[] = "_Value";
 constexpr char kSendPointSuffix[] = "_Point";
-constexpr char kSendReturn[] = "Return"; // send text of the reverb return
 constexpr int kDefSendLevel = 0;
 constexpr int kDefMasterSendLevel = 102;
 constexpr char kDefSendValue[] = " inf "; // also the minus-infinity text of sends

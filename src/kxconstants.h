@@ -41,6 +41,18 @@ constexpr uint16_t SETTING_UNSET_UPPER = 453;
 // Channel number of a text that names no channel.
 constexpr uint8_t NO_TRACK_NUM = 255;
 
+// The four aux sends of every channel, pair and the stereo bus, in bus order.
+// Columns: send key ("Send1".."Send4": the argument of the send calls and the
+// prefix of the send's stored keys), aux bus number 1..4 at the unit.
+struct SendRow {
+    const char *send;
+    uint8_t bus;
+};
+constexpr int kSendCount = 4;
+constexpr SendRow kSends[kSendCount] = {{"Send1", 1}, {"Send2", 2}, {"Send3", 3}, {"Send4", 4}};
+// Send key of the reverb return, which the stereo bus ("Master") carries.
+constexpr char kSendReturn[] = "Return";
+
 // Page of the main window's page stack.
 enum kPanelIndex : uint32_t {
     PANEL_MIXER = 0,

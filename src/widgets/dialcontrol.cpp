@@ -174,6 +174,12 @@ void storeReverbTime(const QString &type, int position, const Shown &shown)
 
 // The dial families.
 //   maximum      highest position (the lowest is 0)
+//   beyond       position the dial takes for a stored one above maximum (only
+//                a damaged settings file holds one): the position in range
+//                whose value the unit gets for the stored one, so that the
+//                dial shows and copies what the store sends. The top for
+//                every family whose conversion saturates there; 0 for the EQ
+//                gains, whose conversion sends step 0 (-12 dB) beyond 127.
 //   gainReset    EQ gain: a press arms the drag, a double-click disarms it and
 //                resets to 0 dB; other families turn on every move after a press
 //   picture      picture rule, position to knob picture 0..20 (or none)
@@ -187,6 +193,7 @@ void storeReverbTime(const QString &type, int position, const Shown &shown)
 //                fan-out, no record)
 struct DialFamily {
     short maximum;
+    short beyond;
     bool gainReset;
     int (*picture)(int position);
     Shown (*show)(int position);
@@ -202,54 +209,55 @@ using CC = ChannelControl;
 
 const DialFamily kFamilies[] = {
     // EQ gain: -12..+12 dB
-    {127, true, genericPicture, showEqGain, graphValue<DrawEq::cHighGain>, true,
+    {127, 0, true, genericPicture, showEqGain, graphValue<DrawEq::cHighGain>, true,
      read<&DM::getEqHighGainPosition>, storeNumber<&DM::notifyEqHighGain>, &CC::setEqParamHighGain},
-    {127, true, genericPicture, showEqGain, graphValue<DrawEq::cHighMidGain>, true,
+    {127, 0, true, genericPicture, showEqGain, graphValue<DrawEq::cHighMidGain>, true,
      read<&DM::getEqHighMidGainPosition>, storeNumber<&DM::notifyEqHighMidGain>,
      &CC::setEqParamHighMidGain},
-    {127, true, genericPicture, showEqGain, graphValue<DrawEq::cLowMidGain>, true,
+    {127, 0, true, genericPicture, showEqGain, graphValue<DrawEq::cLowMidGain>, true,
      read<&DM::getEqLowMidGainPosition>, storeNumber<&DM::notifyEqLowMidGain>,
      &CC::setEqParamLowMidGain},
-    {127, true, genericPicture, showEqGain, graphValue<DrawEq::cLowGain>, true,
+    {127, 0, true, genericPicture, showEqGain, graphValue<DrawEq::cLowGain>, true,
      read<&DM::getEqLowGainPosition>, storeNumber<&DM::notifyEqLowGain>, &CC::setEqParamLowGain},
     // EQ frequency: shelf steps 0..31, mid steps 0..63
-    {127, false, genericPicture, showHighFreq, graphValue<DrawEq::cHighFreq>, true,
+    {127, 127, false, genericPicture, showHighFreq, graphValue<DrawEq::cHighFreq>, true,
      read<&DM::getEqHighFreqPosition>, storeText<&DM::notifyEqHighFreq>, &CC::setEqParamHighFreq},
-    {127, false, genericPicture, showMidFreq, graphValue<DrawEq::cHighMidFreq>, false,
+    {127, 127, false, genericPicture, showMidFreq, graphValue<DrawEq::cHighMidFreq>, false,
      read<&DM::getEqHighMidFreqPosition>, storeText<&DM::notifyEqHighMidFreq>,
      &CC::setEqParamHighMidFreq},
-    {127, false, genericPicture, showMidFreq, graphValue<DrawEq::cLowMidFreq>, false,
+    {127, 127, false, genericPicture, showMidFreq, graphValue<DrawEq::cLowMidFreq>, false,
      read<&DM::getEqLowMidFreqPosition>, storeText<&DM::notifyEqLowMidFreq>,
      &CC::setEqParamLowMidFreq},
-    {127, false, genericPicture, showLowFreq, graphValue<DrawEq::cLowFreq>, true,
+    {127, 127, false, genericPicture, showLowFreq, graphValue<DrawEq::cLowFreq>, true,
      read<&DM::getEqLowFreqPosition>, storeText<&DM::notifyEqLowFreq>, &CC::setEqParamLowFreq},
     // EQ mid-band Q: steps 0..6
-    {127, false, eqQPicture, showQ, graphValue<DrawEq::cHighMidQ>, false,
+    {127, 127, false, eqQPicture, showQ, graphValue<DrawEq::cHighMidQ>, false,
      read<&DM::getEqHighMidQPosition>, storeText<&DM::notifyEqHighMidQPosition>,
      &CC::setEqParamHighMidQ},
-    {127, false, eqQPicture, showQ, graphValue<DrawEq::cLowMidQ>, false,
+    {127, 127, false, eqQPicture, showQ, graphValue<DrawEq::cLowMidQ>, false,
      read<&DM::getEqLowMidQPosition>, storeText<&DM::notifyEqLowMidQPosition>,
      &CC::setEqParamLowMidQ},
     // Compressor: threshold -32..0 dB, ratio 1.0:1..inf:1, gain 0..20 dB,
     // attack 2..200 ms, release 10..1000 ms
-    {127, false, genericPicture, showThreshold, graphValue<DrawCompressor::cThreshold>, true,
+    {127, 127, false, genericPicture, showThreshold, graphValue<DrawCompressor::cThreshold>, true,
      read<&DM::getCompThresholdPosition>, storeText<&DM::notifyCompThreshold>,
      &CC::setCompParamThreshold},
-    {127, false, compRatioPicture, showRatio, graphValue<DrawCompressor::cRatio>, true,
+    {127, 127, false, compRatioPicture, showRatio, graphValue<DrawCompressor::cRatio>, true,
      read<&DM::getCompRatioPosition>, storeText<&DM::notifyCompRatio>, &CC::setCompParamRatio},
-    {127, false, genericPicture, showCompGain, nullptr, false, read<&DM::getCompGainPosition>,
+    {127, 127, false, genericPicture, showCompGain, nullptr, false, read<&DM::getCompGainPosition>,
      storeNumber<&DM::notifyCompGain>, &CC::setCompParamGain},
-    {127, false, genericPicture, showAttack, nullptr, false, read<&DM::getCompAttackPosition>,
+    {127, 127, false, genericPicture, showAttack, nullptr, false, read<&DM::getCompAttackPosition>,
      storeNumber<&DM::notifyCompAttack>, &CC::setCompParamAttack},
-    {127, false, genericPicture, showRelease, nullptr, false, read<&DM::getCompReleasePosition>,
-     storeNumber<&DM::notifyCompRelease>, &CC::setCompParamRelease},
+    {127, 127, false, genericPicture, showRelease, nullptr, false,
+     read<&DM::getCompReleasePosition>, storeNumber<&DM::notifyCompRelease>,
+     &CC::setCompParamRelease},
     // Reverb, per type: pre-delay 0..250 ms, time 0.1..10.0 s, diffusion 0..100
-    {250, false, reverbPreDelayPicture, showPreDelay, graphValue<DrawReverb::cPreDelay>, false,
+    {250, 250, false, reverbPreDelayPicture, showPreDelay, graphValue<DrawReverb::cPreDelay>, false,
      read<&DM::getRvbPreDelayPosition>, storeReverb<&DM::notifyRvbPreDelayPosition>, nullptr},
-    {100, false, reverbTimePicture, showReverbTime, graphValue<DrawReverb::cReverbTime>, false,
+    {100, 100, false, reverbTimePicture, showReverbTime, graphValue<DrawReverb::cReverbTime>, false,
      read<&DM::getRvbTimePosition>, storeReverbTime, nullptr},
-    {100, false, reverbDiffPicture, showDiffusion, nullptr, false, read<&DM::getRvbDiffPosition>,
-     storeReverb<&DM::notifyRvbDiffPosition>, nullptr},
+    {100, 100, false, reverbDiffPicture, showDiffusion, nullptr, false,
+     read<&DM::getRvbDiffPosition>, storeReverb<&DM::notifyRvbDiffPosition>, nullptr},
 };
 static_assert(std::size(kFamilies) == size_t(Family::RvbDiff) + 1, "one row per dial family");
 
@@ -258,11 +266,12 @@ const DialFamily &familyOf(Family family)
     return kFamilies[size_t(family)];
 }
 
-// The stored position, kept within the family's range: only a hand-edited
-// settings file holds another, and the dial shows and copies its end value.
+// The stored position as the dial takes it: itself within the family's
+// range, the family's beyond position above it.
 short storedPosition(const DialFamily &family, const QString &key)
 {
-    return short(std::min<int>(family.read(key), family.maximum));
+    const int stored = family.read(key);
+    return stored <= family.maximum ? short(stored) : family.beyond;
 }
 
 // Converts with a family's converter and, when asked, writes its graph value.
