@@ -31,8 +31,6 @@ constexpr int stubIndex(const ChannelRow &row)
 
 KxDevice::KxDevice()
 {
-    for (KxDeviceChannel &channel : m_channels)
-        channel.m_field = 0;
     kxctl_group_init(&m_group);
     kxctl_init(&m_selected, nullptr);
     kxctl_group_get_init(&m_group);

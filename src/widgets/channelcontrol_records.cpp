@@ -12,8 +12,6 @@
 #include "eqparameter.h"
 #include "meterrecords.h"
 
-#include <cstring>
-
 namespace {
 
 // Rows by channel index 0..19 (device track number - 1); zero until the main
@@ -54,14 +52,6 @@ int rowOfChannel(uint8_t ch)
 int partnerRow(int row, bool linked)
 {
     return (linked && row % 2 == 0 && row + 1 < kChannelCount) ? row + 1 : -1;
-}
-
-// Flag byte as 0 or 1, read without trusting the caller's bool to hold 0 or 1.
-bool flagOf(const bool &flag)
-{
-    uint8_t raw;
-    std::memcpy(&raw, &flag, 1);
-    return raw != 0;
 }
 
 void sendAllBands(const EqParameter &eq)
@@ -152,9 +142,7 @@ void ChannelControl::setEqParam(uint8_t row, EqParameter eq)
 {
     if (row >= kChannelCount)
         return;
-    eq.on = flagOf(eq.on);
-    eq.linked = flagOf(eq.linked);
-    eq.lowCut = flagOf(eq.lowCut);
+    // The flags are bools, so they hold 0 or 1 already.
     sEqParam[row] = eq;
 }
 
@@ -162,8 +150,6 @@ void ChannelControl::setCompParam(uint8_t row, CompParameter cp)
 {
     if (row >= kChannelCount)
         return;
-    cp.on = flagOf(cp.on);
-    cp.linked = flagOf(cp.linked);
     sCompParam[row] = cp;
 }
 

@@ -148,7 +148,7 @@ private slots:
     void compSetterLinkedCopiesAll();
     void compSettersSendOnlyWhileOn();
     void settersStayInsideTables();
-    void recordsNormaliseFlags();
+    void recordsKeepFlagsAsZeroOrOne();
     void linking();
     void queries();
 
@@ -804,16 +804,28 @@ void TestChannelControl::settersStayInsideTables()
     QCOMPARE(calls.of(QStringLiteral("set_comp")).size(), 2);
 }
 
-void TestChannelControl::recordsNormaliseFlags()
+// Flags that a loader takes from numbers other than 0 and 1 (a stored
+// setting read as an int) are kept as 0 or 1, each field on its own, and the
+// unit gets on = 1.
+void TestChannelControl::recordsKeepFlagsAsZeroOrOne()
 {
+    const int stored[] = {2, 4, 255};
     EqParameter eq = eqRecord(3, 1);
+    eq.on = stored[0];
+    eq.linked = stored[1];
+    eq.lowCut = stored[2];
     CompParameter cp = compRecord(3, 1);
-    std::memset(&eq.on, 2, 3);
-    std::memset(&cp.on, 4, 2);
+    cp.on = stored[2];
+    cp.linked = stored[0];
     ChannelControl::setEqParam(2, eq);
     ChannelControl::setCompParam(2, cp);
     QCOMPARE(bytes(ChannelControl::eqParam(2)).left(3), QByteArray("\x01\x01\x01", 3));
     QCOMPARE(bytes(ChannelControl::compParam(2)).left(2), QByteArray("\x01\x01", 2));
+
+    ChannelControl::setEqParamHighGain(3, 60);
+    const QStringList sent = calls.of(QStringLiteral("set_eq"));
+    QVERIFY(!sent.isEmpty());
+    QVERIFY2(sent[0].startsWith(QStringLiteral("4 3 1 4 ")), qPrintable(sent[0]));
 }
 
 void TestChannelControl::linking()
