@@ -53,9 +53,7 @@ const SelectionKind kSelection[2] = {
 
 } // namespace
 
-ChannelControl::ChannelControl(QWidget *parent)
-    : QLabel(parent), faderCtrl(nullptr), panCtrl(nullptr)
-{}
+ChannelControl::ChannelControl(QWidget *parent) : QLabel(parent) {}
 
 ChannelControl::~ChannelControl() = default;
 

@@ -46,8 +46,6 @@ public:
     QLabel *prevStripLabel = nullptr;        // background of the selection being replaced, or null
     QPushButton *prevSelectButton = nullptr; // its select button, or null
     bool selectionIsSt = false;              // the current selection is a linked strip
-    fader faderCtrl;
-    PanControl panCtrl;
 
     // Track key of the channel or linked pair in the EQ and compressor
     // editors; "none" when nothing is selected. Written only by the selection

@@ -7,6 +7,8 @@
 #include "draweq.h"
 #include "drawreverb.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -284,6 +286,13 @@ Shown convert(Family family, short position, bool writeGraph)
     return shown;
 }
 
+// Sets a value display's text; a missing display is skipped.
+void showText(QLabel *display, const QString &text)
+{
+    if (display)
+        display->setText(text);
+}
+
 // The gain, mid frequency and Q families that a converter's cache selector names.
 constexpr unsigned char kCacheNone = 255;
 bool gainOfCache(unsigned char cache, Family *family)
@@ -388,9 +397,7 @@ void DialControl::showFamily(Family family, short position)
 {
     const DialFamily &f = familyOf(family);
     setPicture(knobLabel, f.picture(position));
-    const Shown shown = convert(family, position, true);
-    if (dispLabel)
-        dispLabel->setText(shown.text);
+    showText(dispLabel, convert(family, position, true).text);
 }
 
 // Stores the position under key; for a channel family then copies it to both
@@ -414,10 +421,18 @@ void DialControl::setPicture(DialControl *knob, int picture)
 
 QVector<QPixmap> DialControl::loadKnobPictures(const char *const *paths)
 {
-    QVector<QPixmap> pictures;
-    pictures.reserve(kPictureCount);
-    for (int i = 0; i < kPictureCount; ++i)
-        pictures.append(QPixmap(QString::fromLatin1(paths[i])));
+    // One set per table of paths (per class). A copy of a QPixmap shares its
+    // data, so every knob of the class holds the same 21 pictures. They are
+    // dropped when the application ends: no picture outlives it.
+    static QHash<const char *const *, QVector<QPixmap>> loaded;
+    QVector<QPixmap> &pictures = loaded[paths];
+    if (pictures.isEmpty()) {
+        if (loaded.size() == 1)
+            qAddPostRoutine([] { loaded.clear(); });
+        pictures.reserve(kPictureCount);
+        for (int i = 0; i < kPictureCount; ++i)
+            pictures.append(QPixmap(QString::fromLatin1(paths[i])));
+    }
     return pictures;
 }
 
@@ -831,67 +846,67 @@ QString DialControl::calRvbTimeExchangeValue(short position)
 
 void DialControl::setGainEncValue(QLabel *display, short position)
 {
-    display->setNum(calGainExchangeValue(position, kCacheNone));
+    showText(display, QString::number(calGainExchangeValue(position, kCacheNone)));
 }
 
 void DialControl::setLowFreqEncValue(QLabel *display, short position)
 {
-    display->setText(calLowFreqExchangeValue(position));
+    showText(display, calLowFreqExchangeValue(position));
 }
 
 void DialControl::setHighFreqEncValue(QLabel *display, short position)
 {
-    display->setText(calHighFreqExchangeValue(position));
+    showText(display, calHighFreqExchangeValue(position));
 }
 
 void DialControl::setMidFreqEncValue(QLabel *display, short position, unsigned char cache)
 {
-    display->setText(calMidFreqExchangeValue(position, cache));
+    showText(display, calMidFreqExchangeValue(position, cache));
 }
 
 void DialControl::setQEncValue(QLabel *display, short position, unsigned char cache)
 {
-    display->setText(calQExchangeValue(position, cache));
+    showText(display, calQExchangeValue(position, cache));
 }
 
 void DialControl::setCompThresholdEncValue(QLabel *display, short position)
 {
-    display->setText(calCompThresholdExchangeValue(position));
+    showText(display, calCompThresholdExchangeValue(position));
 }
 
 void DialControl::setCompRatioEncValue(QLabel *display, short position)
 {
-    display->setText(calCompRatioExchangeValue(position));
+    showText(display, calCompRatioExchangeValue(position));
 }
 
 void DialControl::setCompGainEncValue(QLabel *display, short position)
 {
-    display->setNum(calCompGainExchangeValue(position));
+    showText(display, QString::number(calCompGainExchangeValue(position)));
 }
 
 void DialControl::setCompAttackEncValue(QLabel *display, short position)
 {
-    display->setNum(calCompAttackExchangeValue(position));
+    showText(display, QString::number(calCompAttackExchangeValue(position)));
 }
 
 void DialControl::setCompReleaseEncValue(QLabel *display, short position)
 {
-    display->setNum(calCompReleaseExchangeValue(position));
+    showText(display, QString::number(calCompReleaseExchangeValue(position)));
 }
 
 void DialControl::setRvbPreDelayEncValue(QLabel *display, short position)
 {
-    display->setText(convert(Family::RvbPreDelay, position, true).text);
+    showText(display, convert(Family::RvbPreDelay, position, true).text);
 }
 
 void DialControl::setRvbTimeEncValue(QLabel *display, short position)
 {
-    display->setText(convert(Family::RvbTime, position, true).text);
+    showText(display, convert(Family::RvbTime, position, true).text);
 }
 
 void DialControl::setRvbDiffEncValue(QLabel *display, short position)
 {
-    display->setNum(position);
+    showText(display, QString::number(position));
 }
 
 void DialControl::setDialEncImage(DialControl *knob, short position)

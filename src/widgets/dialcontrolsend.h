@@ -33,8 +33,8 @@ public:
     // beside it. Set by the caller; not owned.
     DialControlSend *knobLabel = nullptr;
     QLabel *dispLabel = nullptr;
-    // The 21 knob pictures, pointer at 7:00 (0) .. 17:00 (20), loaded at
-    // construction; only the working object's list is used.
+    // The 21 knob pictures, pointer at 7:00 (0) .. 17:00 (20), loaded once for
+    // the class and shared by every object; only the working object's list is used.
     QVector<QPixmap> knobImages;
 
     // Starts a drag from the stored level of track/send; shows and stores nothing.

@@ -322,6 +322,13 @@ void TestDials::knobsLoadTheirPictures()
         const QVector<QPixmap> &pictures;
         QSize size;
     } sets[] = {{dial.knobImages, QSize(18, 18)}, {send.knobImages, QSize(26, 26)}};
+    // Loaded once for each class: every object holds the same pictures.
+    const DialControl otherDial(nullptr);
+    const DialControlSend otherSend(nullptr);
+    for (int i = 0; i < kPictureCount; ++i) {
+        QCOMPARE(otherDial.knobImages[i].cacheKey(), dial.knobImages[i].cacheKey());
+        QCOMPARE(otherSend.knobImages[i].cacheKey(), send.knobImages[i].cacheKey());
+    }
     for (const auto &set : sets) {
         QCOMPARE(set.pictures.size(), kPictureCount);
         for (int i = 0; i < kPictureCount; ++i) {
@@ -1023,6 +1030,27 @@ void TestDials::namedStepsSelectorsAndConverters()
     QCOMPARE(d.calCompGainExchangeValue(120), short(20));
     QCOMPARE(d.calCompAttackExchangeValue(99), short(200));
     QCOMPARE(d.calCompReleaseExchangeValue(98), short(990));
+
+    // A missing display is skipped; the graph values are written all the same.
+    d.setGainEncValue(nullptr, 5);
+    d.setLowFreqEncValue(nullptr, 40);
+    QCOMPARE(int(DrawEq::cLowFreq), 10);
+    d.setHighFreqEncValue(nullptr, 5);
+    d.setMidFreqEncValue(nullptr, 5, 2);
+    d.setQEncValue(nullptr, 5, 3);
+    d.setCompThresholdEncValue(nullptr, 5);
+    d.setCompRatioEncValue(nullptr, 18);
+    QCOMPARE(int(DrawCompressor::cRatio), 3);
+    d.setCompGainEncValue(nullptr, 5);
+    d.setCompAttackEncValue(nullptr, 5);
+    d.setCompReleaseEncValue(nullptr, 5);
+    d.setRvbPreDelayEncValue(nullptr, 120);
+    QCOMPARE(int(DrawReverb::cPreDelay), 12);
+    d.setRvbTimeEncValue(nullptr, 5);
+    d.setRvbDiffEncValue(nullptr, 5);
+    d.setDialEncImage(nullptr, 5);
+    send.setSendEncValue(nullptr, 5);
+    send.setSendDialEncImage(nullptr, 5);
 }
 
 // Each value display shows its text and writes the one graph value it names

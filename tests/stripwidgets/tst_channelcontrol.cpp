@@ -7,6 +7,7 @@
 #include "meterrecords.h"
 #include "stripfixture.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QtTest>
 
@@ -214,10 +215,13 @@ void TestChannelControl::signalsAndSlots()
              QStringList({"signal_setLowCutFilterEnable()", "signal_setLowCutFilterDisable()",
                           "signal_doCompressorRepaint()", "signal_doEqualizerRepaint()"}));
     QVERIFY(ownMethods(meta, QMetaMethod::Slot).isEmpty());
+    // A working object is one widget: it owns no hidden window of its own.
+    const int windows = QApplication::topLevelWidgets().size();
     ChannelControl cc(nullptr);
+    QCOMPARE(QApplication::topLevelWidgets().size(), windows + 1);
+    QVERIFY(cc.children().isEmpty());
     QVERIFY(cc.trackKey.isEmpty() && cc.stTrackKey.isEmpty());
     QVERIFY(!cc.selectionIsSt);
-    QVERIFY(!cc.faderCtrl.parent() && !cc.panCtrl.parent());
 }
 
 // --- Keys ---------------------------------------------------------------------
