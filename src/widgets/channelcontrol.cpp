@@ -22,7 +22,18 @@ std::array<QString, kTrackKeyCount> makeTrackNames()
 
 const std::array<QString, kTrackKeyCount> trackName = makeTrackNames();
 
-QString ChannelControl::selectedCh = QStringLiteral("none");
+namespace {
+const QString kNone = QStringLiteral("none"); // the selection while nothing is selected
+} // namespace
+
+QString ChannelControl::selectedCh = kNone;
+
+void ChannelControl::resetClassState()
+{
+    selectedCh = kNone;
+    resetRecords();
+    resetKnobDrag();
+}
 
 int findTrackKey(const QString &key, int first, int last)
 {
@@ -35,7 +46,6 @@ int findTrackKey(const QString &key, int first, int last)
 
 namespace {
 
-const QString kNone = QStringLiteral("none");
 const QString kNotStereo = QStringLiteral("NotStereo");
 
 // The two kinds of selection, indexed by "is a linked strip": the strip

@@ -52,6 +52,10 @@ public:
     // operations below.
     static QString selectedCh;
 
+    // The class-wide state back to its start: no selection, all records and
+    // link flags zero, no fader or pan drag.
+    static void resetClassState();
+
     // --- Selection -----------------------------------------------------------
     void clicked_channel(bool selected);    // trackKey
     void clicked_channel_st(bool selected); // stTrackKey
@@ -141,6 +145,8 @@ signals:
     void signal_doEqualizerRepaint();
 
 private:
+    static void resetRecords();  // channelcontrol_records.cpp
+    static void resetKnobDrag(); // channelcontrol_knobs.cpp
     // Selection of a single channel's strip (linked false) or a pair's.
     void select(const QString &key, bool linked);
     void clear(bool linked);

@@ -34,6 +34,13 @@ bool validType(kTrackType type)
 
 } // namespace
 
+void ChannelControl::resetKnobDrag()
+{
+    ccPress_y = 0;
+    ccPress_x = 0;
+    ccMovement = 0;
+}
+
 // --- Fader --------------------------------------------------------------------
 
 // Shows ccMovement on the context's knob and display and stores it.

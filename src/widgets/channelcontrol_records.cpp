@@ -12,6 +12,9 @@
 #include "eqparameter.h"
 #include "meterrecords.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // Rows by channel index 0..19 (device track number - 1); zero until the main
@@ -137,6 +140,13 @@ int selectedRow()
 } // namespace
 
 // --- Records ------------------------------------------------------------------
+
+void ChannelControl::resetRecords()
+{
+    std::fill(std::begin(sEqParam), std::end(sEqParam), EqParameter{});
+    std::fill(std::begin(sCompParam), std::end(sCompParam), CompParameter{});
+    std::fill(std::begin(linkedCh), std::end(linkedCh), false);
+}
 
 void ChannelControl::setEqParam(uint8_t row, EqParameter eq)
 {

@@ -347,6 +347,13 @@ QStringList DialControl::fanOutKeys(const QString &key)
 
 // ---- Machinery shared by every family -------------------------------------
 
+void DialControl::resetDragState()
+{
+    firstPress_y = 0;
+    iKnobValue = 0;
+    throughDoubleClick = false;
+}
+
 void DialControl::pressFamily(Family family, QMouseEvent *e, const QString &key)
 {
     const DialFamily &f = familyOf(family);

@@ -192,6 +192,10 @@ public:
                                 int size);
     static short eventY(const QMouseEvent *e);
 
+    // The drag state shared by every dial back to its start: no drag, the
+    // gain dials disarmed until their next press.
+    static void resetDragState();
+
     // The 18 dial families, defined with their table in dialcontrol.cpp.
     enum class Family;
 

@@ -53,6 +53,13 @@ DialControlSend::DialControlSend(QWidget *parent) : QLabel(parent)
 
 DialControlSend::~DialControlSend() = default;
 
+void DialControlSend::resetDragState()
+{
+    firstPressSend_y = 0;
+    iKnobValueSend = 0;
+    throughDoubleClickSend = false;
+}
+
 void DialControlSend::mousePressEvent(QMouseEvent *e)
 {
     emit sendDialKnob_Pressed(e);

@@ -58,6 +58,10 @@ public:
     // Drag step: *level += pressY - y, kept within 0..127.
     void calSendEncValue(short *level, short pressY, short y);
 
+    // The drag state shared by every send dial back to its start: no drag, a
+    // move turns nothing until the next press.
+    static void resetDragState();
+
 signals:
     void sendDialKnob_Pressed(QMouseEvent *e);
     void sendDialKnob_Moved(QMouseEvent *e);

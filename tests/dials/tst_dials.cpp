@@ -10,6 +10,7 @@
 #include "drawcompressor.h"
 #include "draweq.h"
 #include "drawreverb.h"
+#include "panelstate.h"
 #include "stripfixture.h"
 
 #include <QMouseEvent>
@@ -266,7 +267,6 @@ private slots:
 
     void knobsLoadTheirPictures();
     void formKnobsOnlyEmitSignals();
-    void sendMoveBeforeAnyPressChangesNothing();
     void familyShowsStoredPosition_data();
     void familyShowsStoredPosition();
     void dragIsIncrementalAndClamped_data();
@@ -303,13 +303,14 @@ private slots:
     void sendLoadShowsStoredLevel_data();
     void sendLoadShowsStoredLevel();
     void sendTextsAreWhatTheUnitGets();
+    void sendMoveBeforeAnyPressChangesNothing();
 };
 
 void TestDials::init()
 {
     clearSettings();
+    resetPanelState();
     resetRecords();
-    ChannelControl::selectedCh = QStringLiteral("none");
 }
 
 // Both classes load their 21 pictures from the resources, one pointer
@@ -372,8 +373,8 @@ void TestDials::formKnobsOnlyEmitSignals()
     QCOMPARE(seen, QStringList({"press4", "move2", "release2"}));
 }
 
-// Must run before any send press: the send drag is armed by the first press
-// after start and never disarmed.
+// The send drag is armed by the first press after start (or after the panel
+// state's reset, which every test's init makes) and never disarmed.
 void TestDials::sendMoveBeforeAnyPressChangesNothing()
 {
     SendRig rig;

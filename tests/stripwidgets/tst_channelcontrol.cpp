@@ -5,6 +5,7 @@
 #include "devicesimharness.h"
 #include "eqparameter.h"
 #include "meterrecords.h"
+#include "panelstate.h"
 #include "stripfixture.h"
 
 #include <QApplication>
@@ -169,14 +170,7 @@ private:
 void TestChannelControl::init()
 {
     clearSettings();
-    for (uint8_t row = 0; row < kChannelCount; ++row) {
-        ChannelControl::setEqParam(row, EqParameter{});
-        ChannelControl::setCompParam(row, CompParameter{});
-    }
-    for (int k = 0; k < kPairCount; ++k)
-        ChannelControl::setLinkedCh(kLinkChParam(k), false);
-    ChannelControl cc(nullptr);
-    cc.clearSelectedChannel();
+    resetPanelState();
     calls.clear();
     emitted.clear();
 }

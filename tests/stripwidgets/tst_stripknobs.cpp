@@ -4,6 +4,7 @@
 #include "channelcontrol.h"
 #include "fader.h"
 #include "pancontrol.h"
+#include "panelstate.h"
 #include "stripfixture.h"
 
 #include <QCoreApplication>
@@ -161,6 +162,7 @@ private:
 void TestStripKnobs::init()
 {
     clearSettings();
+    resetPanelState();
     calls.clear();
 }
 
