@@ -12,14 +12,19 @@ using namespace store;
 
 namespace {
 
+DataManager::FileAccesses accessCount;
+
+enum class Access { Read, Write };
+
 // One complete access of a settings file: open, enter group, (read or write),
 // leave the group, write back on destruction.
 class SettingsAccess
 {
 public:
-    SettingsAccess(const QString &application, const QString &group)
+    SettingsAccess(const QString &application, const QString &group, Access kind)
         : settings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, application)
     {
+        ++(kind == Access::Read ? accessCount.reads : accessCount.writes);
         settings.setIniCodec("UTF-8");
         settings.beginGroup(group);
     }
@@ -29,7 +34,7 @@ public:
 
 QVariant readValue(const QString &group, const QString &key, const QVariant &def)
 {
-    SettingsAccess access(FILE_NAME, group);
+    SettingsAccess access(FILE_NAME, group, Access::Read);
     return access.settings.value(key, def);
 }
 
@@ -103,9 +108,14 @@ DataManager::~DataManager() = default;
 
 // --- Primitives ----------------------------------------------------------------
 
+DataManager::FileAccesses DataManager::fileAccesses()
+{
+    return accessCount;
+}
+
 void DataManager::saveSetting(const QString &group, const QString &key, const QVariant &value)
 {
-    SettingsAccess access(FILE_NAME, group);
+    SettingsAccess access(FILE_NAME, group, Access::Write);
     access.settings.setValue(key, value);
 }
 
@@ -378,12 +388,12 @@ QString DataManager::getDeviceName()
 
 void DataManager::notifySceneMemoryName(QString key, QString title)
 {
-    SettingsAccess access(SCENE_FILE_NAME, kGroupSceneMemory);
+    SettingsAccess access(SCENE_FILE_NAME, kGroupSceneMemory, Access::Write);
     access.settings.setValue(key, title);
 }
 
 QString DataManager::getSceneMemoryName(QString key)
 {
-    SettingsAccess access(SCENE_FILE_NAME, kGroupSceneMemory);
+    SettingsAccess access(SCENE_FILE_NAME, kGroupSceneMemory, Access::Read);
     return access.settings.value(key, key).toString();
 }
