@@ -49,6 +49,16 @@ enum kLinkChParam : uint32_t {
     LINK_ADAT7_8 = 9,
 };
 
+// The enumerations name rows of the channel table.
+static_assert(kChannelTable[channelRow(MUTE_SPDIF1)].family == StripFamily::Spdif &&
+                  kChannelTable[channelRow(MUTE_ADAT1)].family == StripFamily::Adat &&
+                  kChannelTable[channelRow(MUTE_ADAT8)].channelIndex == MUTE_ADAT8,
+              "kMuteTrack follows the channel table");
+static_assert(kChannelTable[pairRow(LINK_SPDIF1_2)].family == StripFamily::Spdif &&
+                  kChannelTable[pairRow(LINK_ADAT1_2)].family == StripFamily::Adat &&
+                  kChannelTable[pairRow(LINK_ADAT7_8)].pairIndex == LINK_ADAT7_8,
+              "kLinkChParam follows the channel table");
+
 // Track keys of the 30 strips of the mixer page, in the channel table's
 // order (rows 0..29): the 20 single channels in channel-index order, then the
 // ten pairs in link-index order. Keys compare exactly, case-sensitive.
