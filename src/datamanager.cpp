@@ -3,6 +3,7 @@
 #include "datamanager.h"
 
 #include "datamanager_p.h"
+#include "interfacechoices.h"
 
 #include <QSettings>
 
@@ -46,44 +47,6 @@ int trackKeyRow(const QString &key, int rowCount)
     const int i = row ? int(row - kChannelTable) : -1;
     return i < rowCount ? i : -1;
 }
-
-// Clock-source list texts. Columns: text, optical 4x mode sent first
-// (-1 not sent, 0 off, 1 on), clock source (kxmsg_data_clocksource_t).
-// Any other text sends the internal clock alone.
-struct ClockSourceRow {
-    const char *text;
-    int x4mode;
-    kxmsg_data_clocksource_t source;
-};
-constexpr ClockSourceRow kClockSources[] = {
-    {"INTERNAL", -1, KXMSG_CLOCKSOURCE_INTERNAL},
-    {"COAXIAL", -1, KXMSG_CLOCKSOURCE_COAXIAL},
-    {"WORD", -1, KXMSG_CLOCKSOURCE_WORDCLOCK},
-    {"OPTICAL ( Varnel Auto Mode )", 0, KXMSG_CLOCKSOURCE_OPTICAL},
-    {"OPTICAL ( 44.1kHz / 48kHz / 88.2kHz / 96kHz )", 0, KXMSG_CLOCKSOURCE_OPTICAL},
-    {"OPTICAL ( 176.4kHz / 192kHz )", 1, KXMSG_CLOCKSOURCE_OPTICAL},
-};
-
-// Internal sample-rate texts. Columns: text, rate in Hz. Other texts send nothing.
-struct SampleRateRow {
-    const char *text;
-    unsigned int hz;
-};
-constexpr SampleRateRow kSampleRates[] = {
-    {"44.1kHz", 44100}, {"48kHz", 48000},     {"88.2kHz", 88200},
-    {"96kHz", 96000},   {"176.4kHz", 176400}, {"192kHz", 192000},
-};
-
-// Coaxial output format texts. Columns: text, kxmsg_data_aescbit_t. Other
-// texts send nothing.
-struct OutputFormatRow {
-    const char *text;
-    kxmsg_data_aescbit_t format;
-};
-constexpr OutputFormatRow kOutputFormats[] = {
-    {"S/PDIF", KXMSG_AESCBIT_SPDIF},
-    {"AES/EBU", KXMSG_AESCBIT_AESEBU},
-};
 
 constexpr char kDigitalInputCoaxial[] = "COAXIAL"; // any other text means optical
 constexpr char kNoDevice[] = "No Device";
@@ -193,7 +156,8 @@ unsigned char DataManager::getAudioPeformanceIndex()
 void DataManager::notifyDigitalOutputFormat(QString text)
 {
     saveSetting(kGroupInterface, kKeyDigitalOutputFormat, text);
-    if (const OutputFormatRow *row = findRow(kOutputFormats, &OutputFormatRow::text, text))
+    if (const OutputFormatChoice *row =
+            findRow(kOutputFormatChoices, &OutputFormatChoice::text, text))
         kxDevice.set_aescbit(row->format);
 }
 
@@ -206,7 +170,7 @@ QString DataManager::getDigitalOutputFormat()
 void DataManager::notifySampleClockSource(QString text)
 {
     saveSetting(kGroupInterface, kKeySampleClockSource, text);
-    const ClockSourceRow *row = findRow(kClockSources, &ClockSourceRow::text, text);
+    const ClockSourceChoice *row = findRow(kClockSourceChoices, &ClockSourceChoice::text, text);
     if (row && row->x4mode >= 0)
         kxDevice.set_adat_x4mode(row->x4mode != 0);
     kxDevice.set_clocksource(row ? row->source : KXMSG_CLOCKSOURCE_INTERNAL);
@@ -221,7 +185,7 @@ QString DataManager::getSampleClockSource()
 void DataManager::notifyInternalSampleRate(QString text)
 {
     saveSetting(kGroupInterface, kKeyInternalSampleRate, text);
-    if (const SampleRateRow *row = findRow(kSampleRates, &SampleRateRow::text, text))
+    if (const SampleRateChoice *row = findRow(kSampleRateChoices, &SampleRateChoice::text, text))
         kxDevice.set_hz(row->hz);
 }
 

@@ -5,6 +5,7 @@
 // name says what it means.
 #pragma once
 
+#include "interfacechoices.h"
 #include "kxconstants.h"
 #include "kxitems.h"
 
@@ -34,11 +35,12 @@ constexpr char kKeyPanelIndex[] = "MainWindowPanel"; // int; no default: SETTING
 constexpr char kKeyAudioPerformanceIndex[] = "AudioPeformanceIndex"; // int, stored misspelt
 constexpr int kDefAudioPerformanceIndex = 0;
 constexpr char kKeyDigitalOutputFormat[] = "DigitalOutputFormat";
-constexpr char kDefDigitalOutputFormat[] = "S/PDIF";
+// The three boxes' defaults are their first items: "S/PDIF", "INTERNAL", "44.1kHz".
+constexpr const char *kDefDigitalOutputFormat = kOutputFormatChoices[0].text;
 constexpr char kKeySampleClockSource[] = "SampleClockSource";
-constexpr char kDefSampleClockSource[] = "INTERNAL";
+constexpr const char *kDefSampleClockSource = kClockSourceChoices[0].text;
 constexpr char kKeyInternalSampleRate[] = "InternalSampleRate";
-constexpr char kDefInternalSampleRate[] = "44.1kHz";
+constexpr const char *kDefInternalSampleRate = kSampleRateChoices[0].text;
 constexpr char kKeyDigitalInputFor4xFs[] = "DigitalInputFor4xFs";
 constexpr char kDefDigitalInputFor4xFs[] = "COAXIAL";
 

@@ -142,9 +142,30 @@ struct TextProp {
     QString value;
 };
 struct Texts {
-    std::vector<TextProp> props;
-    QStringList items; // a combo box's items, in index order
+    std::vector<TextProp> props = {};
+    QStringList items = {}; // a combo box's items, in index order
 };
+
+// A translatable text of property; the tables write their texts in UTF-8.
+inline TextProp translatable(const char *property, const char *utf8)
+{
+    return {QLatin1String(property), QString::fromUtf8(utf8)};
+}
+// An empty text of property: a null string, set without translation, which
+// leaves the receiver's picture or icon in place.
+inline TextProp empty(const char *property)
+{
+    return {QLatin1String(property), QString()};
+}
+// The label or button text alone.
+inline Texts textOf(const char *utf8)
+{
+    return {{translatable("text", utf8)}};
+}
+inline Texts emptyText()
+{
+    return {{empty("text")}};
+}
 
 // One object of the form.
 struct Row {
@@ -158,11 +179,11 @@ struct Row {
 };
 
 // A row: class, name, parent, rectangle (none for pages, objects in layouts,
-// actions and menus), properties.
+// actions and menus), properties, texts.
 inline Row object(const QString &cls, const QString &name, const QString &parent,
-                  std::optional<QRect> rect = std::nullopt, Props props = {})
+                  std::optional<QRect> rect = std::nullopt, Props props = {}, Texts texts = {})
 {
-    return Row{cls, name, parent, rect, std::move(props)};
+    return Row{cls, name, parent, rect, std::move(props), std::move(texts)};
 }
 
 // A run of a container's children: one name, or from first to last in the

@@ -4,6 +4,7 @@
 // children.
 #include "formstyles.h"
 #include "formtables.h"
+#include "formtexts.h"
 
 #include <algorithm>
 
@@ -102,7 +103,8 @@ void addFrame(FormDescription &form)
                      sizeProp("minimumSize", kWindowWidth, kWindowHeight),
                      sizeProp("maximumSize", kWindowWidth, kWindowHeight),
                      icon({resource(QStringLiteral("icon/icon_32x32.png"))}, "windowIcon"),
-                     styleSheet(QString())}));
+                     styleSheet(QString())},
+                    {{translatable("windowTitle", kWindowTitle)}}));
     form.add(object(QStringLiteral("QWidget"), QStringLiteral("centralWidget"), window,
                     std::nullopt, {styleSheet(QString())}));
     form.add(object(QStringLiteral("QVBoxLayout"), QStringLiteral("verticalLayout"),
@@ -125,13 +127,14 @@ void addFrame(FormDescription &form)
 
     for (const PageButton &b : kPageButtons)
         form.add(object(QStringLiteral("QPushButton"), QLatin1String(b.name), QLatin1String(b.page),
-                        QRect(b.x, 0, 130, 30), {styleSheet(kPageButton)}));
+                        QRect(b.x, 0, 130, 30), {styleSheet(kPageButton)}, emptyText()));
     // Operating mode field of the Mixer and Interface pages; the window swaps the picture.
     for (const char *page : {"Mixer", "Interface"})
         form.add(object(QStringLiteral("QLabel"),
                         QStringLiteral("label_%1ModeDisp").arg(QLatin1String(page)),
                         QLatin1String(page), QRect(914, 9, 200, 18),
-                        {pixmap(resource(QStringLiteral("track/mode/mode_audio-interface.png")))}));
+                        {pixmap(resource(QStringLiteral("track/mode/mode_audio-interface.png")))},
+                        emptyText()));
 
     for (size_t i = 0; i < std::size(kPairDesignators); ++i) {
         const QString pair = QLatin1String(kPairDesignators[i]);

@@ -8,18 +8,19 @@ namespace {
 
 constexpr int kSceneSlots = 10;
 
-// Actions after the three of each scene slot, in creation order.
-const char *const kActions[] = {
-    "actionSettings_Reset",
-    "actionMinimize",
-    "actionClose",
-    "actionInitialize_Memory",
-    "actionInitialize_Reverb",
-    "actionSaveIntoTheUnit",
-    "actionLicense",
-    "actionUpdate",
-    "actionProduct_Information",
-    "actionFAQs",
+// Actions after the three of each scene slot, in creation order, with their
+// texts. The Help menu's entries begin with a hyphen and a blank.
+const char *const kActions[][2] = {
+    {"actionSettings_Reset", "Initialize"},
+    {"actionMinimize", "Minimize"},
+    {"actionClose", "Close"},
+    {"actionInitialize_Memory", "Initialize Memory"},
+    {"actionInitialize_Reverb", "Initialize Reverb"},
+    {"actionSaveIntoTheUnit", "Save into the unit"},
+    {"actionLicense", "License"},
+    {"actionUpdate", "- Update"},
+    {"actionProduct_Information", "Product Information"},
+    {"actionFAQs", "FAQs"},
 };
 
 QString sceneAction(const char *verb, int slot)
@@ -33,28 +34,35 @@ void addMenus(FormDescription &form)
 {
     const QString window = QStringLiteral("MainWindow");
     const QString action = QStringLiteral("QAction");
+    // A scene slot's actions are named after their texts.
     for (int slot = 1; slot <= kSceneSlots; ++slot)
         for (const char *verb : {"Save", "Load", "Rename"})
-            form.add(object(action, sceneAction(verb, slot), window));
-    for (const char *name : kActions)
-        form.add(object(action, QLatin1String(name), window));
+            form.add(
+                object(action, sceneAction(verb, slot), window, std::nullopt, {}, textOf(verb)));
+    for (const auto &[name, text] : kActions)
+        form.add(object(action, QLatin1String(name), window, std::nullopt, {}, textOf(text)));
 
     // Inside the window on Linux: held at 24 pixels, so the pages keep their
     // 700 of the window's 724.
     form.add(object(QStringLiteral("QMenuBar"), QStringLiteral("menuBar"), window,
                     QRect(0, 0, 1260, 24),
                     {sizeProp("minimumSize", 0, 24), sizeProp("maximumSize", 16777215, 24)}));
-    // Menus in creation order, each with the menu bar or menu it opens from.
-    const auto addMenu = [&](const QString &name, const char *openedFrom) {
-        form.add(object(QStringLiteral("QMenu"), name, QLatin1String(openedFrom)));
+    // Menus in creation order, each with the menu bar or menu it opens from
+    // and its title. The window menu is titled "View". A scene sub-menu's
+    // title is also the key of its scene's name, which the window shows in
+    // its place once it has loaded the names.
+    const auto addMenu = [&](const QString &name, const char *openedFrom, const QString &title) {
+        form.add(object(QStringLiteral("QMenu"), name, QLatin1String(openedFrom), std::nullopt, {},
+                        {{{QStringLiteral("title"), title}}}));
     };
-    addMenu(QStringLiteral("menuFile"), "menuBar");
-    addMenu(QStringLiteral("menuSceneMemory"), "menuBar");
+    addMenu(QStringLiteral("menuFile"), "menuBar", QStringLiteral("View"));
+    addMenu(QStringLiteral("menuSceneMemory"), "menuBar", QStringLiteral("SceneMemory"));
     for (int slot = 1; slot <= kSceneSlots; ++slot)
-        addMenu(QStringLiteral("menuSceneMemory%1").arg(slot), "menuSceneMemory");
-    addMenu(QStringLiteral("menuHelp"), "menuBar");
-    addMenu(QStringLiteral("menuAbout"), "menuHelp");
-    addMenu(QStringLiteral("menuVarnel_Website"), "menuHelp");
+        addMenu(QStringLiteral("menuSceneMemory%1").arg(slot), "menuSceneMemory",
+                QStringLiteral("SceneMemory%1").arg(slot));
+    addMenu(QStringLiteral("menuHelp"), "menuBar", QStringLiteral("Help"));
+    addMenu(QStringLiteral("menuAbout"), "menuHelp", QStringLiteral("- About ..."));
+    addMenu(QStringLiteral("menuVarnel_Website"), "menuHelp", QStringLiteral("- Varnel Website"));
 
     const QString separator = QStringLiteral("separator");
     form.menus.push_back({QStringLiteral("menuBar"),

@@ -4,6 +4,7 @@
 // choice. Page pixels.
 #include "formstyles.h"
 #include "formtables.h"
+#include "lineoutsources.h"
 
 namespace kxform {
 
@@ -43,24 +44,25 @@ QString arrow(const RoutingPage &p, int n)
     return QStringLiteral("label_LineOut%1Arrow").arg(n) + QLatin1String(p.arrowSuffix);
 }
 
-// Audio-interface sources: master L/R, aux 1-4, computer playback 1-20 (index k + 5).
-QStringList audioInterfaceSources()
+// The items of one page's boxes: the texts of the store's source table for
+// the page's mode (audio interface: master L/R, aux 1-4, computer playback
+// 1-20 at index k + 5; digital mixer: master L/R, aux 1-4, solo L/R), so that
+// each item names the source its index is converted into.
+template <size_t N>
+QStringList sourceItems(const LineOutSource (&sources)[N])
 {
-    QStringList items{QStringLiteral("MASTER L"), QStringLiteral("MASTER R")};
-    for (int aux = 1; aux <= 4; ++aux)
-        items << QStringLiteral("AUX %1").arg(aux);
-    for (int k = 1; k <= kLineOuts; ++k)
-        items << QStringLiteral("COMPUTER %1").arg(k);
+    QStringList items;
+    for (const LineOutSource &source : sources)
+        items << QLatin1String(source.item);
     return items;
 }
 
-// Digital-mixer sources: master L/R, aux 1-4, solo L/R; the arrow picture of
-// each by index.
-const char *const kDigitalMixerSources[][2] = {
-    {"MASTER L", "mauster-L"}, {"MASTER R", "mauster-R"}, {"AUX 1", "aux1"},
-    {"AUX 2", "aux2"},         {"AUX 3", "aux3"},         {"AUX 4", "aux4"},
-    {"SOLO L", "solo-L"},      {"SOLO R", "solo-R"},
-};
+// Preset source index of each output in audio-interface mode: its own
+// computer playback channel.
+constexpr int audioInterfacePreset(int n)
+{
+    return n + 5;
+}
 // Preset source index of each output in digital-mixer mode: in each half
 // master L/R, aux 1-4, aux 1-4 again.
 const int kDigitalMixerPresets[kLineOuts] = {0, 1, 2, 3, 4, 5, 2, 3, 4, 5,
@@ -71,21 +73,27 @@ QRect arrowRect(const RoutingPage &p, int n, int shift)
     return QRect(p.arrowRow1 + QPoint(0, kRowPitch * (n - 1) + shift), QSize(590, 20));
 }
 
+// A source box preset by its current text, which the form selects again by
+// index once the texts are set.
 Row routingCombo(const RoutingPage &p, int n, const QStringList &items, int preset)
 {
-    Row r = object(QStringLiteral("QComboBox"), combo(p, n), QLatin1String(p.page),
-                   p.comboRow1.translated(0, kRowPitch * (n - 1)),
-                   {font(kArialOnly), styleSheet(kRoutingCombo), currentIndex(preset)});
-    r.texts.items = items;
-    r.texts.props.push_back({QStringLiteral("currentText"), items.at(preset)});
-    return r;
+    return object(QStringLiteral("QComboBox"), combo(p, n), QLatin1String(p.page),
+                  p.comboRow1.translated(0, kRowPitch * (n - 1)),
+                  {font(kArialOnly), styleSheet(kRoutingCombo), currentIndex(preset)},
+                  {{{QStringLiteral("currentText"), items.at(preset)}}, items});
 }
 
-Row routingArrow(const RoutingPage &p, int n, const QString &picture)
+// An arrow label showing the route of its output's preset source.
+Row routingArrow(const RoutingPage &p, int n, const LineOutSource &preset)
 {
-    return object(QStringLiteral("QLabel"), arrow(p, n), QLatin1String(p.page), arrowRect(p, n, 0),
-                  {styleSheet(kTransparent), enumProp("layoutDirection", "Qt::RightToLeft"),
-                   pixmap(picture)});
+    // The store's table names the picture ":Resource/<path>", the form
+    // ":/Resource/<path>": the same file.
+    const QString picture =
+        resource(QString::fromLatin1(preset.arrow).section(QLatin1Char('/'), 1));
+    return object(
+        QStringLiteral("QLabel"), arrow(p, n), QLatin1String(p.page), arrowRect(p, n, 0),
+        {styleSheet(kTransparent), enumProp("layoutDirection", "Qt::RightToLeft"), pixmap(picture)},
+        emptyText());
 }
 
 void addShiftedArrows(FormDescription &form, const RoutingPage &p)
@@ -129,12 +137,13 @@ void addAudioInterfacePage(FormDescription &form)
     requirePermutation(form, p.arrowOrder, kLineOuts, "audio-interface arrow order");
     requirePermutation(form, p.comboOrder, kLineOuts, "audio-interface combo order");
     addPage(form, p);
-    const QStringList items = audioInterfaceSources();
-    const auto addCombo = [&](int n) { form.add(routingCombo(p, n, items, n + 5)); };
+    const QStringList items = sourceItems(kAudioInterfaceSources);
+    const auto addCombo = [&](int n) {
+        form.add(routingCombo(p, n, items, audioInterfacePreset(n)));
+    };
     addCombo(p.comboOrder.front());
     for (int n : p.arrowOrder)
-        form.add(routingArrow(
-            p, n, resource(QStringLiteral("arrow_Tova_A-IF/arrow_Tova_A-IF_cp%1.png").arg(n))));
+        form.add(routingArrow(p, n, kAudioInterfaceSources[audioInterfacePreset(n)]));
     for (size_t i = 1; i < p.comboOrder.size(); ++i)
         addCombo(p.comboOrder[i]);
     addShiftedArrows(form, p);
@@ -148,10 +157,12 @@ void addAudioInterfacePage(FormDescription &form)
                      icon({resource(QStringLiteral("ComputerOut_OFF.png")),
                            resource(QStringLiteral("trans.png")),
                            resource(QStringLiteral("ComputerOut_OFF.png"))}),
-                     iconSize(400, 56), boolProp("checkable", true), boolProp("checked", true)}));
+                     iconSize(400, 56), boolProp("checkable", true), boolProp("checked", true)},
+                    emptyText()));
     form.add(object(QStringLiteral("QCheckBox"), QStringLiteral("cB_ToStereoBus"),
                     QLatin1String(p.page), QRect(150, 600, 200, 16),
-                    {styleSheet(kCheckBox), boolProp("checked", true)}));
+                    {styleSheet(kCheckBox), boolProp("checked", true)},
+                    textOf("Computer Out to Stereo BUS")));
 }
 
 void addDigitalMixerPage(FormDescription &form)
@@ -160,16 +171,9 @@ void addDigitalMixerPage(FormDescription &form)
     requirePermutation(form, p.arrowOrder, kLineOuts, "digital-mixer arrow order");
     requirePermutation(form, p.comboOrder, kLineOuts, "digital-mixer combo order");
     addPage(form, p);
-    QStringList items;
-    for (const auto &source : kDigitalMixerSources)
-        items << QLatin1String(source[0]);
-    // Each arrow shows the route of its output's preset.
+    const QStringList items = sourceItems(kDigitalMixerSources);
     for (int n : p.arrowOrder)
-        form.add(routingArrow(
-            p, n,
-            resource(
-                QStringLiteral("arrow_Tova_D-Mixer/arrow_Tova_D-Mixer_%1.png")
-                    .arg(QLatin1String(kDigitalMixerSources[kDigitalMixerPresets[n - 1]][1])))));
+        form.add(routingArrow(p, n, kDigitalMixerSources[kDigitalMixerPresets[n - 1]]));
     for (int n : p.comboOrder)
         form.add(routingCombo(p, n, items, kDigitalMixerPresets[n - 1]));
     addShiftedArrows(form, p);
@@ -194,7 +198,7 @@ void addMicPreAmpPage(FormDescription &form)
     // Over the area where the other pages have their combo boxes; a click
     // gets the warning that this routing is fixed.
     form.add(object(QStringLiteral("QPushButton"), QStringLiteral("pB_OutputSettings"), page,
-                    QRect(940, 140, 181, 511), {styleSheet(kTransparent)}));
+                    QRect(940, 140, 181, 511), {styleSheet(kTransparent)}, emptyText()));
     // No current index: the first page added stays current.
     form.add(object(QStringLiteral("QStackedWidget"), QStringLiteral("stackedWidget_PreAmp"), page,
                     QRect(0, 0, 1260, 700)));
@@ -203,15 +207,17 @@ void addMicPreAmpPage(FormDescription &form)
                         QStringLiteral("stackedWidget_PreAmp"), std::nullopt,
                         {styleSheet(QStringLiteral("background-image: url(%1);")
                                         .arg(resource(QLatin1String(pre[1]))))}));
-    form.add(object(
-        QStringLiteral("QGroupBox"), QStringLiteral("gB_InputsMode"), page, QRect(20, 50, 161, 91),
-        {font({QStringLiteral("メイリオ"), -1, 50, 0, 0}), styleSheet(kInputsModeBox)}));
+    form.add(object(QStringLiteral("QGroupBox"), QStringLiteral("gB_InputsMode"), page,
+                    QRect(20, 50, 161, 91),
+                    {font({QStringLiteral("メイリオ"), -1, 50, 0, 0}), styleSheet(kInputsModeBox)},
+                    {{translatable("title", "Input Mode")}}));
     form.add(object(QStringLiteral("QRadioButton"), QStringLiteral("rB_DigitalInputs"),
                     QStringLiteral("gB_InputsMode"), QRect(10, 60, 121, 16),
-                    {styleSheet(kInputsModeRadio)}));
+                    {styleSheet(kInputsModeRadio)}, textOf("Digital Inputs")));
     form.add(object(QStringLiteral("QRadioButton"), QStringLiteral("rB_AnalogInputs"),
                     QStringLiteral("gB_InputsMode"), QRect(10, 35, 121, 16),
-                    {styleSheet(kInputsModeRadio), boolProp("checked", true)}));
+                    {styleSheet(kInputsModeRadio), boolProp("checked", true)},
+                    textOf("Analog Inputs")));
     // The button above the picture stack, which fills the page and would
     // otherwise take every click in the button's area; the group box on top.
     form.raiseOrders.push_back({page,

@@ -976,10 +976,14 @@ void TestFormBuild::lineOutItemsAndPresets()
                 dm->font().family() == QLatin1String("Arial"));
     }
     QCOMPARE(m_ui.cB_LineOut7_DM->currentText(), QStringLiteral("AUX 1"));
-    // The Interface page's boxes get their items with the interface texts.
-    for (const QComboBox *box :
-         {m_ui.cB_SampleClockSource, m_ui.cB_InternalSampleRate, m_ui.cB_DigitalOutput})
-        QCOMPARE(box->count(), 0);
+    // The Interface page's boxes get their items with the interface texts
+    // (the texts test reads them) and show the first.
+    for (const auto &[box, count] : {std::pair{m_ui.cB_SampleClockSource, 6},
+                                     {m_ui.cB_InternalSampleRate, 6},
+                                     {m_ui.cB_DigitalOutput, 2}}) {
+        QCOMPARE(box->count(), count);
+        QCOMPARE(box->currentIndex(), 0);
+    }
 }
 
 // With nothing stored, the store's default for each output is the form's

@@ -211,15 +211,11 @@ void TestFormClicks::interfacePage()
     QCOMPARE(m_window.count("on_rB_MixerTrueBypass_off_clicked"), 1);
     QVERIFY(m_ui.rB_MixerTrueBypass_off->isChecked() && !m_ui.rB_MixerTrueBypass_on->isChecked());
 
-    // The settings boxes report the chosen item's text (their items come with
-    // the interface texts; two stand in here).
-    {
-        const QSignalBlocker quiet(m_ui.cB_SampleClockSource);
-        m_ui.cB_SampleClockSource->addItems({QStringLiteral("first"), QStringLiteral("second")});
-    }
+    // The settings boxes report the chosen item's text, the value the store
+    // converts: the second clock source.
     QTest::keyClick(m_ui.cB_SampleClockSource, Qt::Key_Down);
     QCOMPARE(m_window.count("on_cB_SampleClockSource_currentIndexChanged"), 1);
-    QCOMPARE(m_window.lastArgument.toString(), QStringLiteral("second"));
+    QCOMPARE(m_window.lastArgument.toString(), QStringLiteral("COAXIAL"));
 }
 
 void TestFormClicks::outputPage()
