@@ -1,9 +1,11 @@
 // kx-formshot: builds the main window form on a bare QMainWindow, shows it and
 // writes a PNG of the whole window for each page: Mixer, Interface, and the
 // Output page with each of its routing pages (audio interface, digital mixer,
-// and the mic-preamp page over each of its six background pictures).
+// and the mic-preamp page over each of its six background pictures). With
+// --linked it writes one more picture of the Mixer page with every
+// channel-pair strip stack turned to its linked page (mixer-linked.png).
 //
-//   kx-formshot --out <dir>
+//   kx-formshot --out <dir> [--linked]
 //
 // Runs offscreen unless a display is named (QT_QPA_PLATFORM or DISPLAY).
 #include "kxform.h"
@@ -11,6 +13,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QMainWindow>
+#include <QRegularExpression>
+#include <QStackedWidget>
 
 #include <cstdio>
 
@@ -47,7 +51,7 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     const int at = args.indexOf(QStringLiteral("--out"));
     if (at < 0 || at + 1 >= args.size()) {
-        std::fprintf(stderr, "usage: kx-formshot --out <dir>\n");
+        std::fprintf(stderr, "usage: kx-formshot --out <dir> [--linked]\n");
         return 2;
     }
     const QString dir = args.at(at + 1);
@@ -62,18 +66,29 @@ int main(int argc, char **argv)
     window.show();
 
     int failures = 0;
+    const auto shoot = [&](const char *file) {
+        QApplication::processEvents();
+        const QString path = dir + QLatin1Char('/') + QLatin1String(file);
+        if (!window.grab().save(path)) {
+            std::fprintf(stderr, "kx-formshot: cannot write %s\n", qPrintable(path));
+            ++failures;
+        }
+    };
     for (const Shot &s : kShots) {
         ui.stackedWidget->setCurrentIndex(s.page);
         if (s.outputPage >= 0)
             ui.stackedWidget_Output->setCurrentIndex(s.outputPage);
         if (s.preAmpPage >= 0)
             ui.stackedWidget_PreAmp->setCurrentIndex(s.preAmpPage);
-        QApplication::processEvents();
-        const QString path = dir + QLatin1Char('/') + QLatin1String(s.file);
-        if (!window.grab().save(path)) {
-            std::fprintf(stderr, "kx-formshot: cannot write %s\n", qPrintable(path));
-            ++failures;
-        }
+        shoot(s.file);
+    }
+    if (args.contains(QStringLiteral("--linked"))) {
+        // Page 1 of a channel-pair stack is its linked strip.
+        for (QStackedWidget *stack : ui.Mixer->findChildren<QStackedWidget *>(
+                 QRegularExpression(QStringLiteral("^sW_channel"))))
+            stack->setCurrentIndex(1);
+        ui.stackedWidget->setCurrentIndex(0);
+        shoot("mixer-linked.png");
     }
     return failures == 0 ? 0 : 1;
 }
