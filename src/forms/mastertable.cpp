@@ -95,6 +95,22 @@ const char *const kMasterStripRaise[] = {
 const char *const kReturnEnabledRaise[] = {"enable_back", "pB_masterReverb", "label_SendKnobReturn",
                                            "label_SendDisplayReturn"};
 
+// The master strip's texts by kind, as the channel strips': the displays
+// their first readings (the fader display "0  dB" with two blanks, the send
+// and return displays "0"), placeholders until the window loads the strip;
+// buttons, knobs and the return pictures an empty text, which leaves their
+// pictures in place; the strip background, level bars and peak lamps none.
+Texts masterTexts(const Dressing *d)
+{
+    if (d == &kBackground || d == &kLevelBar || d == &kPeakLamp)
+        return {};
+    if (d == &kFaderDisplay)
+        return textOf("0  dB");
+    if (d == &kSendDisplay)
+        return textOf("0");
+    return emptyText();
+}
+
 template <size_t N>
 void addChildren(FormDescription &form, const QString &parent, const MasterChild (&children)[N])
 {
@@ -102,7 +118,8 @@ void addChildren(FormDescription &form, const QString &parent, const MasterChild
         Props props = dressingProps(*c.dressing);
         if (c.font)
             props.push_back(font(*c.font));
-        form.add(object(QLatin1String(c.cls), QLatin1String(c.name), parent, c.rect, props));
+        form.add(object(QLatin1String(c.cls), QLatin1String(c.name), parent, c.rect, props,
+                        masterTexts(c.dressing)));
     }
 }
 
@@ -136,8 +153,8 @@ void addMasterStrip(FormDescription &form)
                     {currentIndex(1)}));
     form.add(object(QStringLiteral("QWidget"), QStringLiteral("returnDisable"), returnStack));
     form.add(object(QStringLiteral("QLabel"), QStringLiteral("disable_back"),
-                    QStringLiteral("returnDisable"), QRect(0, 0, 74, 91),
-                    dressingProps(kReturnOff)));
+                    QStringLiteral("returnDisable"), QRect(0, 0, 74, 91), dressingProps(kReturnOff),
+                    masterTexts(&kReturnOff)));
     form.add(object(QStringLiteral("QWidget"), QStringLiteral("returnEnable"), returnStack,
                     std::nullopt, {styleSheet(QString())}));
     addChildren(form, QStringLiteral("returnEnable"), kReturnEnabled);

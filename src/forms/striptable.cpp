@@ -360,10 +360,29 @@ QRect ruleRect(const Child &child, bool monoPage)
     return QRect(QPoint(x, y), c->size);
 }
 
-// First texts of the strip widgets, which retranslateUi sets: none yet.
-Texts stripTexts(const Place &, bool)
+// The strip text rule: what retranslateUi gives each kind of strip widget,
+// the same on all ten pairs. The displays get their first readings,
+// placeholders until the window loads the strip: the mono page's fader
+// display "0  dB" (two blanks), the linked page's "0 dB" (one), every pan
+// display "C", every send display "0". Buttons, knobs and the mono strip
+// backgrounds get an empty text, which leaves their pictures in place; the
+// linked strip's background, the level bars and the peak lamps get no text.
+Texts stripTexts(const Place &place, bool monoPage)
 {
-    return {};
+    switch (place.role) {
+    case LinkedBackground:
+    case LevelBar:
+    case PeakLamp:
+        return {};
+    case FaderDisplay:
+        return textOf(monoPage ? "0  dB" : "0 dB");
+    case PanDisplay:
+        return textOf("C");
+    case SendDisplay:
+        return textOf("0");
+    default:
+        return emptyText();
+    }
 }
 
 bool samePlace(const Place &a, const Place &b)

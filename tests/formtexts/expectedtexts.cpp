@@ -15,15 +15,14 @@ class Table
 {
 public:
     // A label or button text; nullptr for an empty text.
-    void text(const QString &name, const char *text, Region region = Region::Frame)
+    void text(const QString &name, const char *text)
     {
-        add(name, region).props.insert(kText, text ? utf8(text) : QString());
+        add(name).props.insert(kText, text ? utf8(text) : QString());
     }
-    ExpectedTexts &add(const QString &name, Region region = Region::Frame)
+    ExpectedTexts &add(const QString &name)
     {
         ExpectedTexts row;
         row.name = name;
-        row.region = region;
         m_rows.append(row);
         return m_rows.last();
     }
@@ -100,10 +99,10 @@ const Pair kPairs[] = {
 void addSends(Table &t, const QString &d)
 {
     for (int s = 1; s <= 4; ++s) {
-        t.text(QStringLiteral("label_Send%1Knob%2").arg(s).arg(d), nullptr, Region::Strips);
-        t.text(QStringLiteral("label_Send%1Display%2").arg(s).arg(d), "0", Region::Strips);
-        t.text(QStringLiteral("pB_Pre%1_%2").arg(s).arg(d), nullptr, Region::Strips);
-        t.text(QStringLiteral("pB_Post%1_%2").arg(s).arg(d), nullptr, Region::Strips);
+        t.text(QStringLiteral("label_Send%1Knob%2").arg(s).arg(d), nullptr);
+        t.text(QStringLiteral("label_Send%1Display%2").arg(s).arg(d), "0");
+        t.text(QStringLiteral("pB_Pre%1_%2").arg(s).arg(d), nullptr);
+        t.text(QStringLiteral("pB_Post%1_%2").arg(s).arg(d), nullptr);
     }
 }
 
@@ -111,33 +110,32 @@ void addSends(Table &t, const QString &d)
 // button, 30 texts on the linked page.
 void addStrips(Table &t)
 {
-    const Region r = Region::Strips;
     for (const Pair &p : kPairs) {
         const auto channel = [&](const QString &d, const char *select) {
-            t.text(QStringLiteral("mono") + d, nullptr, r);
+            t.text(QStringLiteral("mono") + d, nullptr);
             for (const char *button : {"pB_Phase", "pB_EQ", "pB_Comp", "pB_Solo", "pB_Mute"})
-                t.text(QLatin1String(button) + d, nullptr, r);
-            t.text(QLatin1String(select), nullptr, r);
-            t.text(QStringLiteral("label_faderKnob") + d, nullptr, r);
-            t.text(QStringLiteral("label_faderDisplay") + d, "0  dB", r); // two blanks
-            t.text(QStringLiteral("label_panKnob") + d, nullptr, r);
-            t.text(QStringLiteral("label_panDisplay") + d, "C", r);
+                t.text(QLatin1String(button) + d, nullptr);
+            t.text(QLatin1String(select), nullptr);
+            t.text(QStringLiteral("label_faderKnob") + d, nullptr);
+            t.text(QStringLiteral("label_faderDisplay") + d, "0  dB"); // two blanks
+            t.text(QStringLiteral("label_panKnob") + d, nullptr);
+            t.text(QStringLiteral("label_panDisplay") + d, "C");
             addSends(t, d);
         };
         channel(QLatin1String(p.odd), p.oddSelect);
         channel(QLatin1String(p.even), p.evenSelect);
         const QString d = QLatin1String(p.pair);
-        t.text(QStringLiteral("pB_LinkOn") + d, nullptr, r);
+        t.text(QStringLiteral("pB_LinkOn") + d, nullptr);
 
         for (const char *button : {"pB_LinkOff", "pB_EQ", "pB_Comp", "pB_Solo", "pB_Mute"})
-            t.text(QLatin1String(button) + d, nullptr, r);
-        t.text(QLatin1String(p.pairSelect), nullptr, r);
-        t.text(QStringLiteral("label_faderKnob") + d, nullptr, r);
-        t.text(QStringLiteral("label_faderDisplay") + d, "0 dB", r); // one blank
+            t.text(QLatin1String(button) + d, nullptr);
+        t.text(QLatin1String(p.pairSelect), nullptr);
+        t.text(QStringLiteral("label_faderKnob") + d, nullptr);
+        t.text(QStringLiteral("label_faderDisplay") + d, "0 dB"); // one blank
         for (const char *side : {"_L", "_R"}) {
-            t.text(QStringLiteral("pB_Phase") + d + QLatin1String(side), nullptr, r);
-            t.text(QStringLiteral("label_panKnob") + d + QLatin1String(side), nullptr, r);
-            t.text(QStringLiteral("label_panDisplay") + d + QLatin1String(side), "C", r);
+            t.text(QStringLiteral("pB_Phase") + d + QLatin1String(side), nullptr);
+            t.text(QStringLiteral("label_panKnob") + d + QLatin1String(side), nullptr);
+            t.text(QStringLiteral("label_panDisplay") + d + QLatin1String(side), "C");
         }
         addSends(t, d);
     }
@@ -145,18 +143,17 @@ void addStrips(Table &t)
 
 void addMaster(Table &t)
 {
-    const Region r = Region::Master;
-    t.text(QStringLiteral("label_masterFaderKnob"), nullptr, r);
-    t.text(QStringLiteral("label_masterFaderDisplay"), "0  dB", r);
-    t.text(QStringLiteral("pB_masterMute"), nullptr, r);
+    t.text(QStringLiteral("label_masterFaderKnob"), nullptr);
+    t.text(QStringLiteral("label_masterFaderDisplay"), "0  dB");
+    t.text(QStringLiteral("pB_masterMute"), nullptr);
     for (int s = 1; s <= 4; ++s) {
-        t.text(QStringLiteral("label_Send%1KnobMaster").arg(s), nullptr, r);
-        t.text(QStringLiteral("label_Send%1DisplayMaster").arg(s), "0", r);
+        t.text(QStringLiteral("label_Send%1KnobMaster").arg(s), nullptr);
+        t.text(QStringLiteral("label_Send%1DisplayMaster").arg(s), "0");
     }
     for (const char *empty :
          {"disable_back", "enable_back", "pB_masterReverb", "label_SendKnobReturn"})
-        t.text(QLatin1String(empty), nullptr, r);
-    t.text(QStringLiteral("label_SendDisplayReturn"), "0", r);
+        t.text(QLatin1String(empty), nullptr);
+    t.text(QStringLiteral("label_SendDisplayReturn"), "0");
 }
 
 // EQ, compressor and reverb editors, effect cover, channel-name fields.
@@ -320,41 +317,34 @@ const QVector<ExpectedTexts> &expectedTexts()
     return rows;
 }
 
-QStringList expectedWithoutTexts(Region region)
+QStringList expectedWithoutTexts()
 {
     QStringList out;
-    if (region == Region::Strips) {
-        for (const Pair &p : kPairs) {
-            const QString d = QLatin1String(p.pair);
-            out << QStringLiteral("sW_channel") + d << QStringLiteral("mono") + d
-                << QStringLiteral("stereo") + d << QStringLiteral("st") + d;
-            const QStringList bars{QLatin1String(p.odd), QLatin1String(p.even),
-                                   d + QStringLiteral("_L"), d + QStringLiteral("_R")};
-            for (const QString &bar : bars)
-                out << QStringLiteral("label_LevelMeter") + bar
-                    << QStringLiteral("label_Peak") + bar;
-        }
-    } else if (region == Region::Master) {
-        out << QStringLiteral("master") << QStringLiteral("label_LevelMeterMasterL")
-            << QStringLiteral("label_LevelMeterMasterR") << QStringLiteral("label_PeakMasterL")
-            << QStringLiteral("label_PeakMasterR") << QStringLiteral("sW_master")
-            << QStringLiteral("master_ch") << QStringLiteral("sW_return")
-            << QStringLiteral("returnDisable") << QStringLiteral("returnEnable");
-    } else {
-        out << QStringLiteral("label_GRMeter") << QStringLiteral("stackedWidget_PreAmp")
-            << QStringLiteral("AduioInterfaceMode") << QStringLiteral("DigitalMixerMode")
-            << QStringLiteral("MicPreAmpMode") << QStringLiteral("hS_BufferSize")
-            << QStringLiteral("widget");
+    for (const Pair &p : kPairs) {
+        const QString d = QLatin1String(p.pair);
+        out << QStringLiteral("sW_channel") + d << QStringLiteral("mono") + d
+            << QStringLiteral("stereo") + d << QStringLiteral("st") + d;
+        const QStringList bars{QLatin1String(p.odd), QLatin1String(p.even),
+                               d + QStringLiteral("_L"), d + QStringLiteral("_R")};
+        for (const QString &bar : bars)
+            out << QStringLiteral("label_LevelMeter") + bar << QStringLiteral("label_Peak") + bar;
     }
+    out << QStringLiteral("master") << QStringLiteral("label_LevelMeterMasterL")
+        << QStringLiteral("label_LevelMeterMasterR") << QStringLiteral("label_PeakMasterL")
+        << QStringLiteral("label_PeakMasterR") << QStringLiteral("sW_master")
+        << QStringLiteral("master_ch") << QStringLiteral("sW_return")
+        << QStringLiteral("returnDisable") << QStringLiteral("returnEnable");
+    out << QStringLiteral("label_GRMeter") << QStringLiteral("stackedWidget_PreAmp")
+        << QStringLiteral("AduioInterfaceMode") << QStringLiteral("DigitalMixerMode")
+        << QStringLiteral("MicPreAmpMode") << QStringLiteral("hS_BufferSize")
+        << QStringLiteral("widget");
     return out;
 }
 
-QHash<QString, int> expectedSources(const QVector<Region> &regions)
+QHash<QString, int> expectedSources()
 {
     QHash<QString, int> sources;
     for (const ExpectedTexts &e : expectedTexts()) {
-        if (!regions.contains(e.region))
-            continue;
         for (const QString &text : e.props)
             if (!text.isNull())
                 ++sources[text];

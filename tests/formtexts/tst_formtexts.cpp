@@ -108,7 +108,6 @@ private slots:
     void cleanupTestCase();
 
 private:
-    QVector<Region> m_regions;
     QStringList m_buildCalls;
     QStringList m_buildKeys;
     QMainWindow m_window;
@@ -126,8 +125,6 @@ void TestFormTexts::initTestCase()
     }
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
     m_buildKeys = settings.allKeys();
-    m_regions = presentRegions(
-        [this](const QString &name) { return m_window.findChild<QObject *>(name) != nullptr; });
 }
 
 // Filling the boxes and selecting their presets reaches no slot: nothing is
@@ -144,8 +141,7 @@ void TestFormTexts::textsReadBack()
 {
     QHash<QString, const ExpectedTexts *> expected;
     for (const ExpectedTexts &e : expectedTexts())
-        if (m_regions.contains(e.region))
-            expected.insert(e.name, &e);
+        expected.insert(e.name, &e);
 
     QStringList diff;
     QList<QObject *> objects = m_window.findChildren<QObject *>();
@@ -187,9 +183,6 @@ void TestFormTexts::textsReadBack()
         if (!seen.contains(name))
             diff << name + QStringLiteral(": no such object");
     QVERIFY2(diff.isEmpty(), qPrintable(diff.join(QLatin1Char('\n'))));
-    if (m_regions.size() < 3)
-        QSKIP("the strip and master texts are expected, but the form has no strip or master "
-              "objects yet");
 }
 
 // An empty text leaves the picture of a label and the icon of a button in
@@ -206,7 +199,7 @@ void TestFormTexts::emptyTextWidgetsKeepTheirPictures()
     int buttons = 0;
     for (const ExpectedTexts &e : expectedTexts()) {
         const QString text = e.props.value(QStringLiteral("text"), QStringLiteral("?"));
-        if (!m_regions.contains(e.region) || !text.isNull())
+        if (!text.isNull())
             continue;
         const QObject *o = m_window.findChild<QObject *>(e.name);
         QVERIFY2(o, qPrintable(e.name));
@@ -220,10 +213,8 @@ void TestFormTexts::emptyTextWidgetsKeepTheirPictures()
             ++buttons;
         }
     }
-    if (m_regions.size() == 3) {
-        QCOMPARE(labels, 284);
-        QCOMPARE(buttons, 466);
-    }
+    QCOMPARE(labels, 284);
+    QCOMPARE(buttons, 466);
     QVERIFY(showsPicture(m_ui.label_LineOut9Arrow,
                          QStringLiteral(":/Resource/arrow_Tova_A-IF/arrow_Tova_A-IF_cp9.png")));
     QVERIFY(

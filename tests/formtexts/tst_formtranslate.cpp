@@ -108,16 +108,6 @@ QHash<QString, FormTexts> readFormTexts(const QString &path, QString *error)
     return out;
 }
 
-QString regionNote(const QVector<Region> &regions)
-{
-    QStringList missing;
-    if (!regions.contains(Region::Strips))
-        missing << QStringLiteral("the ten channel-pair strips");
-    if (!regions.contains(Region::Master))
-        missing << QStringLiteral("the master strip");
-    return missing.join(QStringLiteral(" and "));
-}
-
 } // namespace
 
 class TestFormTranslate : public QObject
@@ -136,7 +126,6 @@ private:
     RecordingTranslator m_translator;
     QMainWindow m_window;
     Ui_MainWindow m_ui;
-    QVector<Region> m_regions;
     MessageLog m_messages;
 };
 
@@ -144,8 +133,6 @@ void TestFormTranslate::initTestCase()
 {
     QVERIFY(QCoreApplication::installTranslator(&m_translator));
     kxSetupMainWindowForm(m_ui, &m_window);
-    m_regions = presentRegions(
-        [this](const QString &name) { return m_window.findChild<QObject *>(name) != nullptr; });
 }
 
 // The multiset of source texts equals the expected one: no text missing, no
@@ -155,7 +142,7 @@ void TestFormTranslate::everyTextTranslatedOnce()
     QHash<QString, int> actual;
     for (const RecordingTranslator::Call &c : m_translator.calls)
         ++actual[c.source];
-    const QHash<QString, int> expected = expectedSources(m_regions);
+    const QHash<QString, int> expected = expectedSources();
     QStringList diff;
     for (auto it = expected.begin(); it != expected.end(); ++it)
         if (actual.value(it.key()) != it.value())
@@ -174,11 +161,6 @@ void TestFormTranslate::everyTextTranslatedOnce()
     for (int count : expected)
         total += count;
     QCOMPARE(m_translator.calls.size(), total);
-    if (m_regions.size() < 3)
-        QSKIP(qPrintable(QStringLiteral("%1 calls checked; the texts of %2 are expected but the "
-                                        "form has no such objects yet")
-                             .arg(total)
-                             .arg(regionNote(m_regions))));
     QCOMPARE(total, kTranslatedTexts);
 }
 
@@ -222,8 +204,6 @@ void TestFormTranslate::generatedFormTexts()
     QSet<QString> expectedNames;
     int empties = 0;
     for (const ExpectedTexts &e : expectedTexts()) {
-        if (!m_regions.contains(e.region))
-            continue;
         expectedNames << e.name;
         const FormTexts actual = form.value(e.name);
         for (auto it = e.props.begin(); it != e.props.end(); ++it) {
@@ -252,15 +232,10 @@ void TestFormTranslate::generatedFormTexts()
                         .arg(it.key(), QStringList(it.value().props.keys()).join(QLatin1Char(',')));
     QVERIFY2(diff.isEmpty(), qPrintable(diff.join(QLatin1Char('\n'))));
 
-    for (Region r : m_regions)
-        for (const QString &name : expectedWithoutTexts(r)) {
-            QVERIFY2(m_window.findChild<QObject *>(name), qPrintable(name));
-            QVERIFY2(!form.contains(name), qPrintable(name));
-        }
-    if (m_regions.size() < 3)
-        QSKIP(qPrintable(QStringLiteral("the texts of %1 are expected but the form has no such "
-                                        "objects yet")
-                             .arg(regionNote(m_regions))));
+    for (const QString &name : expectedWithoutTexts()) {
+        QVERIFY2(m_window.findChild<QObject *>(name), qPrintable(name));
+        QVERIFY2(!form.contains(name), qPrintable(name));
+    }
     QCOMPARE(empties, kEmptyTexts);
 }
 
