@@ -13,8 +13,11 @@ UpdateInformation::UpdateInformation(QWidget *parent)
 {}
 
 UpdateInformation::UpdateInformation(const UpdateConfiguration &config, QWidget *parent)
-    : QObject(parent), process(this), configuration(config)
+    : QObject(parent), process(this), stepTimer(this), configuration(config)
 {
+    stepTimer.setSingleShot(true);
+    // A killed step ends as a crash, which its end slot reports.
+    connect(&stepTimer, &QTimer::timeout, &process, &QProcess::kill);
     connect(&process, &QProcess::errorOccurred, this, &UpdateInformation::replyStepError);
 }
 

@@ -11,12 +11,12 @@
 
 #include <QObject>
 #include <QProcess>
+#include <QTimer>
 #include <QString>
 
 class QNetworkAccessManager;
 class QNetworkReply;
 class QTemporaryDir;
-class QTimer;
 class QWidget;
 
 class UpdateInformation : public QObject
@@ -77,6 +77,16 @@ private:
     // temporary directory, readable by the user alone and kept when the
     // handle goes; null when it cannot be made.
     static QTemporaryDir *newPrivateDirectory(const QString &nameTemplate);
+    // Opening of every step's end slot: removes the step's connection and
+    // stops its time limit.
+    void endStep(StepEnd end);
+    // Whether everything below directory is a directory or a regular file:
+    // no symbolic link, device, pipe or socket came out of an unpacking.
+    static bool holdsOnlyPlainEntries(const QString &directory);
+    // Starts program detached with arguments, in directory, standard input
+    // from the null device; then asks the panel to quit. A start that fails
+    // ends in the error box instead.
+    void handOver(const QString &program, const QStringList &arguments, const QString &directory);
     // Makes this download's volumes root, a new private directory that the
     // image is unpacked into; false when it cannot be made.
     bool makeVolumesRoot();
@@ -86,6 +96,8 @@ private:
     QNetworkAccessManager *networkManager = nullptr;
     // Runs the unpack, mount, rename and hand-off steps one after the other.
     QProcess process;
+    // The time limit of the step running on process; kills it when it fires.
+    QTimer stepTimer;
     QTemporaryDir *tempDir = nullptr;
     QNetworkReply *downloadReply = nullptr;
     QTimer *downloadTimer = nullptr;

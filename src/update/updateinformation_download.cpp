@@ -175,12 +175,14 @@ void UpdateInformation::startStep(StepEnd end, const UpdateTool &tool, const QSt
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardOutputFile(QProcess::nullDevice());
     process.start(tool.program, tool.arguments + arguments);
+    stepTimer.start(configuration.stepTimeLimitMs);
 }
 
 void UpdateInformation::replyStepError(QProcess::ProcessError error)
 {
     if (error != QProcess::FailedToStart)
         return;
+    stepTimer.stop();
     for (StepEnd end :
          {&UpdateInformation::replyFinishedUnzip, &UpdateInformation::replyFinishedMount,
           &UpdateInformation::replyFinishedRenameVolume,
@@ -188,11 +190,3 @@ void UpdateInformation::replyStepError(QProcess::ProcessError error)
         disconnect(&process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, end);
     emit errorDownloadFile();
 }
-
-void UpdateInformation::replyFinishedUnzip(int, QProcess::ExitStatus) {}
-
-void UpdateInformation::replyFinishedMount(int, QProcess::ExitStatus) {}
-
-void UpdateInformation::replyFinishedRenameVolume(int, QProcess::ExitStatus) {}
-
-void UpdateInformation::replyFinishedRenameFile(int, QProcess::ExitStatus) {}

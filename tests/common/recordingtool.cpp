@@ -7,6 +7,35 @@ RecordingTools::RecordingTools(const QString &dir) : m_dir(dir) {}
 
 QString RecordingTools::make(const QString &name, Then then, const QString &real) const
 {
+    const QByteArray text = script(name, then, real).toUtf8();
+    const QString path = QDir(m_dir).filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size())
+        return QString();
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+void RecordingTools::arm(const QString &name, Failure failure, const QString &pattern) const
+{
+    QFile file(
+        QDir(m_dir).filePath(QStringLiteral("arm-%1-%2")
+                                 .arg(name, failure == Failure::Crash ? QStringLiteral("crash")
+                                                                      : QStringLiteral("hang"))));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(pattern.toUtf8());
+}
+
+void RecordingTools::disarm() const
+{
+    const QDir dir(m_dir);
+    for (const QString &armed : dir.entryList({QStringLiteral("arm-*")}, QDir::Files))
+        QFile::remove(dir.filePath(armed));
+}
+
+QString RecordingTools::script(const QString &name, Then then, const QString &real) const
+{
     const QString log = QDir(m_dir).filePath(QStringLiteral("runs.log"));
     const QString released = QDir(m_dir).filePath(QStringLiteral("released"));
     QString script = QStringLiteral("#!/bin/sh\n"
@@ -28,7 +57,18 @@ QString RecordingTools::make(const QString &name, Then then, const QString &real
                       .arg(released);
         break;
     case Then::RunReal:
-        script += QStringLiteral("exec '%1' \"$@\"\n").arg(real);
+        script += QStringLiteral("for mode in crash hang; do\n"
+                                 "  armed='%1/arm-%2-'$mode\n"
+                                 "  if [ -e \"$armed\" ]; then\n"
+                                 "    pattern=$(cat \"$armed\")\n"
+                                 "    case \"$*\" in *\"$pattern\"*)\n"
+                                 "      [ $mode = crash ] && kill -SEGV $$\n"
+                                 "      exec sleep 60;;\n"
+                                 "    esac\n"
+                                 "  fi\n"
+                                 "done\n"
+                                 "exec '%3' \"$@\"\n")
+                      .arg(m_dir, name, real);
         break;
     case Then::Crash:
         script += QStringLiteral("kill -SEGV $$\n");
@@ -37,14 +77,7 @@ QString RecordingTools::make(const QString &name, Then then, const QString &real
         script += QStringLiteral("exec sleep 60\n");
         break;
     }
-    const QString path = QDir(m_dir).filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(script.toUtf8()) != script.toUtf8().size())
-        return QString();
-    file.close();
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return path;
+    return script;
 }
 
 QList<ToolRun> RecordingTools::runs() const
@@ -74,6 +107,7 @@ QList<ToolRun> RecordingTools::runs() const
 
 void RecordingTools::clear() const
 {
+    disarm();
     QFile::remove(QDir(m_dir).filePath(QStringLiteral("runs.log")));
     QFile::remove(QDir(m_dir).filePath(QStringLiteral("released")));
 }

@@ -20,7 +20,8 @@ class RecordingTools
 public:
     enum class Then {
         WaitForRelease, // until release() or, at the latest, 20 s
-        RunReal,        // exec the real program with the same arguments
+        RunReal,        // exec the real program with the same arguments,
+                        // unless an armed failure matches (see arm())
         Crash,          // the shell kills itself with SIGSEGV
         Hang,           // sleeps 60 s (a time limit must end it)
     };
@@ -31,6 +32,14 @@ public:
     // Writes an executable script named name and returns its absolute path.
     // real: the program RunReal runs.
     QString make(const QString &name, Then then, const QString &real = QString()) const;
+    // The text of such a script.
+    QString script(const QString &name, Then then, const QString &real = QString()) const;
+
+    // The RunReal script named name crashes (or hangs) on its next runs
+    // whose arguments, joined by blanks, contain pattern; disarm() ends it.
+    enum class Failure { Crash, Hang };
+    void arm(const QString &name, Failure failure, const QString &pattern) const;
+    void disarm() const;
 
     QList<ToolRun> runs() const;
     void clear() const;

@@ -130,6 +130,7 @@ public:
                                 &UpdateInformation::replyFinishedRenameVolume);
             QObject::disconnect(&w->process, finished, w,
                                 &UpdateInformation::replyFinishedRenameFile);
+            w->stepTimer.stop();
         });
     }
 

@@ -2,6 +2,7 @@
 // server, each checking the order of the worker's reports, the error box, the
 // download directory, the download window, the saved bytes and how the
 // chain's first tool was started (a recording script stands in for it).
+#include "errorboxresponder.h"
 #include "loopbackhttpsserver.h"
 #include "messagelog.h"
 #include "recordingtool.h"
@@ -79,12 +80,10 @@ private:
     QString m_recorder;
     std::unique_ptr<MessageLog> m_messages;
     QStringList m_reports;
-    int m_errorBoxes = 0;
     bool m_windowAtStart = false;
     bool m_cancelDisabledAtStart = false;
     bool m_windowAfterEnd = true;
-    QTimer m_responder;
-    UpdateSoftware *m_checker = nullptr;
+    ErrorBoxResponder m_responder;
 };
 
 void TestUpdateDownload::initTestCase()
@@ -105,26 +104,13 @@ void TestUpdateDownload::initTestCase()
     m_tools.reset(new RecordingTools(m_scratch.filePath("tools")));
     m_recorder = m_tools->make("recorder", RecordingTools::Then::WaitForRelease);
     QVERIFY(!m_recorder.isEmpty());
-
-    // The error box is modal: answer it from inside its own event loop.
-    m_responder.setInterval(5);
-    connect(&m_responder, &QTimer::timeout, this, [this] {
-        if (!m_checker)
-            return;
-        QMessageBox &box = UpdateProbe::errorBox(*m_checker);
-        if (box.isVisible()) {
-            ++m_errorBoxes;
-            box.button(QMessageBox::Ok)->click();
-        }
-    });
-    m_responder.start();
 }
 
 void TestUpdateDownload::init()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     m_reports.clear();
-    m_errorBoxes = 0;
+    m_responder.answered = 0;
     m_windowAtStart = false;
     m_cancelDisabledAtStart = false;
     m_windowAfterEnd = true;
@@ -138,7 +124,7 @@ void TestUpdateDownload::init()
 void TestUpdateDownload::cleanup()
 {
     m_tools->release();
-    m_checker = nullptr;
+    m_responder.checker = nullptr;
     QCoreApplication::processEvents();
     QVERIFY2(!anyWindowVisible(), "a window was left open");
     QVERIFY2(m_messages->warnings().isEmpty(), qPrintable(m_messages->warnings().join('\n')));
@@ -147,7 +133,6 @@ void TestUpdateDownload::cleanup()
 
 void TestUpdateDownload::cleanupTestCase()
 {
-    m_responder.stop();
     m_server.reset();
     m_untrustedServer.reset();
 }
@@ -160,7 +145,7 @@ std::unique_ptr<UpdateSoftware> TestUpdateDownload::makeChecker(const UpdateConf
         return nullptr;
     QCoreApplication::processEvents();
     logReports(*checker);
-    m_checker = checker.get();
+    m_responder.checker = checker.get();
     return checker;
 }
 
@@ -343,7 +328,8 @@ void TestUpdateDownload::download()
     }
     QTRY_VERIFY_WITH_TIMEOUT(m_reports.contains("finished"), kWaitMs);
     if (error)
-        QTRY_VERIFY2_WITH_TIMEOUT(m_errorBoxes == 1, qPrintable(m_reports.join(' ')), kWaitMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(m_responder.answered == 1, qPrintable(m_reports.join(' ')),
+                                  kWaitMs);
     if (Tool(tool) != Tool::None)
         QTRY_COMPARE_WITH_TIMEOUT(m_tools->runs().size(), 1, kWaitMs);
     setrlimit(RLIMIT_FSIZE, &oldLimit);
@@ -365,7 +351,7 @@ void TestUpdateDownload::download()
     if (error)
         expected << "error";
     QCOMPARE(m_reports, expected);
-    QCOMPARE(m_errorBoxes, error ? 1 : 0);
+    QCOMPARE(m_responder.answered, error ? 1 : 0);
     QVERIFY(m_windowAtStart);
     QVERIFY(m_cancelDisabledAtStart);
     QVERIFY(!m_windowAfterEnd);
@@ -440,7 +426,7 @@ void TestUpdateDownload::secondRequestWhileBusy()
     QTRY_VERIFY_WITH_TIMEOUT(m_reports.contains("progress"), kWaitMs);
     // A second request while the transfer runs: the error box alone.
     emit checker->readiedDownloadFile(m_server->url("/other.zip"));
-    QTRY_COMPARE_WITH_TIMEOUT(m_errorBoxes, 1, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_responder.answered, 1, kWaitMs);
     QVERIFY(UpdateProbe::downloadWindow(*checker));
     QCOMPARE(m_reports, (QStringList{"started", "progress", "error"}));
 
@@ -448,7 +434,7 @@ void TestUpdateDownload::secondRequestWhileBusy()
     // refused the same way, and the tool goes on.
     QTRY_COMPARE_WITH_TIMEOUT(m_tools->runs().size(), 1, kWaitMs);
     emit checker->readiedDownloadFile(m_server->url("/other.zip"));
-    QTRY_COMPARE_WITH_TIMEOUT(m_errorBoxes, 2, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_responder.answered, 2, kWaitMs);
     QVERIFY(UpdateProbe::stepRunning(*checker));
     UpdateProbe::detachChain(*checker);
     m_tools->release();
