@@ -196,13 +196,14 @@ void TestUpdateHandoff::bothRoads()
     QVERIFY(updaterFile.permissions() & QFile::ExeOwner);
 
     // The installer road, while that firmware volume is still on disk; the
-    // archive holds two images (A.dmg comes first) and an entry named
-    // temp.zip, which neither stalls nor replaces the archive.
+    // archive holds two images (A.DMG comes first: the suffix's case does
+    // not count, names compare in lower case) and an entry named temp.zip,
+    // which neither stalls nor replaces the archive.
     tools.clear();
     const QByteArray package = bytesOf("the panel's Debian package");
     const QByteArray archive = m_fixture.zip({
         {"b.dmg", m_fixture.firmwareImage()},
-        {"A.dmg", m_fixture.installerImage(m_fixture.signedBytes(package))},
+        {"A.DMG", m_fixture.installerImage(m_fixture.signedBytes(package))},
         {"temp.zip", "not the archive"},
         {"readme.txt", "Kx-Tova 2.11"},
     });
@@ -218,7 +219,7 @@ void TestUpdateHandoff::bothRoads()
     QCOMPARE(runs[0].program, m_fixture.unzip());
     QCOMPARE(runs[0].arguments, (QStringList{"-qq", "-n", "temp.zip"}));
     QCOMPARE(runs[1].program, m_fixture.unzip());
-    QCOMPARE(runs[1].arguments, (QStringList{"-qq", "-n", dir2 + "/A.dmg", "-d", root2}));
+    QCOMPARE(runs[1].arguments, (QStringList{"-qq", "-n", dir2 + "/A.DMG", "-d", root2}));
     QCOMPARE(runs[1].directory, dir2);
     QCOMPARE(runs[2].program, m_fixture.mv());
     QCOMPARE(runs[2].arguments, (QStringList{"-T", root2 + "/Kx-Brea", root2 + "/Kx-Tova"}));
