@@ -1,0 +1,79 @@
+// kx-formshot: builds the main window form on a bare QMainWindow, shows it and
+// writes a PNG of the whole window for each page: Mixer, Interface, and the
+// Output page with each of its routing pages (audio interface, digital mixer,
+// and the mic-preamp page over each of its six background pictures).
+//
+//   kx-formshot --out <dir>
+//
+// Runs offscreen unless a display is named (QT_QPA_PLATFORM or DISPLAY).
+#include "kxform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMainWindow>
+
+#include <cstdio>
+
+namespace {
+
+// One picture: file name, then the page of stackedWidget, of
+// stackedWidget_Output and of stackedWidget_PreAmp to show (-1: leave).
+struct Shot {
+    const char *file;
+    int page;
+    int outputPage;
+    int preAmpPage;
+};
+const Shot kShots[] = {
+    {"mixer.png", 0, -1, -1},
+    {"interface.png", 1, -1, -1},
+    {"output-audio-interface.png", 2, 0, -1},
+    {"output-digital-mixer.png", 2, 1, -1},
+    {"output-mic-preamp-analog-1xfs.png", 2, 2, 0},
+    {"output-mic-preamp-analog-2xfs.png", 2, 2, 1},
+    {"output-mic-preamp-analog-4xfs.png", 2, 2, 2},
+    {"output-mic-preamp-digital-1xfs.png", 2, 2, 3},
+    {"output-mic-preamp-digital-2xfs.png", 2, 2, 4},
+    {"output-mic-preamp-digital-4xfs.png", 2, 2, 5},
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const int at = args.indexOf(QStringLiteral("--out"));
+    if (at < 0 || at + 1 >= args.size()) {
+        std::fprintf(stderr, "usage: kx-formshot --out <dir>\n");
+        return 2;
+    }
+    const QString dir = args.at(at + 1);
+    if (!QDir().mkpath(dir)) {
+        std::fprintf(stderr, "kx-formshot: cannot make %s\n", qPrintable(dir));
+        return 1;
+    }
+
+    QMainWindow window;
+    Ui_MainWindow ui;
+    kxSetupMainWindowForm(ui, &window);
+    window.show();
+
+    int failures = 0;
+    for (const Shot &s : kShots) {
+        ui.stackedWidget->setCurrentIndex(s.page);
+        if (s.outputPage >= 0)
+            ui.stackedWidget_Output->setCurrentIndex(s.outputPage);
+        if (s.preAmpPage >= 0)
+            ui.stackedWidget_PreAmp->setCurrentIndex(s.preAmpPage);
+        QApplication::processEvents();
+        const QString path = dir + QLatin1Char('/') + QLatin1String(s.file);
+        if (!window.grab().save(path)) {
+            std::fprintf(stderr, "kx-formshot: cannot write %s\n", qPrintable(path));
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
