@@ -3,6 +3,7 @@
 
 #include "datamanager.h"
 #include "kxconstants.h"
+#include "kxform.h"
 #include "stripnames.h"
 #include "ui_mainwindow.h"
 #include "windowstyles.h"
@@ -24,7 +25,7 @@ constexpr int kCreditShift = 10;
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWindow)
 {
     // The form: every object, text and by-name slot connection.
-    ui->setupUi(this);
+    kxSetupMainWindowForm(*ui, this);
     setFixedSize(sizeHint());
 
     setConnectCh1_2();

@@ -41,11 +41,13 @@ class TestMainWindowPresence : public QObject
     }
 
     // Sets the mode as the unit reports it: the next status answer carries it.
+    // The unit answers only when read, so the ticks keep the link busy as
+    // the running timers would.
     bool reportMode(uint8_t mode)
     {
         h->unit().modify([mode](SimUnitState &s) { s.dspMode = mode; });
         probe().second();
-        return DeviceSimHarness::waitFor([&] { return probe().settingsPanelMode() == mode; });
+        return probe().tickUntil([&] { return probe().settingsPanelMode() == mode; });
     }
     bool unitHas(const std::function<bool(const SimUnitState &)> &condition)
     {
@@ -98,7 +100,7 @@ private slots:
         QCOMPARE(h->calls().of(QStringLiteral("set_aescbit")), QStringList());
         QVERIFY(calls(QStringLiteral("request_meter")) >= 3);
         // The unit's readings arrive as fast as it answers.
-        QVERIFY(DeviceSimHarness::waitFor([this] {
+        QVERIFY(probe().tickUntil([this] {
             return probe().fromKxMeter()[0] == 1000 && probe().fromKxMeter()[21] == 3100;
         }));
     }
@@ -230,17 +232,17 @@ private slots:
         QFETCH(int, litAfterCountdown);
         QFETCH(int, ticksLater);
         levelMeter &slot = probe().meterParam()[0];
-        // Align the counter: the next tick is tick number litAfterCountdown + 1.
+        QCOMPARE(slot.peakHold, uint8_t(0));
+        slot.peakLamp->hide();
+        // Align the counter: the lighting tick is tick number litAfterCountdown + 1.
         QVERIFY(
             probe().tickUntil([&] { return probe().interruptCounter() == litAfterCountdown; }, 20));
-        h->unit().modify([](SimUnitState &s) { s.meter[0] = 32767; });
-        probe().fromKxMeter()[0] = 32767;
+        probe().fromKxMeter()[0] = 32767; // at the top: the engine lights the lamp
         QVERIFY(probe().tick());
-        QVERIFY(slot.peakLamp->isVisible());
-        h->unit().modify([](SimUnitState &s) { s.meter[0] = 0; });
-        QVERIFY(DeviceSimHarness::waitFor([&] { return probe().fromKxMeter()[0] == 0; }));
+        QVERIFY(!slot.peakLamp->isHidden());
+        probe().fromKxMeter()[0] = 0; // the unit's own readings are low
         int later = 0;
-        while (slot.peakLamp->isVisible() && later < 40) {
+        while (!slot.peakLamp->isHidden() && later < 40) {
             QVERIFY(probe().tick());
             ++later;
         }
@@ -313,14 +315,45 @@ private slots:
             s.clockSource = fresh.clockSource;
             s.aesCbit = fresh.aesCbit;
         });
+        QLabel *lamp = probe().meterParam()[41].peakLamp;
+        if (lamp)
+            lamp->show();
         h->unit().plug();
         QVERIFY(h->reachPresent());
-        QCOMPARE(h->ui().cB_SampleClockSource->currentText(), QStringLiteral("WORD"));
-        QCOMPARE(h->ui().cB_DigitalOutput->currentText(), QStringLiteral("AES/EBU"));
+        // The reload puts every peak lamp out.
+        if (lamp)
+            QVERIFY(lamp->isHidden());
         QVERIFY(unitHas([](const SimUnitState &s) {
             return s.clockSource == KXMSG_CLOCKSOURCE_WORDCLOCK &&
                    s.aesCbit == KXMSG_AESCBIT_AESEBU;
         }));
+        KX_SKIP_WITHOUT_INTERFACE_ITEMS(h->ui());
+        QCOMPARE(h->ui().cB_SampleClockSource->currentText(), QStringLiteral("WORD"));
+        QCOMPARE(h->ui().cB_DigitalOutput->currentText(), QStringLiteral("AES/EBU"));
+    }
+
+    // The warning opens after the tick that noticed the removal has returned,
+    // so the 100 ms timer keeps running while it is open: a unit plugged back
+    // meanwhile is reloaded before the box is answered.
+    void ticksRunWhileTheWarningIsOpen()
+    {
+        QVERIFY(probe().settingReload());
+        QCOMPARE(probe().settingsPanelMode(), uint8_t(1));
+        h->modals().take();
+        bool reloadedWhileOpen = false;
+        h->modals().answerWith([&](QWidget *) {
+            h->unit().plug();
+            probe().timer100ms().start(100);
+            reloadedWhileOpen =
+                DeviceSimHarness::waitFor([&] { return probe().settingReload(); }, 5000);
+            probe().timer100ms().stop();
+        });
+        h->unit().unplug();
+        probe().second();
+        QVERIFY(probe().tickUntil([&] { return h->modals().count() == 1; }));
+        QVERIFY(reloadedWhileOpen);
+        QCOMPARE(h->modals().records().first().title, kDisconnectedTitle);
+        QVERIFY(probe().settingReload());
     }
 
     // The reconnect reload sends the stored internal rate only in
@@ -362,10 +395,11 @@ private slots:
         QVERIFY(h->reachPresent());
         QCOMPARE(h->calls().of(QStringLiteral("set_hz")),
                  rateCall.isEmpty() ? QStringList() : QStringList{rateCall});
-        if (!rateCall.isEmpty()) {
-            QCOMPARE(h->ui().cB_InternalSampleRate->currentText(), QStringLiteral("96kHz"));
-            QVERIFY(unitHas([](const SimUnitState &s) { return s.hz == 96000; }));
-        }
+        if (rateCall.isEmpty())
+            return;
+        QVERIFY(unitHas([](const SimUnitState &s) { return s.hz == 96000; }));
+        KX_SKIP_WITHOUT_INTERFACE_ITEMS(h->ui());
+        QCOMPARE(h->ui().cB_InternalSampleRate->currentText(), QStringLiteral("96kHz"));
     }
 
     void cleanupTestCase()

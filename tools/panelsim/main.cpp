@@ -123,7 +123,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("name"), QStringLiteral("Product name the unit reports."),
          QStringLiteral("text"), QStringLiteral("Kx-Tova")},
         {QStringLiteral("version"), QStringLiteral("Firmware version (210 = 2.10)."),
-         QStringLiteral("n"), QStringLiteral("210")},
+         QStringLiteral("n"), QStringLiteral("105")},
         {QStringLiteral("build"), QStringLiteral("Firmware build."), QStringLiteral("n"),
          QStringLiteral("39")},
         {QStringLiteral("meters"),
