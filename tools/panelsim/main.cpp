@@ -122,10 +122,10 @@ int main(int argc, char *argv[])
          QStringLiteral("1")},
         {QStringLiteral("name"), QStringLiteral("Product name the unit reports."),
          QStringLiteral("text"), QStringLiteral("Kx-Tova")},
-        {QStringLiteral("version"), QStringLiteral("Firmware version (210 = 2.10)."),
+        {QStringLiteral("version"), QStringLiteral("Firmware version (105 = 1.05)."),
          QStringLiteral("n"), QStringLiteral("105")},
         {QStringLiteral("build"), QStringLiteral("Firmware build."), QStringLiteral("n"),
-         QStringLiteral("39")},
+         QStringLiteral("12")},
         {QStringLiteral("meters"),
          QStringLiteral(
              "Levels: sweep, off, one level for all, or a list of 22 (inputs 1-20, bus L, R)."),
