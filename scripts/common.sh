@@ -4,10 +4,14 @@
 KX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Build tools, Qt 5, libusb, clang with libFuzzer, the fonts the panel's texts
-# need, and Xvfb for screenshots.
+# need, and Xvfb for screenshots. Qt's network library loads OpenSSL (libssl3)
+# at run time for https and verifies servers against the system's
+# certificates (ca-certificates); the update tests make their certificates
+# with the openssl command.
 KX_PACKAGES=(
   build-essential cmake pkg-config git
   qtbase5-dev qtbase5-dev-tools libqt5svg5
+  libssl3 ca-certificates openssl
   libusb-1.0-0-dev
   clang libclang-rt-14-dev
   fonts-liberation2 fonts-noto-cjk

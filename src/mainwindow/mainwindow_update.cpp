@@ -1,39 +1,43 @@
 // The window's uses of the update checker. The checker is created last by the
-// constructor and may be missing (null); every use tests for it.
+// constructor, so every use tests for it.
 #include "mainwindow.h"
 
 #include "ui_mainwindow.h"
+#include "updatesoftware.h"
 
-// The checker starts its own thread and its first download when created.
-void MainWindow::createUpdateChecker() {}
+// The checker starts its own thread and the download of the update
+// information; what it reports arrives queued, never during construction.
+void MainWindow::createUpdateChecker()
+{
+    updateSoftware = new UpdateSoftware;
+}
 
 // Stops the checker's thread and waits for it.
 void MainWindow::releaseUpdateChecker()
 {
-    if (!updateSoftware)
-        return;
+    delete updateSoftware;
+    updateSoftware = nullptr;
 }
 
 // Closes the three notice windows and cancels a download in progress.
 void MainWindow::closeUpdateNotices()
 {
-    if (!updateSoftware)
-        return;
+    if (updateSoftware)
+        updateSoftware->closeAll();
 }
 
 // Hands every product name to the firmware check, with the version held now.
-void MainWindow::checkFirmwareUpdate(QString)
+void MainWindow::checkFirmwareUpdate(QString name)
 {
     if (!updateSoftware)
         return;
+    updateSoftware->checkFirmwareInformation(&name, firmVer);
     if (updateFound())
         ui->actionUpdate->setEnabled(true);
 }
 
-// A newer panel or firmware version is known.
+// The check has finished and found a newer panel or firmware version.
 bool MainWindow::updateFound() const
 {
-    if (!updateSoftware)
-        return false;
-    return false;
+    return updateSoftware && updateSoftware->querySoftUpdate();
 }

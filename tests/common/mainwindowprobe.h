@@ -67,7 +67,7 @@ public:
     bool meterBarsComplete() const { return m_w.meterBarsComplete; }
     bool settingReload() const { return m_w.settingReload; }
     uint8_t interruptCounter() const { return m_w.interruptCounter; }
-    const UpdateSoftware *updateSoftware() const { return m_w.updateSoftware; }
+    UpdateSoftware *updateSoftware() { return m_w.updateSoftware; }
     ChannelControl &channelControl() { return m_w.channelControl; }
     DrawLevelMeter &drawLevelMeter() { return m_w.drawLevelMeter; }
 

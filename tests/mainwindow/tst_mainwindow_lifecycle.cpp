@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(ui.label_IntDigitalInputStatus->text(), QString());
         QCOMPARE(ui.label_IntDriverVersion->text(), QStringLiteral("2.10 0039"));
         QVERIFY(!ui.actionUpdate->isEnabled());
-        QVERIFY(h->probe().updateSoftware() == nullptr);
+        QVERIFY(h->probe().updateSoftware() != nullptr);
         QCOMPARE(h->probe().settingsPanelMode(), uint8_t(1));
         QCOMPARE(h->probe().firmVer(), uint16_t(0));
         QCOMPARE(h->probe().firmBld(), uint16_t(0));

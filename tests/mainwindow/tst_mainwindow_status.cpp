@@ -2,6 +2,7 @@
 // firmware version and build, clock source and clock lock as the unit
 // reports them; the poll's requests and enabling rules; every reply signal
 // of the device reaching its slot.
+#include "updateprobe.h"
 #include "windowharness.h"
 
 #include <QSignalSpy>
@@ -183,8 +184,36 @@ private slots:
         QVERIFY(ui().cB_SampleClockSource->isEnabled());
         QCOMPARE(ui().cB_InternalSampleRate->isEnabled(), rateEnabledAfter);
         QVERIFY(!h->probe().bSampleRateLittleTime());
-        // No update checker yet: the entry stays as it was.
+        // Nothing newer known: the entry stays as it was.
         QVERIFY(!ui().actionUpdate->isEnabled());
+    }
+
+    // The Help menu's update entry: enabled by a product name or by the
+    // one-second tick once the checker knows a newer version; an empty name
+    // is not passed on.
+    void updateEntryFollowsTheChecker()
+    {
+        UpdateSoftware *checker = h->probe().updateSoftware();
+        QVERIFY(checker);
+        QAction *entry = ui().actionUpdate;
+        entry->setEnabled(false);
+        h->probe().second();
+        window().slt_RecvDeviceName(QStringLiteral("Kx-Tova"));
+        QVERIFY(!entry->isEnabled());
+
+        UpdateProbe::setCheckState(*checker, CHECK_STATE_DONE);
+        UpdateProbe::setLatestVersions(*checker, QStringLiteral("2.11"), QString());
+        window().slt_RecvDeviceName(QString());
+        QVERIFY(!entry->isEnabled());
+        window().slt_RecvDeviceName(QStringLiteral("Kx-Tova"));
+        QVERIFY(entry->isEnabled());
+        entry->setEnabled(false);
+        h->probe().second();
+        QVERIFY(entry->isEnabled());
+
+        UpdateProbe::setCheckState(*checker, CHECK_STATE_SOFTWARE);
+        UpdateProbe::setLatestVersions(*checker, QString(), QString());
+        entry->setEnabled(false);
     }
 
     // Each of the nine reply signals runs its slot once, inside the emit.

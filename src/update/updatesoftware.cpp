@@ -1,0 +1,164 @@
+#include "updatesoftware.h"
+
+#include "translation.h"
+
+#include <QLocale>
+#include <QMetaObject>
+#include <QThread>
+
+#include <cmath>
+#include <limits>
+
+// The software and the firmware notice read alike: "Update now", "Update
+// later" and the do-not-show box under the update title.
+static void labelVersionNotice(InformationBox &box, const Translation &texts)
+{
+    box.setWindowTitle(texts.updateInformationTitle);
+    box.okButton->setText(texts.updateNowText);
+    box.noButton->setText(texts.updateLaterText);
+    box.dontShowCheckBox->setText(texts.doNotShowText);
+}
+
+UpdateSoftware::UpdateSoftware() : UpdateSoftware(UpdateConfiguration::fromBuild()) {}
+
+UpdateSoftware::UpdateSoftware(const UpdateConfiguration &config) : updateInformation(config)
+{
+    updateThread = new QThread();
+    updateInformation.moveToThread(updateThread);
+    // Before the thread starts, so that the file's text cannot be lost.
+    connect(&updateInformation, &UpdateInformation::finishedInformation, this,
+            &UpdateSoftware::saveInformation);
+    updateThread->start(QThread::InheritPriority);
+    // Queued: the worker now lives on the update thread.
+    QMetaObject::invokeMethod(&updateInformation, &UpdateInformation::downloadInformation);
+
+    languageIndex = languageIndexOf(QLocale());
+    const Translation &texts = trans[languageIndex];
+
+    labelVersionNotice(infoBoxSoftware, texts);
+    connect(infoBoxSoftware.okButton, &QPushButton::clicked, this,
+            &UpdateSoftware::decideClickedSoftware);
+    connect(infoBoxSoftware.noButton, &QPushButton::clicked, this, &UpdateSoftware::cancelSoftware);
+
+    labelVersionNotice(infoBoxFirmware, texts);
+    connect(infoBoxFirmware.okButton, &QPushButton::clicked, this,
+            &UpdateSoftware::decideClickedFirmware);
+    connect(infoBoxFirmware.noButton, &QPushButton::clicked, this, &UpdateSoftware::cancelFirmware);
+
+    // Offers only OK and the check box; the hidden second button keeps the
+    // form's text and has no connection.
+    infoBoxInformation.setWindowTitle(texts.latestInformationTitle);
+    infoBoxInformation.okButton->setText(texts.okText);
+    infoBoxInformation.dontShowCheckBox->setText(texts.doNotShowText);
+    infoBoxInformation.noButton->close();
+    infoBoxInformation.setWindowModality(Qt::ApplicationModal);
+    connect(infoBoxInformation.okButton, &QPushButton::clicked, this,
+            &UpdateSoftware::decideClickedInformation);
+
+    msgBoxError.setIcon(QMessageBox::Warning);
+    msgBoxError.setWindowTitle(texts.updateInformationTitle);
+    msgBoxError.setTextFormat(Qt::RichText);
+    msgBoxError.setStandardButtons(QMessageBox::Ok);
+    msgBoxError.setText(texts.downloadErrorMessage);
+
+    connect(&updateInformation, &UpdateInformation::errorDownloadFile, this,
+            &UpdateSoftware::showMsgBoxError);
+    connect(this, &UpdateSoftware::readiedDownloadFile, &updateInformation,
+            &UpdateInformation::downloadFile);
+    connect(&updateInformation, &UpdateInformation::startedDownloadFile, this,
+            &UpdateSoftware::openDownloadFileInfo);
+    connect(&updateInformation, &UpdateInformation::finishedDownloadFile, this,
+            &UpdateSoftware::closeDownloadFileInfo);
+    connect(this, &UpdateSoftware::stopDownload, &updateInformation,
+            &UpdateInformation::cancelDownload);
+}
+
+UpdateSoftware::~UpdateSoftware()
+{
+    // Leaves the event loop at once, also with a request still waiting for
+    // its server; the worker and its network manager go after the thread.
+    updateThread->quit();
+    updateThread->wait();
+    delete updateThread;
+}
+
+bool UpdateSoftware::querySoftUpdate()
+{
+    const bool passed = checkState == CHECK_STATE_SOFTWARE_DONE || checkState == CHECK_STATE_DONE;
+    return passed && (!latestSoftwareVersion.isEmpty() || !latestFirmwareVersion.isEmpty());
+}
+
+void UpdateSoftware::closeAll()
+{
+    infoBoxSoftware.close();
+    infoBoxFirmware.close();
+    infoBoxInformation.close();
+    emit stopDownload();
+}
+
+void UpdateSoftware::showMsgBoxError()
+{
+    checkState = CHECK_STATE_DONE;
+    msgBoxError.exec();
+}
+
+void UpdateSoftware::saveInformation(QString text)
+{
+    jsonDocument = QJsonDocument::fromJson(text.toUtf8());
+    // object() is empty for a null document and for a top-level array.
+    jsonObject = readObject(jsonDocument.object(), JSON_VERSION);
+    showInformationMassage();
+    checkSoftwareUpdate();
+}
+
+// The value of a text piece read in base 10; 0 when empty or no number.
+static int pieceValue(const QString &text, int position, int length)
+{
+    return text.mid(position, length).toInt();
+}
+
+bool UpdateSoftware::checkVersion(const QString *current, const QString *major,
+                                  const QString *minor)
+{
+    const int currentMajor = pieceValue(*current, 0, 1);
+    const int publishedMajor = pieceValue(*major, 0, 1);
+    if (currentMajor < publishedMajor)
+        return true;
+    if (currentMajor == publishedMajor)
+        return pieceValue(*current, 2, 2) < pieceValue(*minor, 0, 2);
+    return false;
+}
+
+int UpdateSoftware::readNumber(const QJsonObject &object, const QString &key)
+{
+    const QJsonValue value = object.value(key);
+    if (!value.isDouble())
+        return 0;
+    const double number = value.toDouble();
+    if (number != std::floor(number) || number < std::numeric_limits<int>::min() ||
+        number > std::numeric_limits<int>::max())
+        return 0;
+    return static_cast<int>(number);
+}
+
+QString UpdateSoftware::readText(const QJsonObject &object, const QString &key)
+{
+    const QJsonValue value = object.value(key);
+    return value.isString() ? value.toString() : QString();
+}
+
+QJsonObject UpdateSoftware::readObject(const QJsonObject &object, const QString &key)
+{
+    return object.value(key).toObject();
+}
+
+QString UpdateSoftware::majorText(int major)
+{
+    return QString::number(major);
+}
+
+QString UpdateSoftware::minorText(int minor)
+{
+    const QString text = QString::number(minor);
+    return text.size() == 1 ? QLatin1Char('0') + text : text;
+}
