@@ -2,6 +2,7 @@
 // on screen, in the settings file and at the unit, over an empty store and
 // over stored pages, clock sources and output formats (each in a process of
 // its own), and the geometry record written at destruction.
+#include "updateprobe.h"
 #include "windowcase.h"
 #include "windowharness.h"
 
@@ -202,13 +203,17 @@ private slots:
         QVERIFY(!h->probe().timer10ms().isSingleShot());
     }
 
-    void minimizeAndCloseActions()
+    // Closing closes the update notices and is accepted.
+    void minimizeAndClose()
     {
         h->ui().actionMinimize->trigger();
         QVERIFY(h->window().isMinimized());
         h->window().showNormal();
+        InformationBox &notice = UpdateProbe::softwareBox(*h->probe().updateSoftware());
+        notice.show();
         QVERIFY(h->window().close());
         QVERIFY(h->window().isHidden());
+        QVERIFY(notice.isHidden());
         h->window().show();
     }
 
