@@ -22,30 +22,38 @@ QString resourcePath(const std::string &tablePath)
 }
 
 // Resource paths written as string literals (also inside style sheets) in the
-// panel's sources and build-time tools: ":/Resource/x.png" or ":Resource/x.png".
+// panel's sources and build-time tools, and in the main window form generated
+// from the form tables (which build most of its paths from parts):
+// ":/Resource/x.png" or ":Resource/x.png".
 QMap<QString, QString> pathsNamedInSources()
 {
     static const QRegularExpression re(
         QStringLiteral(":/?(Resource/[A-Za-z0-9_./-]+\\.(?:png|txt))"));
     QMap<QString, QString> found; // "Resource/..." -> first file naming it
+    const auto scan = [&found](const QString &path, const QString &shownAs) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        const QString text = QString::fromUtf8(f.readAll());
+        auto m = re.globalMatch(text);
+        while (m.hasNext()) {
+            const QString p = m.next().captured(1);
+            if (!found.contains(p))
+                found.insert(p, shownAs);
+        }
+        return true;
+    };
     for (const char *area : {"src", "tools"}) {
         QDirIterator it(QStringLiteral(KX_SOURCE_ROOT "/") + QLatin1String(area),
                         {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.ui"),
                          QStringLiteral("*.txt")},
                         QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
-            QFile f(it.next());
-            if (!f.open(QIODevice::ReadOnly))
-                continue;
-            const QString text = QString::fromUtf8(f.readAll());
-            auto m = re.globalMatch(text);
-            while (m.hasNext()) {
-                const QString p = m.next().captured(1);
-                if (!found.contains(p))
-                    found.insert(p, it.filePath().mid(int(qstrlen(KX_SOURCE_ROOT)) + 1));
-            }
+            const QString path = it.next();
+            scan(path, path.mid(int(qstrlen(KX_SOURCE_ROOT)) + 1));
         }
     }
+    scan(QStringLiteral(KX_FORM_UI), QStringLiteral("the generated main window form"));
     return found;
 }
 
@@ -74,6 +82,7 @@ private slots:
     void knobPointerAtItsClockTime();
     void pathNamedInSourcesExists_data();
     void pathNamedInSourcesExists();
+    void generatedFormIsScanned();
     void missingPictureStaysMissing();
     void bothPrefixesNameOneFile();
     void transparentSheetIsClear();
@@ -251,6 +260,20 @@ void TestResources::pathNamedInSourcesExists()
     const PictureSpec *spec = kxFindPicture(path.toStdString());
     QVERIFY2(spec, qPrintable(where + QStringLiteral(": not in the picture table")));
     QCOMPARE(QImage(QStringLiteral(":") + path).size(), QSize(spec->width, spec->height));
+}
+
+// The form names its pictures only once generated: the scan must reach it.
+void TestResources::generatedFormIsScanned()
+{
+    QFile form(QStringLiteral(KX_FORM_UI));
+    QVERIFY2(form.open(QIODevice::ReadOnly), KX_FORM_UI);
+    const QByteArray text = form.readAll();
+    for (const char *path :
+         {":/Resource/arrow_Tova_A-IF/arrow_Tova_A-IF_cp20.png",
+          ":/Resource/track/knob_s/knob-s_1130.png", ":/Resource/Tova_output_M-Pre_D_4xfs.png"})
+        QVERIFY2(text.contains(path), path);
+    QCOMPARE(pathsNamedInSources().value(QStringLiteral("Resource/Tova_output_M-Pre_D_4xfs.png")),
+             QStringLiteral("the generated main window form"));
 }
 
 void TestResources::missingPictureStaysMissing()

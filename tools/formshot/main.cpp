@@ -1,7 +1,9 @@
 // kx-formshot: builds the main window form on a bare QMainWindow, shows it and
 // writes a PNG of the whole window for each page: Mixer, Interface, and the
 // Output page with each of its routing pages (audio interface, digital mixer,
-// and the mic-preamp page over each of its six background pictures).
+// and the mic-preamp page over each of its six background pictures); the
+// Mixer page also without its effect cover, as the window shows it while the
+// effects are available.
 //
 //   kx-formshot --out <dir>
 //
@@ -17,24 +19,28 @@
 namespace {
 
 // One picture: file name, then the page of stackedWidget, of
-// stackedWidget_Output and of stackedWidget_PreAmp to show (-1: leave).
+// stackedWidget_Output and of stackedWidget_PreAmp to show (-1: leave), and
+// whether the effect cover is shown. The form shows the cover; the window
+// hides it while the effects are available (up to 96 kHz).
 struct Shot {
     const char *file;
     int page;
     int outputPage;
     int preAmpPage;
+    bool effectCover;
 };
 const Shot kShots[] = {
-    {"mixer.png", 0, -1, -1},
-    {"interface.png", 1, -1, -1},
-    {"output-audio-interface.png", 2, 0, -1},
-    {"output-digital-mixer.png", 2, 1, -1},
-    {"output-mic-preamp-analog-1xfs.png", 2, 2, 0},
-    {"output-mic-preamp-analog-2xfs.png", 2, 2, 1},
-    {"output-mic-preamp-analog-4xfs.png", 2, 2, 2},
-    {"output-mic-preamp-digital-1xfs.png", 2, 2, 3},
-    {"output-mic-preamp-digital-2xfs.png", 2, 2, 4},
-    {"output-mic-preamp-digital-4xfs.png", 2, 2, 5},
+    {"mixer.png", 0, -1, -1, true},
+    {"mixer-effects-available.png", 0, -1, -1, false},
+    {"interface.png", 1, -1, -1, true},
+    {"output-audio-interface.png", 2, 0, -1, true},
+    {"output-digital-mixer.png", 2, 1, -1, true},
+    {"output-mic-preamp-analog-1xfs.png", 2, 2, 0, true},
+    {"output-mic-preamp-analog-2xfs.png", 2, 2, 1, true},
+    {"output-mic-preamp-analog-4xfs.png", 2, 2, 2, true},
+    {"output-mic-preamp-digital-1xfs.png", 2, 2, 3, true},
+    {"output-mic-preamp-digital-2xfs.png", 2, 2, 4, true},
+    {"output-mic-preamp-digital-4xfs.png", 2, 2, 5, true},
 };
 
 } // namespace
@@ -68,6 +74,7 @@ int main(int argc, char **argv)
             ui.stackedWidget_Output->setCurrentIndex(s.outputPage);
         if (s.preAmpPage >= 0)
             ui.stackedWidget_PreAmp->setCurrentIndex(s.preAmpPage);
+        ui.label_EffectDisable->setVisible(s.effectCover);
         QApplication::processEvents();
         const QString path = dir + QLatin1Char('/') + QLatin1String(s.file);
         if (!window.grab().save(path)) {

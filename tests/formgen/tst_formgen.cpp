@@ -1,0 +1,261 @@
+// The form generator on a small description: it refuses a description whose
+// names repeat or whose orders, raise lists, exceptions, menus or button
+// groups name a missing object or miss one; and the Designer form it writes
+// compiles with uic into the construction the form relies on (properties in
+// order, style sheets untranslated, margins, raises after the page is added,
+// current indexes after the texts, button groups made with their first
+// button, null texts set untranslated).
+#include "formtables.h"
+#include "formtree.h"
+#include "uiwriter.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+using namespace kxform;
+
+namespace {
+
+// A window with a box layout holding a two-page stack; the first page holds
+// three buttons-and-labels created out of table order and raised in another
+// order, a combo box and a label with texts; a menu bar with one menu.
+FormDescription smallForm()
+{
+    FormDescription f;
+    f.customWidgets.push_back({"fader", "fader.h", "QLabel"});
+    f.buttonGroups << "group";
+    f.add(object("QMainWindow", "Window", QString(), QRect(0, 0, 200, 100),
+                 {boolProp("enabled", true), geometryHere(), styleSheet(QString())}));
+    f.add(object("QWidget", "central", "Window"));
+    f.add(object("QVBoxLayout", "box", "central", std::nullopt, layoutSpacing(0)));
+    f.add(object("QStackedWidget", "stack", "box", std::nullopt, {currentIndex(1)}));
+    f.add(object("QWidget", "page0", "stack", std::nullopt, {styleSheet("one\ntwo\n")}));
+    f.add(object("QWidget", "page1", "stack"));
+    f.add(object("QPushButton", "first", "page0", QRect(1, 2, 3, 4),
+                 {buttonGroup("group"), styleSheet("plain"), boolProp("checkable", true),
+                  boolProp("checked", true)}));
+    f.add(object("fader", "second", "page0", QRect(5, 6, 7, 8), {alignment("Qt::AlignCenter")}));
+    Row third =
+        object("QPushButton", "third", "page0", QRect(9, 10, 11, 12), {buttonGroup("group")});
+    third.texts.props.push_back({"text", QString()});
+    f.add(third);
+    Row combo = object("QComboBox", "combo", "page0", QRect(0, 50, 80, 15), {currentIndex(1)});
+    combo.texts.items = QStringList{"A", "B"};
+    combo.texts.props.push_back({"currentText", "B"});
+    f.add(combo);
+    Row label = object("QLabel", "label", "page0", QRect(0, 70, 80, 15));
+    label.texts.props.push_back({"text", QString::fromUtf8("1.0\xEF\xBC\x9A"
+                                                           "1")});
+    f.add(label);
+    f.add(object("QMenuBar", "bar", "Window", QRect(0, 0, 200, 24)));
+    f.add(object("QMenu", "menu", "bar"));
+    f.add(object("QAction", "act", "Window"));
+    f.menus = {{"bar", {"menu"}}, {"menu", {"act", "separator"}}};
+    f.creationOrders.push_back({"page0", {{"third"}, {"first", "second"}, {"combo", "label"}}});
+    f.raiseOrders.push_back({"page0", {{"second"}}, true});
+    f.rectExceptions.push_back({"second", QRect(50, 60, 7, 8)});
+    f.styleExceptions.push_back({"first", "changed"});
+    return f;
+}
+
+struct Fault {
+    const char *name;
+    std::function<void(FormDescription &)> make;
+    const char *error; // part of the message
+};
+const Fault kFaults[] = {
+    {"name repeats", [](FormDescription &f) { f.add(object("QLabel", "second", "page1")); },
+     "name repeats: second"},
+    {"group named like an object", [](FormDescription &f) { f.buttonGroups << "label"; },
+     "name repeats: label"},
+    {"parent missing", [](FormDescription &f) { f.add(object("QLabel", "lost", "nowhere")); },
+     "parent nowhere is no object"},
+    {"unknown class", [](FormDescription &f) { f.add(object("Knob", "knob", "page1")); },
+     "unknown class Knob"},
+    {"creation order names a missing object",
+     [](FormDescription &f) { f.creationOrders[0].runs.push_back({"ghost"}); }, "names ghost"},
+    {"creation order misses a child",
+     [](FormDescription &f) { f.creationOrders[0].runs.pop_back(); }, "misses combo"},
+    {"creation order names a child twice",
+     [](FormDescription &f) { f.creationOrders[0].runs.push_back({"third"}); },
+     "names third twice"},
+    {"run backwards",
+     [](FormDescription &f) {
+         f.creationOrders[0].runs[1] = {"second", "first"};
+     },
+     "runs backwards"},
+    {"raise order names a missing object",
+     [](FormDescription &f) { f.raiseOrders[0].runs.push_back({"ghost"}); }, "names ghost"},
+    {"raise order misses a child",
+     [](FormDescription &f) { f.raiseOrders[0].restInCreationOrder = false; }, "misses third"},
+    {"raise order of another container's child",
+     [](FormDescription &f) {
+         f.raiseOrders.push_back({"central", {{"first"}}});
+     },
+     "first, which is no child of central"},
+    {"rectangle exception names a missing object",
+     [](FormDescription &f) {
+         f.rectExceptions.push_back({"ghost", QRect()});
+     },
+     "rectangle exception names ghost"},
+    {"style exception on an object without a style",
+     [](FormDescription &f) {
+         f.styleExceptions.push_back({"third", "x"});
+     },
+     "style exception names third"},
+    {"menu lists a missing item", [](FormDescription &f) { f.menus[1].items << "ghost"; },
+     "menu menu lists ghost"},
+    {"menu missing from its parent's items", [](FormDescription &f) { f.menus[0].items.clear(); },
+     "menu menu is missing from the items of bar"},
+    {"button joins an unknown group",
+     [](FormDescription &f) {
+         f.add(object("QPushButton", "b", "page1", QRect(), {buttonGroup("nope")}));
+     },
+     "joins nope"},
+    {"group without buttons", [](FormDescription &f) { f.buttonGroups << "empty"; },
+     "button group empty has no button"},
+    {"grid child without a cell",
+     [](FormDescription &f) {
+         f.add(object("QGridLayout", "grid", "page1"));
+         f.add(object("QLabel", "cellless", "grid"));
+     },
+     "cellless: a grid cell is needed"},
+    {"fault found by a table",
+     [](FormDescription &f) {
+         requirePermutation(f, {1, 1, 3}, 3, "order");
+     },
+     "order: not each of 1..3 once"},
+};
+
+// The generated code from `from` up to the next `until`.
+QString between(const QString &code, const QString &from, const QString &until)
+{
+    const int start = code.indexOf(from);
+    return start < 0 ? QString() : code.mid(start, code.indexOf(until, start) - start);
+}
+
+// Whether the lines come in this order in code.
+bool inOrder(const QString &code, const QStringList &lines)
+{
+    int at = 0;
+    for (const QString &line : lines) {
+        at = code.indexOf(line, at);
+        if (at < 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TestFormGen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void smallFormIsSound();
+    void refuses_data();
+    void refuses();
+    void panelFormIsSound();
+    void uicBuildsWhatTheFormRelieson();
+};
+
+void TestFormGen::smallFormIsSound()
+{
+    const FormTree tree(smallForm());
+    QVERIFY2(tree.errors().isEmpty(), qPrintable(tree.errors().join(QLatin1Char('\n'))));
+    QStringList members;
+    for (int i : tree.creationOrder())
+        members << tree.node(i).row.name;
+    QCOMPARE(members, (QStringList{"act", "central", "box", "stack", "page0", "third", "first",
+                                   "second", "combo", "label", "page1", "bar", "menu"}));
+    QCOMPARE(tree.node(tree.find("second")).row.rect, std::optional<QRect>(QRect(50, 60, 7, 8)));
+    QVERIFY(UiWriter(tree).memberList().endsWith("KX_FORM_MEMBER(QButtonGroup, group)\n"));
+}
+
+void TestFormGen::refuses_data()
+{
+    QTest::addColumn<int>("fault");
+    for (int i = 0; i < int(std::size(kFaults)); ++i)
+        QTest::newRow(kFaults[i].name) << i;
+}
+
+void TestFormGen::refuses()
+{
+    QFETCH(int, fault);
+    FormDescription form = smallForm();
+    kFaults[fault].make(form);
+    const QStringList errors = FormTree(form).errors();
+    QVERIFY2(errors.join(QLatin1Char('\n')).contains(QLatin1String(kFaults[fault].error)),
+             qPrintable(errors.join(QLatin1Char('\n'))));
+}
+
+// The panel's own tables check clean: 1274 members less the 940 children of
+// the strip stacks' pages and the 24 objects of the master strip page.
+void TestFormGen::panelFormIsSound()
+{
+    const FormTree tree(mainWindowForm());
+    QVERIFY2(tree.errors().isEmpty(), qPrintable(tree.errors().join(QLatin1Char('\n'))));
+    QCOMPARE(int(tree.creationOrder().size()) + tree.form().buttonGroups.size(), 310);
+}
+
+void TestFormGen::uicBuildsWhatTheFormRelieson()
+{
+    const FormTree tree(smallForm());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile ui(dir.filePath("small.ui"));
+    QVERIFY(ui.open(QIODevice::WriteOnly));
+    ui.write(UiWriter(tree).designerForm());
+    ui.close();
+    QProcess uic;
+    uic.start(QStringLiteral(KX_UIC), {ui.fileName()});
+    QVERIFY(uic.waitForFinished(30000));
+    QCOMPARE(uic.exitCode(), 0);
+    const QString code = QString::fromUtf8(uic.readAllStandardOutput());
+    const QString setup = between(code, "void setupUi", "} // setupUi");
+    const QString texts = between(code, "void retranslateUi", "} // retranslateUi");
+    QVERIFY(!setup.isEmpty() && !texts.isEmpty());
+
+    QVERIFY(inOrder(setup, {"Window->setEnabled(true);", "Window->resize(200, 100);",
+                            "Window->setStyleSheet(QString::fromUtf8(\"\"));"}));
+    // Actions first; then the children in creation order, each button group
+    // made with its first button and joined before the button is named.
+    QVERIFY(inOrder(setup, {"act = new QAction(Window);", "third = new QPushButton(page0);",
+                            "group = new QButtonGroup(Window);", "group->addButton(third);",
+                            "third->setObjectName", "first = new QPushButton(page0);",
+                            "group->addButton(first);", "second = new fader(page0);"}));
+    // Properties in order, checkable before checked; the exceptions applied.
+    QVERIFY(inOrder(setup, {"first->setStyleSheet(QString::fromUtf8(\"changed\"));",
+                            "first->setCheckable(true);", "first->setChecked(true);"}));
+    QVERIFY(setup.contains("second->setGeometry(QRect(50, 60, 7, 8));"));
+    QVERIFY(
+        setup.contains("page0->setStyleSheet(QString::fromUtf8(\"one\\n\"\n\"two\\n\"\n\"\"));"));
+    QVERIFY(setup.contains("box->setSpacing(0);"));
+    QVERIFY(setup.contains("box->setContentsMargins(0, 0, 0, 0);"));
+    // The page is added, then its children raised in the raise order.
+    QVERIFY(inOrder(setup, {"stack->addWidget(page0);", "second->raise();", "third->raise();",
+                            "first->raise();", "combo->raise();", "label->raise();",
+                            "page1 = new QWidget();"}));
+    // Texts, then current indexes, then the connection by name.
+    QVERIFY(inOrder(setup, {"bar->addAction(menu->menuAction());", "menu->addAction(act);",
+                            "menu->addSeparator();", "retranslateUi(Window);",
+                            "stack->setCurrentIndex(1);", "combo->setCurrentIndex(1);",
+                            "QMetaObject::connectSlotsByName(Window);"}));
+    QVERIFY(!texts.contains("setStyleSheet"));
+    QVERIFY(inOrder(
+        texts, {"third->setText(QString());",
+                "combo->setItemText(0, QCoreApplication::translate(\"Window\", \"A\", nullptr));",
+                "combo->setCurrentText(QCoreApplication::translate(\"Window\", \"B\", nullptr));",
+                "label->setText(QCoreApplication::translate(\"Window\", \"1.0\\357\\274\\232"
+                "1\", nullptr));"}));
+    // Button groups are declared last.
+    QVERIFY(code.contains(QRegularExpression("QButtonGroup \\*group;\\s*void setupUi")));
+}
+
+QTEST_MAIN(TestFormGen)
+#include "tst_formgen.moc"
