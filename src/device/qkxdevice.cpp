@@ -412,18 +412,25 @@ void QKxDevice::kx_recv()
 }
 
 // Walks the pending marks in the fixed packing order, handing each pending
-// one with its encoder (which appends the item or run to msg, 0 when it fit)
-// to visit; stops, returning false, as soon as visit does. Requests and
-// interface settings come before the bulk tables.
+// one with the bytes its item or run takes and its encoder (which appends it
+// to msg, 0 when it went in) to visit; stops, returning false, as soon as
+// visit does. Requests and interface settings come before the bulk tables.
 template <typename Visit>
 bool QKxDevice::visitPending(kxmsg_t *msg, Visit &&visit)
 {
-    auto take = [&](bool &pending, auto &&encode) { return !pending || visit(pending, encode); };
-    auto flag = [&](bool &pending, uint8_t id) {
-        return take(pending, [&] { return kxmsg_put(msg, id, KXMSG_TYPE_FLAG, 0, 0); });
+    auto take = [&](bool &pending, int size, auto &&encode) {
+        return !pending || visit(pending, size, encode);
     };
+    auto run = [&](bool &pending, kxctl_run_t kind, auto &&encode) {
+        return take(pending, kxctl_run_size(kind), encode);
+    };
+    auto item = [&](bool &pending, uint8_t id, uint8_t type, uint32_t value) {
+        return take(pending, kxmsg_item_size(type, 0),
+                    [&] { return kxmsg_put(msg, id, type, value, 0); });
+    };
+    auto flag = [&](bool &pending, uint8_t id) { return item(pending, id, KXMSG_TYPE_FLAG, 0); };
     auto u8 = [&](bool &pending, uint8_t id, uint8_t value) {
-        return take(pending, [&] { return kxmsg_put(msg, id, KXMSG_TYPE_U8, value, 0); });
+        return item(pending, id, KXMSG_TYPE_U8, value);
     };
     Requests &r = m_requests;
     Interface &i = m_interface;
@@ -431,7 +438,8 @@ bool QKxDevice::visitPending(kxmsg_t *msg, Visit &&visit)
     if (!flag(r.version, ITEM_GET_VERSION) || !flag(r.hz, ITEM_GET_HZ) ||
         !flag(r.clocksource, ITEM_GET_CLOCKSOURCE) || !flag(r.clocklock, ITEM_GET_CLOCKLOCK) ||
         !flag(r.meter, ITEM_GET_METER) ||
-        !take(c.grPending, [&] { return kxctl_put_grmeter(msg, c.grType, c.grNumber); }) ||
+        !run(c.grPending, KXCTL_RUN_GRMETER,
+             [&] { return kxctl_put_grmeter(msg, c.grType, c.grNumber); }) ||
         !flag(r.dspmode, ITEM_GET_DSPMODE) || !flag(r.aescbit, ITEM_GET_AESCBIT) ||
         !flag(r.adatX4mode, ITEM_GET_ADAT_X4MODE) || !flag(i.configSave, ITEM_CONFIG_SAVE) ||
         !u8(i.clocksourcePending, ITEM_SET_CLOCKSOURCE, uint8_t(i.clocksource)) ||
@@ -439,18 +447,18 @@ bool QKxDevice::visitPending(kxmsg_t *msg, Visit &&visit)
         !u8(i.adatX4modePending, ITEM_SET_ADAT_X4MODE, i.adatX4mode ? 1 : 0) ||
         !u8(i.digitalInTypePending, ITEM_SET_DIGITAL_IN_TYPE, uint8_t(i.digitalInType)) ||
         !u8(i.micpreModePending, ITEM_SET_MICPRE_MODE, uint8_t(i.micpreMode)) ||
-        !take(i.hzPending, [&] { return kxmsg_put(msg, ITEM_SET_HZ, KXMSG_TYPE_U32, i.hz, 0); }))
+        !item(i.hzPending, ITEM_SET_HZ, KXMSG_TYPE_U32, i.hz))
         return false;
 
     for (Assignment &e : c.assign) {
-        if (!take(e.pending, [&] {
+        if (!run(e.pending, KXCTL_RUN_ASSIGN_CH, [&] {
                 return kxctl_put_assign_ch(msg, e.srcType, e.srcNumber, e.dstType, e.dstNumber);
             }))
             return false;
     }
     for (auto &row : c.send) {
         for (Send &e : row) {
-            if (!take(e.pending, [&] {
+            if (!run(e.pending, KXCTL_RUN_SEND, [&] {
                     return kxctl_put_send(msg, e.srcType, e.srcNumber, e.dstType, e.dstNumber,
                                           e.point, e.level);
                 }))
@@ -459,7 +467,7 @@ bool QKxDevice::visitPending(kxmsg_t *msg, Visit &&visit)
     }
     for (auto &row : c.eq) {
         for (Eq &e : row) {
-            if (!take(e.pending, [&] {
+            if (!run(e.pending, KXCTL_RUN_EQ, [&] {
                     return kxctl_put_eq(msg, e.type, e.number, e.on, e.band, e.gain, e.frequency,
                                         e.q);
                 }))
@@ -467,18 +475,19 @@ bool QKxDevice::visitPending(kxmsg_t *msg, Visit &&visit)
         }
     }
     for (Comp &e : c.comp) {
-        if (!take(e.pending, [&] {
+        if (!run(e.pending, KXCTL_RUN_COMP, [&] {
                 return kxctl_put_comp(msg, e.type, e.number, e.on, int8_t(e.threshold), e.ratio,
                                       e.attack, e.release, e.gain, e.linkKind);
             }))
             return false;
     }
-    if (!take(i.reverbPending,
-              [&] {
-                  return kxctl_put_reverb(msg, i.reverbType, i.reverbPreDelay, i.reverbTime,
-                                          i.reverbDiffusion);
-              }) ||
-        !take(i.returnPending, [&] { return kxctl_put_return(msg, i.returnOn, i.returnLevel); }) ||
+    if (!run(i.reverbPending, KXCTL_RUN_REVERB,
+             [&] {
+                 return kxctl_put_reverb(msg, i.reverbType, i.reverbPreDelay, i.reverbTime,
+                                         i.reverbDiffusion);
+             }) ||
+        !run(i.returnPending, KXCTL_RUN_RETURN,
+             [&] { return kxctl_put_return(msg, i.returnOn, i.returnLevel); }) ||
         !u8(i.sendStereobusPending, ITEM_SEND_STEREOBUS, i.sendStereobus ? 1 : 0) ||
         !u8(i.truebypassPending, ITEM_TRUEBYPASS, i.truebypass ? 1 : 0))
         return false;
@@ -486,7 +495,7 @@ bool QKxDevice::visitPending(kxmsg_t *msg, Visit &&visit)
     for (int p = 0; p < ChannelParamCount; ++p) {
         for (int row = 0; row < kChannelParams[p].rows; ++row) {
             ChannelValue &e = c.param[p][row];
-            if (!take(e.pending, [&] {
+            if (!run(e.pending, KXCTL_RUN_CH_COMMON_U8, [&] {
                     return kxctl_put_ch_common_u8(msg, e.type, e.number, kChannelParams[p].item,
                                                   e.value);
                 }))
@@ -497,11 +506,12 @@ bool QKxDevice::visitPending(kxmsg_t *msg, Visit &&visit)
 }
 
 // Appends pending items until one does not fit: it and everything after it
-// stay pending for a later message.
+// stay pending for a later message. Whether it fits is asked before encoding,
+// so a full message is no error (an encoder's error line means misuse).
 void QKxDevice::packMessage(kxmsg_t *msg)
 {
-    visitPending(msg, [this](bool &pending, auto &&encode) {
-        if (encode() != 0)
+    visitPending(msg, [this, msg](bool &pending, int size, auto &&encode) {
+        if (int(msg->capacity) - int(msg->position) < size || encode() != 0)
             return false;
         pending = false;
         m_inFlight.push_back(&pending);
@@ -514,7 +524,7 @@ bool QKxDevice::idle()
     if (m_sendState != 0 || m_recvState != 0)
         return false;
     bool pending = false;
-    visitPending(nullptr, [&](bool &, auto &&) {
+    visitPending(nullptr, [&](bool &, int, auto &&) {
         pending = true;
         return false;
     });

@@ -57,8 +57,8 @@ t_err_t kxctl_init(kxctl_t *handle, usbdevs_slot_t *slot);
 t_err_t kxctl_send(kxctl_t *handle, kxmsg_t *message);
 t_err_t kxctl_fx3_send(kxctl_t *handle, kxmsg_t *message);
 // Rewinds the message and reads one message into its data (at most 64 bytes,
-// its capacity). How many bytes the unit delivered is not reported: callers
-// clear the buffer first so that what was not sent reads as an end item.
+// its capacity). How many bytes the unit delivered is not reported: the device
+// table zeroes the bytes it did not send, so they read as an end item.
 t_err_t kxctl_recv(kxctl_t *handle, kxmsg_t *message);
 t_err_t kxctl_fx3_recv(kxctl_t *handle, kxmsg_t *message);
 // 0 once the unit reports that it takes a message, 1 when it stays busy
@@ -70,6 +70,23 @@ t_err_t kxctl_fx3_wait_ready(kxctl_t *handle);
 // Run encoders. Each appends one item run to a message under construction,
 // whole or not at all: when the run does not fit the position is left where it
 // was. A null message fails.
+
+// The runs the encoders write, one per encoder.
+enum kxctl_run_t : uint32_t {
+    KXCTL_RUN_CH_COMMON_U8, // kxctl_put_ch_common_u8
+    KXCTL_RUN_ASSIGN_CH,    // kxctl_put_assign_ch
+    KXCTL_RUN_SEND,         // kxctl_put_send
+    KXCTL_RUN_EQ,           // kxctl_put_eq
+    KXCTL_RUN_COMP,         // kxctl_put_comp
+    KXCTL_RUN_REVERB,       // kxctl_put_reverb
+    KXCTL_RUN_RETURN,       // kxctl_put_return
+    KXCTL_RUN_GRMETER,      // kxctl_put_grmeter
+};
+// Bytes the run takes in a message (what its encoder writes, whatever the
+// values); 0 for a value outside the list. A size, not a status. Whoever
+// packs several runs into one message asks it first: an encoder that finds
+// no room prints an error line, which is meant for a real misuse only.
+uint8_t kxctl_run_size(kxctl_run_t run);
 
 // CH type, CH_NUM number, then item with value as u8.
 t_err_t kxctl_put_ch_common_u8(kxmsg_t *msg, kxmsg_data_ch_t type, uint8_t number, uint8_t item,

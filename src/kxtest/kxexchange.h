@@ -6,11 +6,16 @@
 #include "kxctl.h"
 #include "kxerror.h"
 
-// A 64-byte message, cleared to zero and set up for building.
+// A 64-byte message, cleared to zero and set up for building. msg points
+// into data, so the object stays where it was built: no copies, no moves.
 struct KxMessage {
     uint8_t data[KXMSG_MAX_LENGTH] = {};
     kxmsg_t msg;
     KxMessage() { kxmsg_init(&msg, data, sizeof data); }
+    KxMessage(const KxMessage &) = delete;
+    KxMessage &operator=(const KxMessage &) = delete;
+    KxMessage(KxMessage &&) = delete;
+    KxMessage &operator=(KxMessage &&) = delete;
     // Clears the bytes and starts a new message.
     void reset();
 };

@@ -24,6 +24,25 @@ uint8_t kxmsg_remain_u8_array_put_size(const kxmsg_t *buffer)
     return remaining < 3 ? 0 : uint8_t(remaining - 3);
 }
 
+uint16_t kxmsg_item_size(uint8_t type, uint8_t length)
+{
+    switch (type) {
+    case KXMSG_TYPE_END:
+    case KXMSG_TYPE_FLAG:
+        return 2;
+    case KXMSG_TYPE_U8:
+        return 3;
+    case KXMSG_TYPE_U16:
+        return 4;
+    case KXMSG_TYPE_U32:
+        return 6;
+    case KXMSG_TYPE_U8_ARRAY:
+        return uint16_t(length + 3);
+    default:
+        return 0;
+    }
+}
+
 int32_t kxmsg_put_alloc(kxmsg_t *buffer, uint8_t id, uint8_t type, uint8_t length,
                         uint8_t **payload_out, uint8_t *payload_length_out)
 {
@@ -54,8 +73,8 @@ int32_t kxmsg_put_alloc(kxmsg_t *buffer, uint8_t id, uint8_t type, uint8_t lengt
     case KXMSG_TYPE_U8:
     case KXMSG_TYPE_U16:
     case KXMSG_TYPE_U32:
-        payloadLength = type == KXMSG_TYPE_U8 ? 1 : type == KXMSG_TYPE_U16 ? 2 : 4;
-        size = 2 + payloadLength;
+        size = kxmsg_item_size(type, 0);
+        payloadLength = size - 2;
         if (remaining < size) {
             KX_ERROR();
             return 1;

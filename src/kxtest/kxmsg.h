@@ -38,6 +38,11 @@ int32_t kxmsg_rewind(kxmsg_t *buffer);
 // fewer than 3 bytes are left. A size, not a status.
 uint8_t kxmsg_remain_u8_array_put_size(const kxmsg_t *buffer);
 
+// Bytes one item takes in a message: 2 for an end or a flag, 3, 4 and 6 for
+// the integers, length + 3 for a byte array of length bytes; 0 for an invalid
+// type. A size, not a status.
+uint16_t kxmsg_item_size(uint8_t type, uint8_t length);
+
 // Reserves one item, writes its id and type (and an array's length byte) and
 // advances past it. payload_out receives where the payload goes (null for
 // types 0 and 1), payload_length_out its size. length is used for type 5 only;

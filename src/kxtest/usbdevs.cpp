@@ -15,10 +15,11 @@ void showName(const char *name)
     std::fprintf(stderr, "%s\n", name);
 }
 
+// Empties a slot; its device closes here unless a request still holds it.
 void clearSlot(usbdevs_slot_t *slot)
 {
     slot->name[0] = '\0';
-    slot->device = nullptr;
+    slot->device.reset();
     slot->id = 0;
     slot->location = 0;
 }
@@ -57,21 +58,31 @@ int32_t request(usbdevs_slot_t *slot, uint8_t requestType, uint8_t bRequest, uin
 {
     if (!slot || !slot->group)
         return 1;
-    std::lock_guard<std::mutex> lock(slot->group->lock);
-    if (!slot->device)
-        return 1;
-    const int32_t result =
-        usbdevs_backend_control(slot->device, requestType, bRequest, wValue, wIndex, data, wLength);
-    if (result == 0)
-        return 0;
-    if (requestType & 0x80) {
-        if (result == USBDEVS_BACKEND_TIMEOUT)
-            KX_NOTE("kIOUSBTransactionTimeout"); // the line developers search the log for
-        else
-            KX_ERROR_CODE(result);
-    } else {
-        KX_ERROR_CODE(result);
+    std::shared_ptr<usbdevs_device_t> device; // keeps it open until the request returns
+    {
+        std::lock_guard<std::mutex> lock(slot->group->lock);
+        device = slot->device;
     }
+    if (!device)
+        return 1;
+    const bool in = (requestType & 0x80) != 0;
+    int32_t result =
+        usbdevs_backend_control(device.get(), requestType, bRequest, wValue, wIndex, data, wLength);
+    if (in && result >= 0) {
+        // A reply shorter than asked: what the unit did not send reads as the
+        // end of its items, never as the rest of an earlier, longer reply.
+        if (result < wLength)
+            std::memset(data + result, 0, size_t(wLength - result));
+        return 0;
+    }
+    if (!in && result == wLength)
+        return 0;
+    if (!in && result >= 0)
+        result = USBDEVS_BACKEND_IO; // a message is taken whole or not at all
+    if (in && result == USBDEVS_BACKEND_TIMEOUT)
+        KX_NOTE("kIOUSBTransactionTimeout"); // the line developers search the log for
+    else
+        KX_ERROR_CODE(result);
     return 1;
 }
 
@@ -125,7 +136,7 @@ int32_t usbdevs_dev_added(usbdevs_slot_t *slot, usbdevs_service_t *service)
         return 1;
     }
     std::memcpy(slot->name, name, sizeof name);
-    slot->device = device;
+    slot->device = std::shared_ptr<usbdevs_device_t>(device, usbdevs_backend_close);
     slot->id = service->id;
     slot->location = service->location;
     return 0;
@@ -156,10 +167,7 @@ int32_t usbdevs_dev_terminated(usbdevs_slot_t *slot)
 {
     KX_NOTE("removed");
     showName(slot->name);
-    usbdevs_device_t *device = slot->device;
     clearSlot(slot);
-    if (device)
-        usbdevs_backend_close(device);
     return 0;
 }
 

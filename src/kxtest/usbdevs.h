@@ -5,15 +5,20 @@
 // The table is written once; a back end (usbdevs_backend.h, chosen at link
 // time: libusb in the panel, the simulated bus in tests) reports arrivals and
 // removals and carries the requests. Arrivals and removals may come from
-// another thread than the requests: every change of a slot, every lookup and
-// the whole of every request hold the group's lock, so a device is never
-// closed while a request on it is running.
+// another thread than the requests: every change of a slot and every lookup
+// hold the group's lock. A request holds it only to take a reference to the
+// slot's device, and runs without it (a stuck unit may take seconds), so that
+// arrivals, removals and usbdevs_exit never wait for a transfer. The device
+// stays open while a request on it runs: it is closed when its slot has let
+// go of it and the last request on it has returned, on whichever thread that
+// happens.
 //
 // Status returns: 0 success, 1 failure. Failure lines go to standard output
 // through kxerror.h.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 
 struct usbdevs_device_t; // the back end's open device
@@ -36,9 +41,11 @@ struct usbdevs_group_t;
 struct usbdevs_slot_t {
     usbdevs_group_t *group;       // back reference, set when the table is set up
     char name[USBDEVS_NAME_SIZE]; // device name, empty when free
-    usbdevs_device_t *device;     // owned; null: the slot is free
-    uintptr_t id;                 // the back end's identity of the device, 0 when free
-    uint32_t location;            // 0 when free
+    // The open device, shared with the requests running on it; null: the
+    // slot is free.
+    std::shared_ptr<usbdevs_device_t> device;
+    uintptr_t id;      // the back end's identity of the device, 0 when free
+    uint32_t location; // 0 when free
 };
 
 struct usbdevs_group_t {
@@ -76,8 +83,9 @@ void usbdevs_removed(usbdevs_group_t *group, uintptr_t id);
 // any other message type prints an error line and changes nothing.
 void usbdevs_dev_notified(usbdevs_slot_t *slot, usbdevs_service_t *service, uint32_t messageType,
                           void *argument);
-// Frees one slot (caller holds the lock): prints "removed" and the name, closes
-// the device. Returns 0.
+// Frees one slot (caller holds the lock): prints "removed" and the name, lets go
+// of the device (closed at once, or when the requests on it have returned).
+// Returns 0.
 int32_t usbdevs_dev_terminated(usbdevs_slot_t *slot);
 // Brings the table up to date with the bus: given every device present now,
 // takes the new ones and frees the slots whose device is gone. For back ends
@@ -93,7 +101,9 @@ int32_t usbdevs_get_dev(usbdevs_group_t *group, usbdevs_slot_t **slotOut, int in
 int32_t usbdevs_dev_exist(usbdevs_slot_t *slot);
 // One vendor control request to the device (bmRequestType 0x40 out, 0xC0 in)
 // on the default pipe. A null or free slot fails silently with 1; a failed
-// request prints its line and returns 1.
+// request prints its line and returns 1. An OUT request succeeds only when the
+// device took all wLength bytes; after an IN request the bytes of data the
+// device did not send (up to wLength) are zero, so they read as an end item.
 int32_t usbdevs_dev_vendor_request_out(usbdevs_slot_t *slot, uint8_t bRequest, uint16_t wValue,
                                        uint16_t wIndex, uint16_t wLength, uint8_t *data);
 int32_t usbdevs_dev_vendor_request_in(usbdevs_slot_t *slot, uint8_t bRequest, uint16_t wValue,

@@ -2,7 +2,8 @@
 //
 // Arrivals and removals of the unit (matched by vendor and product identifier)
 // come from libusb's hot-plug callback, which only queues them: libusb may
-// call it from inside a transfer, where taking the table lock would deadlock.
+// call it from inside another thread's transfer or event handling, where
+// opening a device or taking the table lock does not belong.
 // An event thread runs libusb's event handling and applies the queue to the
 // attached groups under the table lock. A unit that has just arrived is often
 // not accessible yet (udev applies the access rule a moment later), so its open
@@ -10,9 +11,14 @@
 // (no udev), every search compares the bus with the table instead.
 //
 // Vendor requests go through libusb_control_transfer on the default pipe: no
-// interface is claimed and no kernel driver detached.
+// interface is claimed and no kernel driver detached. They run without the
+// table lock (usbdevs.h), so the event thread applies arrivals and removals
+// while a transfer to a stuck unit waits for its time-out.
+//
+// Every libusb call goes through the replaceable table of usbdevs_libusb.h.
 #include "usbdevs.h"
 #include "usbdevs_backend.h"
+#include "usbdevs_libusb.h"
 
 #include "kxerror.h"
 
@@ -54,6 +60,99 @@ constexpr std::chrono::milliseconds kOpenRetrySpacing{100};
 
 using Clock = std::chrono::steady_clock;
 
+// --- libusb's own calls ----------------------------------------------------------
+
+std::atomic<usbdevs_libusb_hotplug_t> hotplugTarget{nullptr};
+
+int LIBUSB_CALL hotplugTrampoline(libusb_context *, libusb_device *device,
+                                  libusb_hotplug_event event, void *)
+{
+    if (usbdevs_libusb_hotplug_t target = hotplugTarget.load())
+        target(device, event == LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED);
+    return 0;
+}
+
+int hotplugRegister(libusb_context *context, uint16_t vendor, uint16_t product,
+                    usbdevs_libusb_hotplug_t callback, int *handle)
+{
+    if (!libusb_has_capability(LIBUSB_CAP_HAS_HOTPLUG))
+        return LIBUSB_ERROR_NOT_SUPPORTED;
+    hotplugTarget.store(callback);
+    libusb_hotplug_callback_handle registration = 0;
+    const int result = libusb_hotplug_register_callback(
+        context,
+        libusb_hotplug_event(LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED |
+                             LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT),
+        libusb_hotplug_flag(0), vendor, product, LIBUSB_HOTPLUG_MATCH_ANY, hotplugTrampoline,
+        nullptr, &registration);
+    *handle = registration;
+    return result;
+}
+
+void hotplugDeregister(libusb_context *context, int handle)
+{
+    libusb_hotplug_deregister_callback(context, handle);
+}
+
+int handleEvents(libusb_context *context, int timeoutMs)
+{
+    timeval wait{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
+    return libusb_handle_events_timeout_completed(context, &wait, nullptr);
+}
+
+int getIds(libusb_device *device, uint16_t *vendor, uint16_t *product)
+{
+    libusb_device_descriptor descriptor;
+    const int result = libusb_get_device_descriptor(device, &descriptor);
+    if (result == 0) {
+        *vendor = descriptor.idVendor;
+        *product = descriptor.idProduct;
+    }
+    return result;
+}
+
+int controlTransfer(libusb_device_handle *handle, uint8_t requestType, uint8_t bRequest,
+                    uint16_t wValue, uint16_t wIndex, uint8_t *data, uint16_t wLength,
+                    unsigned int timeoutMs)
+{
+    return libusb_control_transfer(handle, requestType, bRequest, wValue, wIndex, data, wLength,
+                                   timeoutMs);
+}
+
+Clock::time_point steadyNow()
+{
+    return Clock::now();
+}
+
+constexpr usbdevs_libusb_api_t kLibusb = {
+    libusb_init,
+    hotplugRegister,
+    hotplugDeregister,
+    handleEvents,
+    libusb_get_device_list,
+    libusb_free_device_list,
+    getIds,
+    libusb_get_bus_number,
+    libusb_get_device_address,
+    libusb_get_port_numbers,
+    libusb_ref_device,
+    libusb_unref_device,
+    libusb_open,
+    libusb_close,
+    controlTransfer,
+    steadyNow,
+};
+
+// Constant-initialised, so usable during static initialisation.
+std::atomic<const usbdevs_libusb_api_t *> calls{&kLibusb};
+
+const usbdevs_libusb_api_t &api()
+{
+    return *calls.load();
+}
+
+// --- The back end -------------------------------------------------------------------
+
 // What the back end hands the table with an arrival.
 struct Arrival {
     libusb_device *device;        // referenced
@@ -73,15 +172,16 @@ struct Event {
 struct Backend {
     std::mutex startLock; // guards starting and stopping; taken before the others
     libusb_context *context = nullptr;
-    bool hotplug = false;
-    libusb_hotplug_callback_handle callback = 0;
+    std::atomic<bool> hotplug{false}; // read by searches on other threads
+    int callback = 0;
     std::thread thread;
     std::atomic<bool> stopping{false};
 
     std::mutex queueLock; // guards queue (taken in the callback)
     std::vector<Event> queue;
 
-    // Lock order: deliveryLock, then a table lock. groupsLock is taken alone.
+    // Lock order: deliveryLock, then a table lock or queueLock. groupsLock is
+    // taken alone.
     std::mutex deliveryLock; // held while events reach the groups
     std::mutex groupsLock;   // guards groups
     std::vector<usbdevs_group_t *> groups;
@@ -98,16 +198,15 @@ Backend &backend()
 
 bool isUnit(libusb_device *device)
 {
-    libusb_device_descriptor descriptor;
-    if (libusb_get_device_descriptor(device, &descriptor) != 0)
-        return false;
-    return descriptor.idVendor == kVendorId && descriptor.idProduct == kProductId;
+    uint16_t vendor = 0, product = 0;
+    return api().get_ids(device, &vendor, &product) == 0 && vendor == kVendorId &&
+           product == kProductId;
 }
 
 // Identity on the bus while plugged: bus number and device address.
 uintptr_t idOf(libusb_device *device)
 {
-    return (uintptr_t(libusb_get_bus_number(device)) << 8) | libusb_get_device_address(device);
+    return (uintptr_t(api().get_bus_number(device)) << 8) | api().get_device_address(device);
 }
 
 usbdevs_service_t serviceOf(Arrival *arrival)
@@ -116,10 +215,10 @@ usbdevs_service_t serviceOf(Arrival *arrival)
     libusb_device *device = arrival->device;
     service.id = idOf(device);
     uint8_t ports[7];
-    const int depth = libusb_get_port_numbers(device, ports, sizeof ports);
-    uint32_t location = uint32_t(libusb_get_bus_number(device)) << 24;
-    int length = std::snprintf(service.name, sizeof service.name, "Kx-Tova usb %u",
-                               unsigned(libusb_get_bus_number(device)));
+    const int depth = api().get_port_numbers(device, ports, sizeof ports);
+    const uint8_t bus = api().get_bus_number(device);
+    uint32_t location = uint32_t(bus) << 24;
+    int length = std::snprintf(service.name, sizeof service.name, "Kx-Tova usb %u", unsigned(bus));
     for (int i = 0; i < depth; ++i) {
         if (i < 6)
             location |= uint32_t(ports[i] & 0x0f) << (20 - 4 * i);
@@ -154,8 +253,8 @@ void releaseArrivals(std::vector<Arrival> &arrivals)
 {
     for (Arrival &arrival : arrivals) {
         if (arrival.handle && !arrival.handed)
-            libusb_close(arrival.handle);
-        libusb_unref_device(arrival.device);
+            api().close(arrival.handle);
+        api().unref_device(arrival.device);
     }
     arrivals.clear();
 }
@@ -165,36 +264,31 @@ std::vector<libusb_device *> unitsOnBus(Backend &b)
 {
     std::vector<libusb_device *> units;
     libusb_device **list = nullptr;
-    const ssize_t count = libusb_get_device_list(b.context, &list);
+    const ssize_t count = api().get_device_list(b.context, &list);
     for (ssize_t i = 0; i < count; ++i)
         if (isUnit(list[i]))
-            units.push_back(libusb_ref_device(list[i]));
+            units.push_back(api().ref_device(list[i]));
     if (list)
-        libusb_free_device_list(list, 1);
+        api().free_device_list(list, 1);
     return units;
 }
 
-int LIBUSB_CALL hotplugCallback(libusb_context *, libusb_device *device, libusb_hotplug_event event,
-                                void *)
+void hotplugCallback(libusb_device *device, bool arrived)
 {
     // Only queue: this may run inside a transfer of another thread.
     Backend &b = backend();
     std::lock_guard<std::mutex> lock(b.queueLock);
-    b.queue.push_back(
-        {event == LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED, libusb_ref_device(device), 0, Clock::now()});
-    return 0;
+    b.queue.push_back({arrived, api().ref_device(device), 0, api().now()});
 }
 
 // Applies queued events and due open retries; event thread only.
 void applyEvents(Backend &b)
 {
-    std::vector<Event> events;
-    {
-        std::lock_guard<std::mutex> lock(b.queueLock);
-        events.swap(b.queue);
-    }
     std::lock_guard<std::mutex> delivery(b.deliveryLock);
-    const Clock::time_point now = Clock::now();
+    // Due retries first: those units arrived before anything queued now, so
+    // that a removal queued meanwhile also ends a retry that is due.
+    std::vector<Event> events;
+    const Clock::time_point now = api().now();
     for (auto it = b.retries.begin(); it != b.retries.end();) {
         if (it->due <= now) {
             events.push_back(*it);
@@ -203,12 +297,17 @@ void applyEvents(Backend &b)
             ++it;
         }
     }
+    {
+        std::lock_guard<std::mutex> lock(b.queueLock);
+        events.insert(events.end(), b.queue.begin(), b.queue.end());
+        b.queue.clear();
+    }
     for (Event &event : events) {
         if (!event.arrived) {
             const uintptr_t id = idOf(event.device);
             for (auto it = b.retries.begin(); it != b.retries.end();) {
                 if (idOf(it->device) == id) {
-                    libusb_unref_device(it->device);
+                    api().unref_device(it->device);
                     it = b.retries.erase(it);
                 } else {
                     ++it;
@@ -216,13 +315,13 @@ void applyEvents(Backend &b)
             }
             for (usbdevs_group_t *group : attachedGroups(b))
                 usbdevs_removed(group, id);
-            libusb_unref_device(event.device);
+            api().unref_device(event.device);
             continue;
         }
         // A just-arrived unit: open it here, quietly, and try again later while
         // it refuses; after the last attempt the table reports the failure.
         libusb_device_handle *handle = nullptr;
-        if (libusb_open(event.device, &handle) != 0 && event.attempts + 1 < kOpenAttempts) {
+        if (api().open(event.device, &handle) != 0 && event.attempts + 1 < kOpenAttempts) {
             b.retries.push_back({true, event.device, event.attempts + 1, now + kOpenRetrySpacing});
             continue;
         }
@@ -236,8 +335,7 @@ void applyEvents(Backend &b)
 void eventLoop(Backend *b)
 {
     while (!b->stopping.load()) {
-        timeval wait{0, kEventWaitMs * 1000};
-        libusb_handle_events_timeout_completed(b->context, &wait, nullptr);
+        api().handle_events(b->context, kEventWaitMs);
         applyEvents(*b);
     }
 }
@@ -246,23 +344,15 @@ void eventLoop(Backend *b)
 bool start(Backend &b)
 {
     std::lock_guard<std::mutex> lock(b.startLock);
-    if (!b.context) {
-        if (libusb_init(&b.context) != 0) {
-            b.context = nullptr;
-            return false;
-        }
-        b.hotplug = libusb_has_capability(LIBUSB_CAP_HAS_HOTPLUG) != 0;
+    if (!b.context && api().init(&b.context) != 0) {
+        b.context = nullptr;
+        return false;
     }
-    if (b.hotplug && !b.thread.joinable()) {
-        const int result = libusb_hotplug_register_callback(
-            b.context,
-            libusb_hotplug_event(LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED |
-                                 LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT),
-            libusb_hotplug_flag(0), kVendorId, kProductId, LIBUSB_HOTPLUG_MATCH_ANY,
-            hotplugCallback, nullptr, &b.callback);
-        if (result != LIBUSB_SUCCESS) {
-            b.hotplug = false; // fall back to comparing the bus on each search
-        } else {
+    if (!b.thread.joinable()) {
+        // Without hot-plug events, each search compares the bus with the table.
+        b.hotplug = api().hotplug_register(b.context, kVendorId, kProductId, hotplugCallback,
+                                           &b.callback) == LIBUSB_SUCCESS;
+        if (b.hotplug) {
             b.stopping.store(false);
             b.thread = std::thread(eventLoop, &b);
         }
@@ -277,15 +367,15 @@ void stopEvents(Backend &b)
     if (!b.thread.joinable())
         return;
     b.stopping.store(true);
-    libusb_hotplug_deregister_callback(b.context, b.callback); // also wakes the event wait
+    api().hotplug_deregister(b.context, b.callback); // also wakes the event wait
     b.thread.join();
     std::lock_guard<std::mutex> delivery(b.deliveryLock);
     std::lock_guard<std::mutex> queue(b.queueLock);
     for (Event &event : b.queue)
-        libusb_unref_device(event.device);
+        api().unref_device(event.device);
     b.queue.clear();
     for (Event &event : b.retries)
-        libusb_unref_device(event.device);
+        api().unref_device(event.device);
     b.retries.clear();
 }
 
@@ -357,7 +447,7 @@ int32_t usbdevs_backend_open(usbdevs_service_t *service, usbdevs_device_t **devi
         handle = arrival->handle;
         arrival->handed = true;
     } else {
-        const int result = libusb_open(arrival->device, &handle);
+        const int result = api().open(arrival->device, &handle);
         if (result != 0)
             return result;
     }
@@ -367,22 +457,23 @@ int32_t usbdevs_backend_open(usbdevs_service_t *service, usbdevs_device_t **devi
 
 void usbdevs_backend_close(usbdevs_device_t *device)
 {
-    libusb_close(device->handle);
+    api().close(device->handle);
     delete device;
 }
 
 int32_t usbdevs_backend_control(usbdevs_device_t *device, uint8_t requestType, uint8_t bRequest,
                                 uint16_t wValue, uint16_t wIndex, uint8_t *data, uint16_t wLength)
 {
-    const int result = libusb_control_transfer(device->handle, requestType, bRequest, wValue,
-                                               wIndex, data, wLength, kTransferTimeoutMs);
+    const int result = api().control_transfer(device->handle, requestType, bRequest, wValue, wIndex,
+                                              data, wLength, kTransferTimeoutMs);
     if (result == LIBUSB_ERROR_TIMEOUT)
         return USBDEVS_BACKEND_TIMEOUT;
     if (result == LIBUSB_ERROR_NO_DEVICE)
         return USBDEVS_BACKEND_NO_DEVICE;
-    if (result < 0)
-        return result;
-    if (!(requestType & LIBUSB_ENDPOINT_IN) && result != wLength)
-        return LIBUSB_ERROR_IO; // a message is taken whole or not at all
-    return 0;                   // an IN reply may be shorter than asked: the rest reads as an end
+    return result; // bytes transferred, or another libusb error (all negative)
+}
+
+void usbdevs_libusb_set_api(const usbdevs_libusb_api_t *replacement)
+{
+    calls.store(replacement ? replacement : &kLibusb);
 }

@@ -2,16 +2,27 @@
 // what the queries return, and the reply loops' limits.
 #include "kxctl.h"
 #include "kxctllines.h"
+#include "kxexchange.h"
 #include "linecapture.h"
 #include "simrig.h"
 #include "stdoutcapture.h"
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
+
+// A command's message buffer points into its own bytes: a copy or a move would
+// leave the copy reading and writing the original's.
+static_assert(!std::is_copy_constructible<KxMessage>::value &&
+                  !std::is_move_constructible<KxMessage>::value &&
+                  !std::is_copy_assignable<KxMessage>::value &&
+                  !std::is_move_assignable<KxMessage>::value,
+              "KxMessage must stay where it was built");
 
 namespace {
 
@@ -176,6 +187,54 @@ Bytes readyReply()
     return {0xA1, 0x02, 0x01, 0x00, 0x00};
 }
 
+// A query loop that reads replies into one buffer, with what the unit must
+// deliver for it and what the caller must end with.
+struct StaleCase {
+    const char *name;
+    int readyPolls;  // exchanges before the loop reads its first reply
+    Bytes phantom;   // items that must never be read
+    Command command; // the loop
+    Check check;     // what the command returned, against the unit's state
+};
+
+// What the commands below return, checked against the unit after the call.
+uint32_t gHz = 0;
+kxctl_meter_info_t gMeters[22] = {};
+
+const std::vector<StaleCase> &staleCases()
+{
+    static const std::vector<StaleCase> cases = {
+        {"status: sample rate",
+         1,
+         {ITEM_GET_HZ, KXMSG_TYPE_U32, 0x44, 0xAC, 0x00, 0x00}, // 44100 Hz
+         [](kxctl_t *h) { return kxctl_debug_get_hz(h, &gHz); },
+         [](const SimUnitState &s) { return gHz == s.hz; }},
+        {"meters",
+         1,
+         {ITEM_CH, KXMSG_TYPE_U8, KXMSG_CH_INPUT, ITEM_CH_NUM, KXMSG_TYPE_U8, 1, ITEM_METER,
+          KXMSG_TYPE_U16, 0xFF, 0x7F},
+         [](kxctl_t *h) { return kxctl_get_meter(h, gMeters, 22, nullptr); },
+         [](const SimUnitState &s) {
+             for (int i = 0; i < 22; ++i)
+                 if (gMeters[i].value != s.meter[i] ||
+                     gMeters[i].number != (i < 20 ? i + 1 : i - 19))
+                     return false;
+             return true;
+         }},
+        {"firmware status",
+         2, // the start message and the status query
+         {ITEM_FW_ROOM, KXMSG_TYPE_U32, 3, 0, 0, 0, ITEM_FW_OFFSET, KXMSG_TYPE_U32, 0, 0, 0, 0},
+         [](kxctl_t *h) {
+             const Bytes image(10, 0x5A);
+             return kxctl_fwupdate(h, image.data(), uint32_t(image.size()), nullptr);
+         },
+         [](const SimUnitState &s) { // the whole image in the one window the unit granted
+             return s.fwDataLengths == std::vector<int>{10} && s.fwImage == Bytes(10, 0x5A);
+         }},
+    };
+    return cases;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Bytes)
@@ -211,6 +270,8 @@ private slots:
     void failedReplyReadEndsTheCommand();
     void meterAndGainReductionGiveUpAfter100Replies_data();
     void meterAndGainReductionGiveUpAfter100Replies();
+    void shortReplyNeverRevivesAnEarlierOne_data();
+    void shortReplyNeverRevivesAnEarlierOne();
 };
 
 void TestKxCmd::setCommand_data()
@@ -429,7 +490,6 @@ void TestKxCmd::grMeterAnswersAskedChannel()
     QCOMPARE(gain, (unsigned short)1234);
 
     // Context kept across replies; an answer for another channel is passed over.
-    // (Replies end with an end item: the command clears its buffer only once.)
     rig.unit.scriptReply({0xA1, 0x02, 0x01});
     rig.unit.scriptReply({0x61, 0x02, 0x04, 0x62, 0x02, 0x06, 0xB2, 0x03, 0x11, 0x00, 0x00, 0x00});
     rig.unit.scriptReply({0x61, 0x02, 0x04, 0x62, 0x02, 0x07, 0x00, 0x00});
@@ -591,3 +651,47 @@ void TestKxCmd::meterAndGainReductionGiveUpAfter100Replies()
 
 QTEST_GUILESS_MAIN(TestKxCmd)
 #include "tst_kxcmd.moc"
+
+void TestKxCmd::shortReplyNeverRevivesAnEarlierOne_data()
+{
+    QTest::addColumn<int>("row");
+    for (size_t i = 0; i < staleCases().size(); ++i)
+        QTest::newRow(staleCases()[i].name) << int(i);
+}
+
+// A loop reads a long reply (debug text whose bytes, taken from the fourth
+// on, look like an answer), then a busy reply of three bytes without an end
+// item, then the real answer. The busy reply must end where the unit stopped
+// sending: read on into the long one's bytes, it would yield the phantom.
+void TestKxCmd::shortReplyNeverRevivesAnEarlierOne()
+{
+    QFETCH(int, row);
+    const StaleCase &c = staleCases()[size_t(row)];
+    SimRig rig;
+    rig.unit.modify([](SimUnitState &s) {
+        s.hz = 96000;
+        for (int i = 0; i < 22; ++i)
+            s.meter[i] = uint16_t(1000 + i);
+    });
+    rig.unit.setEndItems(false);
+    for (int poll = 0; poll < c.readyPolls; ++poll)
+        rig.unit.scriptReply(readyReply());
+    Bytes debug(KXMSG_MAX_LENGTH, 0); // one debug item of 61 bytes fills the reply
+    debug[0] = ITEM_DEBUGPRINT;
+    debug[1] = KXMSG_TYPE_U8_ARRAY;
+    debug[2] = 61;
+    std::copy(c.phantom.begin(), c.phantom.end(), debug.begin() + 3);
+    rig.unit.scriptReply(debug);
+    rig.unit.setBusyReads(1); // the unit's first own reply: ready 0, nothing else
+    LineCapture capture;
+    StdoutCapture out; // the debug text the firmware loop prints
+    const t_err_t result = c.command(&rig.handle);
+    out.text();
+    QCOMPARE(result, 0);
+    QVERIFY(c.check(rig.unit.state()));
+    const std::vector<SimRequest> requests = rig.unit.requests();
+    const auto busy = std::find_if(requests.begin(), requests.end(), [](const SimRequest &r) {
+        return r.in && r.bytes == Bytes{ITEM_READY, KXMSG_TYPE_U8, 0};
+    });
+    QVERIFY(busy != requests.end()); // the short reply did come, after the long one
+}

@@ -42,6 +42,7 @@ private slots:
     void remainingArraySize();
     void putLayout_data();
     void putLayout();
+    void itemSizeOfArraysAndInvalidTypes();
     void putSpaceRules_data();
     void putSpaceRules();
     void putAllocReportsPayload_data();
@@ -125,6 +126,16 @@ void TestKxmsg::putLayout()
     kxmsg_init(&msg, data, 64);
     QCOMPARE(kxmsg_put(&msg, uint8_t(id), uint8_t(type), value, 0), 0);
     QCOMPARE(bytesOf(msg), expected);
+    QCOMPARE(int(kxmsg_item_size(uint8_t(type), 0)), int(expected.size()));
+}
+
+void TestKxmsg::itemSizeOfArraysAndInvalidTypes()
+{
+    QCOMPARE(int(kxmsg_item_size(KXMSG_TYPE_U8_ARRAY, 61)), 64); // fills an empty message
+    QCOMPARE(int(kxmsg_item_size(KXMSG_TYPE_U8_ARRAY, 1)), 4);
+    QCOMPARE(int(kxmsg_item_size(KXMSG_TYPE_U8_ARRAY, 255)), 258); // fits in no message
+    QCOMPARE(int(kxmsg_item_size(6, 0)), 0);
+    QCOMPARE(int(kxmsg_item_size(255, 9)), 0);
 }
 
 // Each row: free bytes before the put, the item, whether it succeeds, how far

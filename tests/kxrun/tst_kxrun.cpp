@@ -24,6 +24,7 @@ using Encoder = std::function<t_err_t(kxmsg_t *)>;
 
 struct RunCase {
     const char *name;
+    kxctl_run_t run;
     Encoder encode;
     Bytes bytes;
 };
@@ -32,23 +33,28 @@ const QVector<RunCase> &runCases()
 {
     static const QVector<RunCase> cases = {
         {"fader input 3 at 0 dB",
+         KXCTL_RUN_CH_COMMON_U8,
          [](kxmsg_t *m) { return kxctl_put_ch_common_u8(m, KXMSG_CH_INPUT, 3, ITEM_FADER, 0); },
          {0x61, 0x02, 0x04, 0x62, 0x02, 0x03, 0x81, 0x02, 0x00}},
         {"fader at -10 dB",
+         KXCTL_RUN_CH_COMMON_U8,
          [](kxmsg_t *m) {
              return kxctl_put_ch_common_u8(m, KXMSG_CH_INPUT, 1, ITEM_FADER, uint8_t(int8_t(-10)));
          },
          {0x61, 0x02, 0x04, 0x62, 0x02, 0x01, 0x81, 0x02, 0xF6}},
         {"mute of the stereo bus",
+         KXCTL_RUN_CH_COMMON_U8,
          [](kxmsg_t *m) { return kxctl_put_ch_common_u8(m, KXMSG_CH_STEREOBUS, 1, ITEM_MUTE, 1); },
          {0x61, 0x02, 0x02, 0x62, 0x02, 0x01, 0x83, 0x02, 0x01}},
         {"assign playback 5 to line out 7",
+         KXCTL_RUN_ASSIGN_CH,
          [](kxmsg_t *m) {
              return kxctl_put_assign_ch(m, KXMSG_CH_PLAYBACK, 5, KXMSG_CH_LINEOUT, 7);
          },
          {0x61, 0x02, 0x03, 0x62, 0x02, 0x05, 0x41, 0x01, 0x61, 0x02, 0x01, 0x62, 0x02, 0x07, 0x42,
           0x01, 0x43, 0x01}},
         {"send input 2 to aux 4 pre at minus infinity",
+         KXCTL_RUN_SEND,
          [](kxmsg_t *m) {
              return kxctl_put_send(m, KXMSG_CH_INPUT, 2, KXMSG_CH_AUX, 4, KXMSG_SEND_POS_PRE,
                                    int8_t(LEVEL_MINUS_INFINITY));
@@ -56,12 +62,14 @@ const QVector<RunCase> &runCases()
          {0x61, 0x02, 0x04, 0x62, 0x02, 0x02, 0x41, 0x01, 0x61, 0x02, 0x05, 0x62,
           0x02, 0x04, 0x42, 0x01, 0x44, 0x02, 0x02, 0x45, 0x02, 0x81, 0x46, 0x01}},
         {"EQ band high-mid",
+         KXCTL_RUN_EQ,
          [](kxmsg_t *m) {
              return kxctl_put_eq(m, KXMSG_CH_INPUT, 20, 1, KXMSG_EQ_BAND_HIGHMID, 12, 40, 3);
          },
          {0x61, 0x02, 0x04, 0x62, 0x02, 0x14, 0x51, 0x02, 0x03, 0x52, 0x02,
           0x0C, 0x53, 0x02, 0x28, 0x54, 0x02, 0x03, 0x55, 0x02, 0x01}},
         {"compressor, even channel of a pair",
+         KXCTL_RUN_COMP,
          [](kxmsg_t *m) {
              return kxctl_put_comp(m, KXMSG_CH_INPUT, 2, 1, -20, 255, 10, 50, 6,
                                    KXMSG_CH_TYPE_STEREO_EVEN);
@@ -69,12 +77,15 @@ const QVector<RunCase> &runCases()
          {0x61, 0x02, 0x04, 0x62, 0x02, 0x02, 0x91, 0x02, 0xEC, 0x92, 0x02, 0xFF, 0x93, 0x02,
           0x0A, 0x94, 0x02, 0x32, 0x95, 0x02, 0x06, 0x96, 0x02, 0x03, 0x97, 0x02, 0x01}},
         {"reverb PLATE",
+         KXCTL_RUN_REVERB,
          [](kxmsg_t *m) { return kxctl_put_reverb(m, KXMSG_REVERB_PLATE, 250, 100, 0); },
          {0xD1, 0x02, 0x05, 0xD2, 0x02, 0xFA, 0xD3, 0x02, 0x64, 0xD4, 0x02, 0x00, 0xD5, 0x01}},
         {"return writes the level before on",
+         KXCTL_RUN_RETURN,
          [](kxmsg_t *m) { return kxctl_put_return(m, 1, -6); },
          {0x47, 0x02, 0xFA, 0x48, 0x02, 0x01}},
         {"gain-reduction request",
+         KXCTL_RUN_GRMETER,
          [](kxmsg_t *m) { return kxctl_put_grmeter(m, KXMSG_CH_INPUT, 11); },
          {0x61, 0x02, 0x04, 0x62, 0x02, 0x0B, 0xB1, 0x01}},
     };
@@ -90,6 +101,7 @@ class TestKxrun : public QObject
 private slots:
     void exactBytes_data();
     void exactBytes();
+    void sizeOfNoRunIsZero();
     void wholeOrNothing_data();
     void wholeOrNothing();
     void compInTwentyBytesPrintsOneLine();
@@ -114,6 +126,12 @@ void TestKxrun::exactBytes()
     kxmsg_init(&msg, data, 64);
     QCOMPARE(run.encode(&msg), 0);
     QCOMPARE(hex(data, data + msg.position), hex(run.bytes));
+    QCOMPARE(int(kxctl_run_size(run.run)), int(run.bytes.size()));
+}
+
+void TestKxrun::sizeOfNoRunIsZero()
+{
+    QCOMPARE(int(kxctl_run_size(kxctl_run_t(KXCTL_RUN_GRMETER + 1))), 0);
 }
 
 // Every run placed where it fits exactly, and where one byte is missing: the

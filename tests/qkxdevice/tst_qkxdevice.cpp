@@ -498,6 +498,7 @@ void TestQKxDevice::packingStopsAtFirstItemThatDoesNotFit()
             [](kxmsg_t *m) { return kxctl_put_ch_common_u8(m, KXMSG_CH_INPUT, 1, ITEM_FADER, 0); });
     QCOMPARE(p.log.sent().value(1).toHex(' '), second.toHex(' '));
     QCOMPARE(p.log.sent().size(), 2);
+    QCOMPARE(capture.count(), size_t(0)); // a full message is no error
 }
 
 void TestQKxDevice::notReadyAsksForOneReadAndMarksAnother()

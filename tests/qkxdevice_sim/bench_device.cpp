@@ -7,13 +7,13 @@
 //    possible (total item bytes / 64, rounded up), starting from a unit that
 //    has not reported ready and from one that has.
 #include "devicesimharness.h"
+#include "fullpush.h"
 #include "qkxdevice.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
 #include <ctime>
-#include <functional>
 
 namespace {
 
@@ -22,51 +22,6 @@ double threadCpuNs()
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
-}
-
-// Sets every parameter the unit keeps, each to a value derived from `round`
-// (so that a second round changes them all again). Returns the number of calls.
-int setEverything(QKxDevice &d, int round)
-{
-    const uint8_t v = uint8_t(1 + round % 2);
-    int calls = 0;
-    auto count = [&calls](bool) { ++calls; };
-    for (uint8_t out = 1; out <= 20; ++out)
-        count(d.set_assign_ch(KXMSG_CH_PLAYBACK, uint8_t(1 + (out + round) % 20), KXMSG_CH_LINEOUT,
-                              out));
-    for (uint8_t ch = 1; ch <= 21; ++ch) {
-        const kxmsg_data_ch_t type = ch <= 20 ? KXMSG_CH_INPUT : KXMSG_CH_STEREOBUS;
-        const uint8_t number = ch <= 20 ? ch : 1;
-        for (uint8_t bus = 1; bus <= 4; ++bus)
-            count(d.set_send_ch(type, number, KXMSG_CH_AUX, bus, KXMSG_SEND_POS_POST, int8_t(-v)));
-    }
-    for (uint8_t ch = 1; ch <= 20; ++ch) {
-        for (uint32_t band = 1; band <= 4; ++band)
-            count(d.set_eq(KXMSG_CH_INPUT, ch, 1, kxmsg_data_eq_band_t(band), v, v, v));
-        count(d.set_comp(KXMSG_CH_INPUT, ch, 1, uint8_t(-v), v, v, v, v, KXMSG_CH_TYPE_MONO));
-    }
-    for (uint8_t ch = 1; ch <= 22; ++ch) {
-        const kxmsg_data_ch_t type = ch <= 20 ? KXMSG_CH_INPUT : KXMSG_CH_STEREOBUS;
-        const uint8_t number = ch <= 20 ? ch : uint8_t(ch - 20);
-        count(d.set_fader(type, number, uint8_t(-v)));
-        count(d.set_mute(type, number, round % 2 == 0));
-        if (ch <= 20) {
-            count(d.set_pan(type, number, v));
-            count(d.set_solo(type, number, round % 2 == 0));
-            count(d.set_phase(type, number, round % 2 == 0));
-        }
-    }
-    d.set_reverb(kxmsg_data_reverb_type_t(v), v, v, v);
-    d.set_return(true, int8_t(-v));
-    d.set_send_stereobus(round % 2 == 0);
-    d.set_truebypass(round % 2 == 0);
-    d.set_clocksource(kxmsg_data_clocksource_t(v));
-    d.set_aescbit(kxmsg_data_aescbit_t(v));
-    d.set_adat_x4mode(round % 2 == 0);
-    d.set_digital_in_type(kxmsg_data_digital_type_t(v));
-    d.set_micpre_mode(kxmsg_data_micpre_mode_t(v));
-    d.set_hz(round % 2 == 0 ? 48000 : 96000);
-    return calls + 10;
 }
 
 struct MessageCount {
@@ -88,7 +43,7 @@ MessageCount pushEverything(DeviceSimHarness &h, QKxDevice &dev, int round, bool
     }
     h.unit().clearLog();
     MessageCount c;
-    c.calls = setEverything(dev, round);
+    c.calls = fullpush::setEverything(dev, round);
     if (!DeviceSimHarness::settle(dev, 20000))
         std::puts("time-out while pushing");
     for (const auto &m : h.unit().received()) {

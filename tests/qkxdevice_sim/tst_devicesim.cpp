@@ -2,6 +2,7 @@
 // what the window sees as signals and what the unit ends up with.
 #include "devicesignallog.h"
 #include "devicesimharness.h"
+#include "fullpush.h"
 #include "kxctl.h"
 #include "qkxdevice.h"
 #include "qkxdeviceunit.h"
@@ -45,6 +46,30 @@ void deselectOnEmptyName(QKxDevice &device, QObject *context)
                      });
 }
 
+// Messages a push of everything takes when each message is filled in the
+// packing order until the next item or run does not fit (64 bytes each).
+int packedMessages()
+{
+    // (how many, bytes each), in packing order: the five u8 interface
+    // settings and the u32 sample rate, routings, sends, EQ bands,
+    // compressors, reverb, return, the two u8 switches, then the channel
+    // runs (faders, pans, mutes, solos, phases).
+    const std::pair<int, int> runs[] = {{5, 3},   {1, 6},  {20, 18}, {84, 24}, {80, 21},
+                                        {20, 27}, {1, 14}, {1, 6},   {2, 3},   {104, 9}};
+    int messages = 0;
+    int used = KXMSG_MAX_LENGTH;
+    for (const auto &run : runs) {
+        for (int n = 0; n < run.first; ++n) {
+            if (used + run.second > KXMSG_MAX_LENGTH) {
+                ++messages;
+                used = 0;
+            }
+            used += run.second;
+        }
+    }
+    return messages;
+}
+
 } // namespace
 
 class TestDeviceSim : public QObject
@@ -55,6 +80,7 @@ private slots:
     void identityArrivesAsSignals();
     void changesReachTheUnit();
     void dragSendsTheLatestValueInFewMessages();
+    void fullPushIsQuietAndComplete();
     void unplugReportsFailureThenAbsence_data();
     void unplugReportsFailureThenAbsence();
     void sendThatFailsOnceStillDelivers();
@@ -125,6 +151,23 @@ void TestDeviceSim::dragSendsTheLatestValueInFewMessages()
     QCOMPARE(int(h.unit().state().input[0].fader), int(int8_t(199)));
     QVERIFY2(h.unit().received().size() < 100,
              qPrintable(QString::number(h.unit().received().size())));
+}
+
+// The push the window makes at start: every parameter changed at once while
+// the unit has not reported ready yet. Full messages are the normal case, so
+// nothing is printed; the unit ends with every value.
+void TestDeviceSim::fullPushIsQuietAndComplete()
+{
+    DeviceSimHarness h;
+    QKxDevice dev;
+    h.errorLines().clear(); // the unit's arrival line
+    QCOMPARE(fullpush::setEverything(dev, 1), 318);
+    QVERIFY(h.settle(dev, 20000));
+    const std::vector<std::string> lines = h.errorLines().lines();
+    QVERIFY2(lines.empty(), lines.empty() ? "" : lines.front().c_str());
+    QCOMPARE(fullpush::missing(h.unit().state(), 1), QStringList());
+    QCOMPARE(h.unit().state().ignoredItems, 0);
+    QCOMPARE(int(h.unit().received().size()), packedMessages()); // 102
 }
 
 void TestDeviceSim::unplugReportsFailureThenAbsence_data()

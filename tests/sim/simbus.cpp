@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
-// The simulated back end's open device: the unit it reaches.
+// The simulated back end's open device: the unit it reaches, while the unit
+// exists.
 struct usbdevs_device_t {
-    SimUnit *unit;
+    std::shared_ptr<SimUnitGate> gate;
 };
 
 namespace {
@@ -208,17 +210,18 @@ int32_t usbdevs_backend_open(usbdevs_service_t *service, usbdevs_device_t **devi
     const int32_t result = unit->open();
     if (result != 0)
         return result;
-    *deviceOut = new usbdevs_device_t{unit};
+    *deviceOut = new usbdevs_device_t{unit->gate()};
     return 0;
 }
 
 void usbdevs_backend_close(usbdevs_device_t *device)
 {
+    device->gate->deviceClosed();
     delete device;
 }
 
 int32_t usbdevs_backend_control(usbdevs_device_t *device, uint8_t requestType, uint8_t bRequest,
                                 uint16_t, uint16_t, uint8_t *data, uint16_t wLength)
 {
-    return device->unit->control(requestType, bRequest, data, wLength);
+    return device->gate->control(requestType, bRequest, data, wLength);
 }

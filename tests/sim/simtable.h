@@ -1,5 +1,6 @@
-// A device table set up on the simulated bus for the lifetime of the object,
-// so that a failing test never leaves a dangling group attached to the bus.
+// A device table set up for the lifetime of the object on the back end the
+// test links (the simulated bus in most tests), so that a failing test never
+// leaves a dangling group attached to it.
 #pragma once
 
 #include "usbdevs.h"

@@ -11,8 +11,7 @@
 
 namespace {
 
-// Back-end codes the unit answers with besides the two named ones.
-constexpr int32_t kIoError = -1;
+// Back-end codes the unit answers with besides the named ones.
 constexpr int32_t kAccessDenied = -3;
 constexpr int32_t kStall = -9;
 
@@ -100,11 +99,50 @@ SimChannel *channelOf(SimUnitState &state, uint32_t type, uint32_t number)
 
 } // namespace
 
-SimUnit::SimUnit(const SimUnitState &start) : m_state(start) {}
+int32_t SimUnitGate::control(uint8_t requestType, uint8_t bRequest, uint8_t *data, uint16_t length)
+{
+    SimUnit *unit = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_unit)
+            return USBDEVS_BACKEND_NO_DEVICE;
+        unit = m_unit;
+        ++m_inside;
+    }
+    const int32_t result = unit->control(requestType, bRequest, data, length);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (--m_inside == 0)
+        m_left.notify_all();
+    return result;
+}
+
+void SimUnitGate::deviceClosed()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_unit)
+        m_unit->deviceClosed();
+}
+
+void SimUnitGate::shut()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_unit = nullptr;
+    m_left.wait(lock, [this] { return m_inside == 0; });
+}
+
+SimUnit::SimUnit(const SimUnitState &start)
+    : m_gate(std::make_shared<SimUnitGate>(this)), m_state(start)
+{}
 
 SimUnit::~SimUnit()
 {
     SimBus::instance().forget(this);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_dying = true;
+        m_changed.notify_all();
+    }
+    m_gate->shut();
 }
 
 void SimUnit::plug()
@@ -189,6 +227,43 @@ void SimUnit::setOpenFailures(int count)
     m_openFailures = count;
 }
 
+void SimUnit::setEndItems(bool on)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_endItems = on;
+}
+
+void SimUnit::stallRequests(int count, std::chrono::milliseconds timeout)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_stallCount = count;
+    m_stallTimeout = timeout;
+}
+
+void SimUnit::releaseStalled()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_stallRelease;
+    m_changed.notify_all();
+}
+
+bool SimUnit::waitStalled(int count, std::chrono::milliseconds timeout) const
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, timeout, [&] { return m_stalled >= count; });
+}
+
+bool SimUnit::stall(std::unique_lock<std::mutex> &lock)
+{
+    const uint64_t release = m_stallRelease;
+    ++m_stalled;
+    m_changed.notify_all();
+    const bool released = m_changed.wait_for(lock, m_stallTimeout,
+                                             [&] { return m_stallRelease != release || m_dying; });
+    --m_stalled;
+    return released;
+}
+
 void SimUnit::setFirmwareRoom(uint32_t room)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -256,6 +331,18 @@ int SimUnit::openCount() const
     return m_opens;
 }
 
+int SimUnit::openDevices() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_openDevices;
+}
+
+void SimUnit::deviceClosed()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    --m_openDevices;
+}
+
 void SimUnit::clearLog()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -283,6 +370,7 @@ int32_t SimUnit::open()
         --m_openFailures;
         return kAccessDenied;
     }
+    ++m_openDevices;
     return 0;
 }
 
@@ -305,29 +393,37 @@ bool SimUnit::failNow(bool in)
 
 int32_t SimUnit::control(uint8_t requestType, uint8_t bRequest, uint8_t *data, uint16_t length)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     const bool in = (requestType & 0x80) != 0;
     SimRequest logged{in, bRequest, length, {}, 0};
     int32_t result = 0;
-    if (!m_plugged) {
+    bool timedOut = false;
+    if (m_stallCount > 0) {
+        --m_stallCount;
+        timedOut = !stall(lock);
+    }
+    if (timedOut) {
+        result = USBDEVS_BACKEND_TIMEOUT;
+    } else if (!m_plugged || m_dying) {
         result = USBDEVS_BACKEND_NO_DEVICE;
     } else if (in && m_timeOutReads > 0) {
         --m_timeOutReads;
         result = USBDEVS_BACKEND_TIMEOUT;
     } else if (failNow(in)) {
-        result = kIoError;
+        result = USBDEVS_BACKEND_IO;
     } else if (!in && (bRequest == 29 || bRequest == 45) && length <= KXMSG_MAX_LENGTH) {
         logged.bytes.assign(data, data + length);
         m_received.push_back(logged.bytes);
         take(data, length);
+        result = length;
     } else if (in && (bRequest == 30 || bRequest == 46) && length <= KXMSG_MAX_LENGTH) {
         ++m_reads;
-        const int32_t sent = reply(data, length);
-        logged.bytes.assign(data, data + sent);
+        result = reply(data, length);
+        logged.bytes.assign(data, data + result);
     } else {
         result = kStall; // a request the unit does not know
     }
-    logged.result = result;
+    logged.result = result < 0 ? result : 0;
     m_log.push_back(std::move(logged));
     return result;
 }
@@ -643,7 +739,8 @@ int32_t SimUnit::reply(uint8_t *data, uint16_t length)
         m_queue.erase(m_queue.begin(), m_queue.begin() + long(taken));
     }
     kxmsg_put(&msg, ITEM_READY, KXMSG_TYPE_U8, busy ? 0 : 1, 0);
-    kxmsg_put(&msg, ITEM_END, KXMSG_TYPE_END, 0, 0); // dropped when there is no room
+    if (m_endItems)
+        kxmsg_put(&msg, ITEM_END, KXMSG_TYPE_END, 0, 0); // dropped when there is no room
     std::memcpy(data, out, msg.position);
     return msg.position;
 }

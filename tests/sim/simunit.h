@@ -6,8 +6,9 @@
 // bytes, never splitting a channel/value run; a meter request while one is
 // still queued is merged into it.
 //
-// Faults on demand: busy for N reads, failing or timing out requests, an open
-// that fails for a just-arrived unit, unplugging while requests run.
+// Faults on demand: busy for N reads, failing, timing out or stalled requests,
+// replies without an end item, an open that fails for a just-arrived unit,
+// unplugging while requests run.
 //
 // Thread-safe: the device worker thread talks to it while tests plug, unplug
 // and inspect it from another thread.
@@ -15,18 +16,43 @@
 
 #include "simunitstate.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
+
+class SimUnit;
+
+// What the simulated back end's open devices reach the unit through. A device
+// may outlive its unit (a request holds it open while the test destroys the
+// unit): requests through it then fail as on an unplugged unit.
+class SimUnitGate
+{
+public:
+    explicit SimUnitGate(SimUnit *unit) : m_unit(unit) {}
+    int32_t control(uint8_t requestType, uint8_t bRequest, uint8_t *data, uint16_t length);
+    void deviceClosed();
+    // The unit is going away: no request enters from now on; waits for the
+    // ones inside to leave.
+    void shut();
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_left;
+    SimUnit *m_unit;
+    int m_inside = 0; // requests running in the unit
+};
 
 struct SimRequest {
     bool in;                    // unit to host
     uint8_t request;            // bRequest
     uint16_t length;            // wLength
-    std::vector<uint8_t> bytes; // what was sent (out) or answered (in)
+    std::vector<uint8_t> bytes; // what was sent (out) or answered (in, only what the unit sent)
     int32_t result;             // 0, or the failure the back end reported
 };
 
@@ -36,7 +62,8 @@ public:
     enum class Direction { Out, In, Both };
 
     explicit SimUnit(const SimUnitState &start = SimUnitState());
-    // Unplugs first: no slot refers to the unit afterwards.
+    // Unplugs first (no slot refers to the unit afterwards), ends stalled
+    // requests as if unplugged and waits for the requests running in it.
     ~SimUnit();
     SimUnit(const SimUnit &) = delete;
     SimUnit &operator=(const SimUnit &) = delete;
@@ -56,6 +83,19 @@ public:
     void setFailAlways(bool on, Direction which = Direction::Both);
     void timeOutReads(int count);    // next count IN requests time out
     void setOpenFailures(int count); // next count opens fail
+    // The next count requests (either direction) stall, as on a unit that has
+    // stopped answering: each blocks until releaseStalled() or until timeout
+    // has passed. A released one then goes on as usual; one that timed out
+    // fails with USBDEVS_BACKEND_TIMEOUT. Plugging and unplugging end no stall.
+    void stallRequests(int count, std::chrono::milliseconds timeout);
+    void releaseStalled();
+    // Whether at least count requests are blocked in a stall now, waiting up to
+    // timeout for it (for tests that act while a transfer is stuck).
+    bool waitStalled(int count, std::chrono::milliseconds timeout) const;
+    // Whether the unit's own replies carry an end item after the ready item
+    // (when there is room; the default). Off, a reply stops after its last item
+    // and is shorter than the host asked for, with nothing after it.
+    void setEndItems(bool on);
 
     // Firmware behaviour: room granted per status query (0: none), and whether
     // the unit reports room 0 once the whole image has arrived.
@@ -79,16 +119,22 @@ public:
     std::vector<SimRequest> requests() const;
     std::vector<std::vector<uint8_t>> received() const;
     int readCount() const;
-    int openCount() const;
+    int openCount() const;   // open attempts
+    int openDevices() const; // devices opened and not closed yet
     void clearLog();
     // Answers still waiting to go out, in bytes.
     int queuedBytes() const;
 
-    // Back-end side (SimBus): one control request, and an open attempt.
+    // Back-end side (SimBus): one control request (the bytes transferred, or a
+    // negative failure); an open attempt, whose device reaches the unit through
+    // gate() and reports its closing there.
     int32_t control(uint8_t requestType, uint8_t bRequest, uint8_t *data, uint16_t length);
     int32_t open();
+    std::shared_ptr<SimUnitGate> gate() const { return m_gate; }
 
 private:
+    friend class SimUnitGate;
+
     struct Answer { // one run of items that travel together
         std::vector<uint8_t> bytes;
         bool meter = false; // part of a meter answer
@@ -99,8 +145,14 @@ private:
     void queueMeter();
     void queueFirmwareStatus();
     bool failNow(bool in);
+    // Blocks a stalled request (lock held on entry and exit); false when it
+    // timed out.
+    bool stall(std::unique_lock<std::mutex> &lock);
+    void deviceClosed();
 
+    const std::shared_ptr<SimUnitGate> m_gate;
     mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed; // stalls begin, end or are released
     SimUnitState m_state;
     std::vector<Answer> m_queue;
     std::deque<std::vector<uint8_t>> m_scripted; // taken from the front
@@ -117,8 +169,15 @@ private:
     bool m_failAlwaysIn = false;
     int m_timeOutReads = 0;
     int m_openFailures = 0;
+    bool m_endItems = true;
     int m_reads = 0;
     int m_opens = 0;
+    int m_openDevices = 0;
+    int m_stallCount = 0; // requests still to stall
+    std::chrono::milliseconds m_stallTimeout{0};
+    int m_stalled = 0;           // requests blocked in a stall now
+    uint64_t m_stallRelease = 0; // counts releaseStalled() calls
+    bool m_dying = false;        // the destructor runs: stalls end
     uint32_t m_fwRoom = 256;
     bool m_fwConfirms = true;
     int32_t m_fwSkew = 0;

@@ -6,7 +6,10 @@
 
 #include <QtTest>
 
+#include <chrono>
 #include <functional>
+#include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -142,12 +145,15 @@ private slots:
     void keepsWhatItIsSent();
     void ignoresAddressesOutOfRange();
     void repliesEndWithReadyAndKeepRunsWhole();
+    void repliesWithoutEndItemsStopAfterTheirLastItem();
     void answersUnderTheirIdsAndTypes();
     void answerShapes_data();
     void answerShapes();
     void repeatedMeterRequestsAreMerged();
     void busyRepliesHoldTheAnswers();
     void unpluggedUnitFailsRequests();
+    void stalledRequestWaitsForReleaseOrTimesOut();
+    void deviceOutlivingItsUnitFailsQuietly();
 };
 
 void TestSimUnit::keepsWhatItIsSent_data()
@@ -209,6 +215,19 @@ void TestSimUnit::repliesEndWithReadyAndKeepRunsWhole()
     const std::vector<Item> idle = items(readReply(rig));
     QCOMPARE(int(idle.size()), 1);
     QCOMPARE(idle[0].id, uint32_t(ITEM_READY));
+}
+
+void TestSimUnit::repliesWithoutEndItemsStopAfterTheirLastItem()
+{
+    SimRig rig;
+    rig.unit.setEndItems(false);
+    deliver(rig, [](kxmsg_t *m) { kxmsg_put(m, ITEM_GET_DSPMODE, KXMSG_TYPE_FLAG, 0, 0); });
+    uint8_t data[64];
+    std::fill(std::begin(data), std::end(data), 0xEE);
+    QCOMPARE(rig.unit.control(0xC0, 30, data, 64), 6); // the answer and the ready item
+    const std::vector<uint8_t> sent(data, data + 7);
+    QCOMPARE(sent, (std::vector<uint8_t>{ITEM_GET_DSPMODE, KXMSG_TYPE_U8, 1, ITEM_READY,
+                                         KXMSG_TYPE_U8, 1, 0xEE}));
 }
 
 void TestSimUnit::answersUnderTheirIdsAndTypes()
@@ -332,10 +351,51 @@ void TestSimUnit::unpluggedUnitFailsRequests()
     uint8_t data[64] = {};
     QCOMPARE(unit.control(0xC0, 30, data, 64), USBDEVS_BACKEND_NO_DEVICE);
     unit.plug();
-    QCOMPARE(unit.control(0xC0, 30, data, 64), 0);
-    QCOMPARE(unit.control(0xC0, 99, data, 64) != 0, true); // an unknown request stalls
+    QCOMPARE(unit.control(0xC0, 30, data, 64), 5); // ready and end items: the bytes sent
+    QVERIFY(unit.control(0xC0, 99, data, 64) < 0); // an unknown request stalls
     unit.unplug();
     QCOMPARE(unit.control(0x40, 29, data, 3), USBDEVS_BACKEND_NO_DEVICE);
+}
+
+void TestSimUnit::stalledRequestWaitsForReleaseOrTimesOut()
+{
+    SimUnit unit;
+    unit.plug();
+    uint8_t data[64] = {};
+    unit.stallRequests(1, std::chrono::milliseconds(1));
+    QCOMPARE(unit.control(0xC0, 30, data, 64), USBDEVS_BACKEND_TIMEOUT);
+    QCOMPARE(unit.requests().back().result, USBDEVS_BACKEND_TIMEOUT);
+
+    unit.stallRequests(1, std::chrono::seconds(30));
+    int32_t result = 0;
+    std::thread request([&] { result = unit.control(0xC0, 30, data, 64); });
+    QVERIFY(unit.waitStalled(1, std::chrono::seconds(10)));
+    unit.unplug(); // ends no stall
+    unit.plug();
+    QVERIFY(unit.waitStalled(1, std::chrono::seconds(0)));
+    unit.releaseStalled();
+    request.join();
+    QCOMPARE(result, 5);                           // went on as usual: the ready and end items
+    QCOMPARE(unit.control(0xC0, 30, data, 64), 5); // the next one is not stalled
+}
+
+// An open device may outlive its unit: destroying the unit ends a stalled
+// request through it, and later ones fail as on an unplugged unit.
+void TestSimUnit::deviceOutlivingItsUnitFailsQuietly()
+{
+    auto unit = std::make_unique<SimUnit>();
+    unit->plug();
+    const std::shared_ptr<SimUnitGate> gate = unit->gate();
+    unit->stallRequests(1, std::chrono::seconds(30));
+    uint8_t data[64] = {};
+    int32_t result = 0;
+    std::thread request([&] { result = gate->control(0xC0, 30, data, 64); });
+    QVERIFY(unit->waitStalled(1, std::chrono::seconds(10)));
+    unit.reset();
+    request.join();
+    QCOMPARE(result, USBDEVS_BACKEND_NO_DEVICE);
+    QCOMPARE(gate->control(0x40, 29, data, 0), USBDEVS_BACKEND_NO_DEVICE);
+    gate->deviceClosed(); // nothing left to tell
 }
 
 QTEST_GUILESS_MAIN(TestSimUnit)

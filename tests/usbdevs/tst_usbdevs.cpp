@@ -50,6 +50,7 @@ private slots:
     void removalIsAnnouncedAndFreesTheSlot();
     void replacementTakesFirstFreeSlotAndOldHandleReachesIt();
     void requestToFreedSlotFailsSilently();
+    void shortInReplyLeavesZerosAfterIt();
     void inRequestTimeOutPrintsTransactionTimeout();
     void failedRequestPrintsItsCode();
     void otherNotificationLeavesSlotOccupied();
@@ -115,6 +116,7 @@ void TestUsbdevs::removalIsAnnouncedAndFreesTheSlot()
     QCOMPARE(slot.location, 0u);
     QCOMPARE(slot.name[0], '\0');
     QCOMPARE(usbdevs_dev_exist(&table.group.table[0]), 1);
+    QCOMPARE(unit.openDevices(), 0); // no request held it: closed at once
 }
 
 void TestUsbdevs::replacementTakesFirstFreeSlotAndOldHandleReachesIt()
@@ -148,6 +150,22 @@ void TestUsbdevs::requestToFreedSlotFailsSilently()
     QCOMPARE(usbdevs_dev_vendor_request_in(nullptr, 30, 0, 0, 64, data), 1);
     QCOMPARE(capture.count(), size_t(0));
     QVERIFY(unit.requests().empty());
+}
+
+void TestUsbdevs::shortInReplyLeavesZerosAfterIt()
+{
+    SimTable table;
+    SimUnit unit;
+    unit.plug();
+    unit.setEndItems(false); // an idle reply: the ready item alone, 3 bytes
+    uint8_t data[64];
+    std::fill(std::begin(data), std::end(data), 0xEE);
+    QCOMPARE(usbdevs_dev_vendor_request_in(&table.group.table[0], 30, 0, 0, 64, data), 0);
+    std::vector<uint8_t> expected(64, 0);
+    expected[0] = ITEM_READY;
+    expected[1] = KXMSG_TYPE_U8;
+    expected[2] = 1;
+    QCOMPARE(std::vector<uint8_t>(data, data + 64), expected);
 }
 
 void TestUsbdevs::inRequestTimeOutPrintsTransactionTimeout()
@@ -267,7 +285,9 @@ void TestUsbdevs::exitFreesSlotsAndDetaches()
     auto table = std::make_unique<SimTable>();
     QCOMPARE(SimBus::instance().attachedGroups(), groupsBefore + 1);
     usbdevs_slot_t *slot = &table->group.table[0];
+    QCOMPARE(unit.openDevices(), 1);
     usbdevs_exit(&table->group);
+    QCOMPARE(unit.openDevices(), 0);
     QCOMPARE(SimBus::instance().attachedGroups(), groupsBefore);
     uint8_t byte = 0;
     QCOMPARE(usbdevs_dev_vendor_request_out(slot, 29, 0, 0, 0, &byte), 1);
