@@ -232,7 +232,8 @@ private slots:
         QFETCH(int, litAfterCountdown);
         QFETCH(int, ticksLater);
         levelMeter &slot = probe().meterParam()[0];
-        QCOMPARE(slot.peakHold, uint8_t(0));
+        // Out of any hold an earlier reading started (the unit's own are low).
+        QVERIFY(probe().tickUntil([&] { return slot.peakHold == 0; }, 30));
         slot.peakLamp->hide();
         // Align the counter: the lighting tick is tick number litAfterCountdown + 1.
         QVERIFY(
