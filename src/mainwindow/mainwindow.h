@@ -30,6 +30,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <initializer_list>
 
 class QCloseEvent;
 class QLabel;
@@ -129,7 +130,7 @@ private:
     }
     // Makes the rows' connections in order; a sender missing from the form or
     // of another class is reported once and skipped.
-    void connectWires(const Wire *rows, int count);
+    void connectWires(std::initializer_list<Wire> rows);
     // The 61 knob connections of one channel pair (link index 0..9).
     void connectPair(kLinkChParam pair);
 

@@ -9,12 +9,12 @@
 
 #include <QtDebug>
 
-void MainWindow::connectWires(const Wire *rows, int count)
+void MainWindow::connectWires(std::initializer_list<Wire> rows)
 {
-    for (int i = 0; i < count; ++i) {
-        QObject *sender = findChild<QObject *>(QLatin1String(rows[i].object));
-        if (!sender || !rows[i].connect(sender, this))
-            missingObjects << QLatin1String(rows[i].object);
+    for (const Wire &row : rows) {
+        QObject *sender = findChild<QObject *>(QLatin1String(row.object));
+        if (!sender || !row.connect(sender, this))
+            missingObjects << QLatin1String(row.object);
     }
     reportMissingObjects(QStringLiteral("wired widgets"));
 }
