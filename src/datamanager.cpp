@@ -6,21 +6,25 @@
 
 #include <QSettings>
 
-#include <iterator>
 #include <string>
 
 using namespace store;
 
 namespace {
 
+DataManager::FileAccesses accessCount;
+
+enum class Access { Read, Write };
+
 // One complete access of a settings file: open, enter group, (read or write),
 // leave the group, write back on destruction.
 class SettingsAccess
 {
 public:
-    SettingsAccess(const QString &application, const QString &group)
+    SettingsAccess(const QString &application, const QString &group, Access kind)
         : settings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, application)
     {
+        ++(kind == Access::Read ? accessCount.reads : accessCount.writes);
         settings.setIniCodec("UTF-8");
         settings.beginGroup(group);
     }
@@ -30,15 +34,16 @@ public:
 
 QVariant readValue(const QString &group, const QString &key, const QVariant &def)
 {
-    SettingsAccess access(FILE_NAME, group);
+    SettingsAccess access(FILE_NAME, group, Access::Read);
     return access.settings.value(key, def);
 }
 
-// Row of key among the first rowCount rows of kTrackKeys, -1 when it is none.
+// Row of key among the first rowCount rows of the channel table, -1 when it
+// is none.
 int trackKeyRow(const QString &key, int rowCount)
 {
-    const TrackKeyRow *row = findRow(kTrackKeys, &TrackKeyRow::key, key);
-    const int i = row ? int(row - kTrackKeys) : -1;
+    const ChannelRow *row = findRow(kChannelTable, &ChannelRow::key, key);
+    const int i = row ? int(row - kChannelTable) : -1;
     return i < rowCount ? i : -1;
 }
 
@@ -103,9 +108,14 @@ DataManager::~DataManager() = default;
 
 // --- Primitives ----------------------------------------------------------------
 
+DataManager::FileAccesses DataManager::fileAccesses()
+{
+    return accessCount;
+}
+
 void DataManager::saveSetting(const QString &group, const QString &key, const QVariant &value)
 {
-    SettingsAccess access(FILE_NAME, group);
+    SettingsAccess access(FILE_NAME, group, Access::Write);
     access.settings.setValue(key, value);
 }
 
@@ -140,18 +150,19 @@ void DataManager::exchangeTrackNum(const QString &key, unsigned char *out)
 {
     out[0] = NO_TRACK_NUM;
     out[1] = NO_TRACK_NUM;
-    const int row = trackKeyRow(key, int(std::size(kTrackKeys)));
+    const int row = trackKeyRow(key, kStripCount);
     if (row < 0)
         return;
-    out[0] = kTrackKeys[row].number;
-    if (row >= kSingleKeyCount)
-        out[1] = kTrackKeys[row].number + 1;
+    // A pair or the stereo bus reaches the unit as two numbers in a row.
+    out[0] = kChannelTable[row].deviceTrack;
+    if (kChannelTable[row].side >= TRACK_TYPE_STEREO)
+        out[1] = kChannelTable[row].deviceTrack + 1;
 }
 
 void DataManager::exchangeTrackNumForSeparate(const QString &key, unsigned char *out)
 {
-    const int row = trackKeyRow(key, kSingleKeyCount);
-    out[0] = row < 0 ? NO_TRACK_NUM : kTrackKeys[row].number;
+    const int row = trackKeyRow(key, kChannelCount);
+    out[0] = row < 0 ? NO_TRACK_NUM : kChannelTable[row].deviceTrack;
 }
 
 // --- Interface and system settings ---------------------------------------------------
@@ -377,12 +388,12 @@ QString DataManager::getDeviceName()
 
 void DataManager::notifySceneMemoryName(QString key, QString title)
 {
-    SettingsAccess access(SCENE_FILE_NAME, kGroupSceneMemory);
+    SettingsAccess access(SCENE_FILE_NAME, kGroupSceneMemory, Access::Write);
     access.settings.setValue(key, title);
 }
 
 QString DataManager::getSceneMemoryName(QString key)
 {
-    SettingsAccess access(SCENE_FILE_NAME, kGroupSceneMemory);
+    SettingsAccess access(SCENE_FILE_NAME, kGroupSceneMemory, Access::Read);
     return access.settings.value(key, key).toString();
 }

@@ -56,6 +56,15 @@ public:
     // Stored flag; true when missing.
     static bool loadSettingBool_True(const QString &group, const QString &key);
 
+    // Complete settings-file accesses since the process started, of the live
+    // file and the scene-name file: each one opens and reads the file, and a
+    // write then rewrites the whole file. For tests and benchmarks.
+    struct FileAccesses {
+        unsigned long reads = 0;
+        unsigned long writes = 0;
+    };
+    static FileAccesses fileAccesses();
+
     // --- Track keys and device channel numbers ------------------------------
     // out[0], out[1]: single-channel key (n, 255); pair key (odd, odd + 1);
     // "Master" (1, 2); anything else (255, 255). Always written.

@@ -3,46 +3,19 @@
 #include "datamanager.h"
 
 #include "datamanager_p.h"
+#include "lineoutsources.h"
 
 using namespace store;
 
 namespace {
 
-// Source ranges of a source combo. Columns: first and last combo index,
-// channel type, channel number of the first index (one more per index).
-// An index in no range is no source (type 0, number 0).
-struct SourceRange {
-    uint8_t first;
-    uint8_t last;
-    kxmsg_data_ch_t type;
-    uint8_t number;
-};
-// Audio-interface mode, cB_LineOut<N>: 26 items.
-constexpr SourceRange kSourcesAudioInterface[] = {
-    {0, 1, KXMSG_CH_STEREOBUS, 1}, // MASTER L, R
-    {2, 5, KXMSG_CH_AUX, 1},       // AUX 1..4
-    {6, 25, KXMSG_CH_PLAYBACK, 1}, // COMPUTER 1..20
-};
-// Digital-mixer mode, cB_LineOut<N>_DM: 8 items.
-constexpr SourceRange kSourcesDigitalMixer[] = {
-    {0, 1, KXMSG_CH_STEREOBUS, 1}, // MASTER L, R
-    {2, 5, KXMSG_CH_AUX, 1},       // AUX 1..4
-    {6, 7, KXMSG_CH_SOLO, 1},      // SOLO L, R
-};
-
-template <size_t N>
-void sourceOf(const SourceRange (&ranges)[N], unsigned char index, kxmsg_data_ch_t &type,
-              unsigned char &number)
+// Source of a combo index in one mode's table (lineoutsources.h); an index
+// outside it is no source (type 0, number 0).
+void sourceOf(bool digitalMixer, unsigned char index, kxmsg_data_ch_t &type, unsigned char &number)
 {
-    for (const SourceRange &range : ranges) {
-        if (index >= range.first && index <= range.last) {
-            type = range.type;
-            number = static_cast<unsigned char>(range.number + (index - range.first));
-            return;
-        }
-    }
-    type = KXMSG_CH_NONE;
-    number = 0;
+    const LineOutSource *source = lineOutSource(digitalMixer, index);
+    type = source ? source->type : KXMSG_CH_NONE;
+    number = source ? source->number : 0;
 }
 
 QString lineOutGroup(int output, bool digitalMixer)
@@ -114,11 +87,11 @@ void DataManager::exchangeLineOutNum(const QString &group, kxmsg_data_ch_t &type
 void DataManager::exchangeOutputSignal(unsigned char index, kxmsg_data_ch_t &type,
                                        unsigned char &number)
 {
-    sourceOf(kSourcesAudioInterface, index, type, number);
+    sourceOf(false, index, type, number);
 }
 
 void DataManager::exchangeOutputSignalForDM(unsigned char index, kxmsg_data_ch_t &type,
                                             unsigned char &number)
 {
-    sourceOf(kSourcesDigitalMixer, index, type, number);
+    sourceOf(true, index, type, number);
 }

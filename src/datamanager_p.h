@@ -21,29 +21,11 @@ constexpr char kGroupInterface[] = "Interface";
 constexpr char kGroupMisc[] = "Misc";
 constexpr char kGroupUpdate[] = "Update";
 constexpr char kGroupReverb[] = "Reverb";
-constexpr char kGroupSceneMemory[] = "SceneMemory"; // in the scene-name file
-constexpr char kMasterKey[] = "Master";             // track key of the stereo bus
+constexpr char kGroupSceneMemory[] = "SceneMemory";               // in the scene-name file
+constexpr const char *kMasterKey = kChannelTable[kMasterRow].key; // "Master"
 
-// Track keys, in this order: the 20 single-channel keys in channel index
-// order (device track number = row + 1), the ten pair keys in link-index
-// order, the stereo bus.
-// Columns: key, first number. The second number is first + 1 for the pairs
-// and the stereo bus (channel type 2, 1 left, 2 right), NO_TRACK_NUM for a
-// single channel.
-struct TrackKeyRow {
-    const char *key;
-    uint8_t number;
-};
-constexpr int kSingleKeyCount = 20;
-constexpr TrackKeyRow kTrackKeys[] = {
-    {"Track1", 1},    {"Track2", 2},   {"Track3", 3},   {"Track4", 4},   {"Track5", 5},
-    {"Track6", 6},    {"Track7", 7},   {"Track8", 8},   {"Track9", 9},   {"Track10", 10},
-    {"Spdif1", 11},   {"Spdif2", 12},  {"Adat1", 13},   {"Adat2", 14},   {"Adat3", 15},
-    {"Adat4", 16},    {"Adat5", 17},   {"Adat6", 18},   {"Adat7", 19},   {"Adat8", 20},
-    {"Track1_2", 1},  {"Track3_4", 3}, {"Track5_6", 5}, {"Track7_8", 7}, {"Track9_10", 9},
-    {"Spdif1_2", 11}, {"Adat1_2", 13}, {"Adat3_4", 15}, {"Adat5_6", 17}, {"Adat7_8", 19},
-    {kMasterKey, 1},
-};
+// Track keys, their device numbers and channel indices: kChannelTable
+// (channeltable.h).
 
 // --- "Panel" -----------------------------------------------------------------
 constexpr char kKeyPanelIndex[] = "MainWindowPanel"; // int; no default: SETTING_UNSET
@@ -97,18 +79,12 @@ constexpr char kDefPanValue[] = "C";
 constexpr char kKeyName[] = "Name"; // text, default ""
 
 // --- Track key groups: sends and return -----------------------------------------------
-// The four aux sends ("Send1".."Send4"). Columns: send text, aux bus number.
-struct SendRow {
-    const char *send;
-    uint8_t bus;
-};
-constexpr SendRow kSends[] = {{"Send1", 1}, {"Send2", 2}, {"Send3", 3}, {"Send4", 4}};
+// The four aux sends: kSends (kxconstants.h).
 constexpr int kSend4Row = 3;
 // A send's keys are its text followed by one of these.
 constexpr char kSendLevelSuffix[] = "_Level";
 constexpr char kSendValueSuffix[] = "_Value";
 constexpr char kSendPointSuffix[] = "_Point";
-constexpr char kSendReturn[] = "Return"; // send text of the reverb return
 constexpr int kDefSendLevel = 0;
 constexpr int kDefMasterSendLevel = 102;
 constexpr char kDefSendValue[] = " inf "; // also the minus-infinity text of sends

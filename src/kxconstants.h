@@ -1,11 +1,14 @@
 // Constants shared by the whole panel: file names, the software version, the
 // read sentinels of the settings file and the small enumerations that the
-// store's callers pass in.
+// store's callers pass in. The strip kind (kTrackType) and every channel
+// key live in channeltable.h.
 //
 // The text constants have internal linkage: every source file builds its own
 // copy before anything else of that file, so no static initialiser can see
 // one of them unbuilt.
 #pragma once
+
+#include "channeltable.h"
 
 #include <QString>
 
@@ -38,13 +41,17 @@ constexpr uint16_t SETTING_UNSET_UPPER = 453;
 // Channel number of a text that names no channel.
 constexpr uint8_t NO_TRACK_NUM = 255;
 
-// Strip kind of a channel call.
-enum kTrackType : uint32_t {
-    TRACK_TYPE_ODD = 0,    // first channel of a pair (pan centre 20)
-    TRACK_TYPE_EVEN = 1,   // second channel of a pair (pan centre 79)
-    TRACK_TYPE_STEREO = 2, // linked pair
-    TRACK_TYPE_MASTER = 3, // stereo bus
+// The four aux sends of every channel, pair and the stereo bus, in bus order.
+// Columns: send key ("Send1".."Send4": the argument of the send calls and the
+// prefix of the send's stored keys), aux bus number 1..4 at the unit.
+struct SendRow {
+    const char *send;
+    uint8_t bus;
 };
+constexpr int kSendCount = 4;
+constexpr SendRow kSends[kSendCount] = {{"Send1", 1}, {"Send2", 2}, {"Send3", 3}, {"Send4", 4}};
+// Send key of the reverb return, which the stereo bus ("Master") carries.
+constexpr char kSendReturn[] = "Return";
 
 // Page of the main window's page stack.
 enum kPanelIndex : uint32_t {

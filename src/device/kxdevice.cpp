@@ -1,29 +1,36 @@
 #include "kxdevice.h"
 
+#include "channeltable.h"
+
 #include <QString>
 
 namespace {
 
-// Track keys and their stub index; a key not listed names no channel.
-struct ChannelKey {
-    const char *key;
-    int index;
-};
+// The stubs stand for the first 16 channels (analog, S/PDIF, ADAT 1-4), then
+// their 8 pairs, then the stereo bus: indices 0..15, 16..23 and 24.
+constexpr int kStubChannels = 16;
+constexpr int kStubPairs = 8;
 
-const ChannelKey kChannelKeys[] = {
-    {"Track1", 0},     {"Track2", 1},    {"Track3", 2},    {"Track4", 3},    {"Track5", 4},
-    {"Track6", 5},     {"Track7", 6},    {"Track8", 7},    {"Track9", 8},    {"Track10", 9},
-    {"Spdif1", 10},    {"Spdif2", 11},   {"Adat1", 12},    {"Adat2", 13},    {"Adat3", 14},
-    {"Adat4", 15},     {"Track1_2", 16}, {"Track3_4", 17}, {"Track5_6", 18}, {"Track7_8", 19},
-    {"Track9_10", 20}, {"Spdif1_2", 21}, {"Adat1_2", 22},  {"Adat3_4", 23},  {"Master", 24},
-};
+// Stub index of a channel table row; KxDevice::kNoChannel where no stub
+// stands for it.
+constexpr int stubIndex(const ChannelRow &row)
+{
+    switch (row.side) {
+    case TRACK_TYPE_ODD:
+    case TRACK_TYPE_EVEN:
+        return row.channelIndex < kStubChannels ? row.channelIndex : KxDevice::kNoChannel;
+    case TRACK_TYPE_STEREO:
+        return row.pairIndex < kStubPairs ? kStubChannels + row.pairIndex : KxDevice::kNoChannel;
+    case TRACK_TYPE_MASTER:
+        return kStubChannels + kStubPairs;
+    }
+    return KxDevice::kNoChannel;
+}
 
 } // namespace
 
 KxDevice::KxDevice()
 {
-    for (KxDeviceChannel &channel : m_channels)
-        channel.m_field = 0;
     kxctl_group_init(&m_group);
     kxctl_init(&m_selected, nullptr);
     kxctl_group_get_init(&m_group);
@@ -188,9 +195,9 @@ bool KxDevice::set_lineout(kBusName, kLineOutTarget)
 
 int KxDevice::exchangeFromQStringToDeviveChannel(const QString &key)
 {
-    for (const ChannelKey &entry : kChannelKeys)
-        if (key == QLatin1String(entry.key))
-            return entry.index;
+    for (const ChannelRow &row : kChannelTable)
+        if (key == QLatin1String(row.key))
+            return stubIndex(row);
     return kNoChannel;
 }
 

@@ -7,8 +7,7 @@
 class KxDeviceChannel
 {
 public:
-    // Leaves the field alone: the stubs live in zero-initialised storage.
-    KxDeviceChannel() {}
+    KxDeviceChannel() = default;
 
     // The argument itself.
     bool set_select(bool on);
@@ -46,5 +45,5 @@ public:
 
 private:
     friend class KxDevice;
-    uint32_t m_field;
+    uint32_t m_field = 0;
 };

@@ -64,8 +64,9 @@ const PageButton kPageButtons[] = {
 // Pair designators of the ten channel-pair strip stacks, left to right; the
 // stack of position i stands at x 5 + 118 i. They name the stack and its two
 // pages: sW_channel<pair>, mono<pair> (page 0, the two single-channel strips)
-// and stereo<pair> (page 1, the linked strip). The same stems are the pair
-// keys of the store's channel table; this list stands in for it here.
+// and stereo<pair> (page 1, the linked strip), and their children will take
+// the channel designators. They belong with the name stems of the channel
+// and pair table of the lower half; this list stands in for that table.
 const char *const kPairDesignators[] = {"1_2",   "3_4",     "5_6",     "7_8",     "9_10",
                                         "SP1_2", "Adat1_2", "Adat3_4", "Adat5_6", "Adat7_8"};
 constexpr int kStripStackY = 150;

@@ -8,25 +8,32 @@
 #include <QPixmap>
 #include <QPushButton>
 
-const QString trackName[kTrackKeyCount] = {
-    QStringLiteral("Track1"),    QStringLiteral("Track2"),   QStringLiteral("Track3"),
-    QStringLiteral("Track4"),    QStringLiteral("Track5"),   QStringLiteral("Track6"),
-    QStringLiteral("Track7"),    QStringLiteral("Track8"),   QStringLiteral("Track9"),
-    QStringLiteral("Track10"),   QStringLiteral("Spdif1"),   QStringLiteral("Spdif2"),
-    QStringLiteral("Adat1"),     QStringLiteral("Adat2"),    QStringLiteral("Adat3"),
-    QStringLiteral("Adat4"),     QStringLiteral("Adat5"),    QStringLiteral("Adat6"),
-    QStringLiteral("Adat7"),     QStringLiteral("Adat8"),    QStringLiteral("Track1_2"),
-    QStringLiteral("Track3_4"),  QStringLiteral("Track5_6"), QStringLiteral("Track7_8"),
-    QStringLiteral("Track9_10"), QStringLiteral("Spdif1_2"), QStringLiteral("Adat1_2"),
-    QStringLiteral("Adat3_4"),   QStringLiteral("Adat5_6"),  QStringLiteral("Adat7_8"),
-};
+namespace {
 
-const uint8_t trackNum[kTrackKeyCount] = {
-    0,  1,  2,  3,  4,  5, 6, 7, 8, 9, 10, 11, 12, 13, 14,
-    15, 16, 17, 18, 19, 0, 2, 4, 6, 8, 10, 12, 14, 16, 18,
-};
+std::array<QString, kTrackKeyCount> makeTrackNames()
+{
+    std::array<QString, kTrackKeyCount> names;
+    for (int i = 0; i < kTrackKeyCount; ++i)
+        names[size_t(i)] = QString::fromLatin1(kChannelTable[i].key);
+    return names;
+}
 
-QString ChannelControl::selectedCh = QStringLiteral("none");
+} // namespace
+
+const std::array<QString, kTrackKeyCount> trackName = makeTrackNames();
+
+namespace {
+const QString kNone = QStringLiteral("none"); // the selection while nothing is selected
+} // namespace
+
+QString ChannelControl::selectedCh = kNone;
+
+void ChannelControl::resetClassState()
+{
+    selectedCh = kNone;
+    resetRecords();
+    resetKnobDrag();
+}
 
 int findTrackKey(const QString &key, int first, int last)
 {
@@ -39,7 +46,6 @@ int findTrackKey(const QString &key, int first, int last)
 
 namespace {
 
-const QString kNone = QStringLiteral("none");
 const QString kNotStereo = QStringLiteral("NotStereo");
 
 // The two kinds of selection, indexed by "is a linked strip": the strip
@@ -57,9 +63,7 @@ const SelectionKind kSelection[2] = {
 
 } // namespace
 
-ChannelControl::ChannelControl(QWidget *parent)
-    : QLabel(parent), faderCtrl(nullptr), panCtrl(nullptr)
-{}
+ChannelControl::ChannelControl(QWidget *parent) : QLabel(parent) {}
 
 ChannelControl::~ChannelControl() = default;
 
@@ -87,7 +91,7 @@ uint8_t ChannelControl::exChangeToChParam(const QString &key)
     const int i = findTrackKey(key);
     if (i >= 0)
         return uint8_t(trackNum[i] + 1);
-    if (key == QLatin1String("Master"))
+    if (key == QLatin1String(kChannelTable[kMasterRow].key))
         return 21;
     if (key == QLatin1String("Reverb"))
         return 22;

@@ -46,13 +46,15 @@ public:
     QLabel *prevStripLabel = nullptr;        // background of the selection being replaced, or null
     QPushButton *prevSelectButton = nullptr; // its select button, or null
     bool selectionIsSt = false;              // the current selection is a linked strip
-    fader faderCtrl;
-    PanControl panCtrl;
 
     // Track key of the channel or linked pair in the EQ and compressor
     // editors; "none" when nothing is selected. Written only by the selection
     // operations below.
     static QString selectedCh;
+
+    // The class-wide state back to its start: no selection, all records and
+    // link flags zero, no fader or pan drag.
+    static void resetClassState();
 
     // --- Selection -----------------------------------------------------------
     void clicked_channel(bool selected);    // trackKey
@@ -143,6 +145,8 @@ signals:
     void signal_doEqualizerRepaint();
 
 private:
+    static void resetRecords();  // channelcontrol_records.cpp
+    static void resetKnobDrag(); // channelcontrol_knobs.cpp
     // Selection of a single channel's strip (linked false) or a pair's.
     void select(const QString &key, bool linked);
     void clear(bool linked);

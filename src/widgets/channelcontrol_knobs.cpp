@@ -34,13 +34,20 @@ bool validType(kTrackType type)
 
 } // namespace
 
+void ChannelControl::resetKnobDrag()
+{
+    ccPress_y = 0;
+    ccPress_x = 0;
+    ccMovement = 0;
+}
+
 // --- Fader --------------------------------------------------------------------
 
 // Shows ccMovement on the context's knob and display and stores it.
 void ChannelControl::applyFader()
 {
-    faderCtrl.setFaderPosition(faderKnobLabel, trackParam[trackType].faderX, ccMovement);
-    const QString text = faderCtrl.setFaderValue(faderDisplayLabel, ccMovement);
+    fader::setFaderPosition(faderKnobLabel, trackParam[trackType].faderX, ccMovement);
+    const QString text = fader::setFaderValue(faderDisplayLabel, ccMovement);
     dm.notifyTrackFader(faderKey(), ccMovement, text);
 }
 
@@ -55,7 +62,7 @@ void ChannelControl::faderKnob_Moved(QMouseEvent *e)
     if (!validType(trackType))
         return;
     const uint16_t y = static_cast<uint16_t>(e->globalY());
-    faderCtrl.calFaderPosition(&ccMovement, ccPress_y, y);
+    fader::calFaderPosition(&ccMovement, ccPress_y, y);
     ccPress_y = y;
     applyFader();
 }
@@ -91,15 +98,17 @@ QString ChannelControl::calPanExchangeValue(short pos)
 void ChannelControl::applyPan()
 {
     const QString text = calPanExchangeValue(short(ccMovement));
-    panCtrl.setPanPosition(panKnobLabel, ccMovement, PanControl::kTop);
-    panCtrl.setPanPosition(panKnobLabelSt, ccMovement, PanControl::kTop);
-    panCtrl.setPanValue(panDisplayLabel, text);
-    panCtrl.setPanValue(panDisplayLabelSt, text);
+    PanControl::setPanPosition(panKnobLabel, ccMovement, PanControl::kTop);
+    PanControl::setPanPosition(panKnobLabelSt, ccMovement, PanControl::kTop);
+    PanControl::setPanValue(panDisplayLabel, text);
+    PanControl::setPanValue(panDisplayLabelSt, text);
     dm.notifyTrackPan(trackKey, ccMovement, text);
     const bool centred = ccMovement == trackParam[trackType].panCentre;
     const QPixmap picture(QLatin1String(centred ? kPanCentrePicture : kPanOffCentrePicture));
-    panKnobLabel->setPixmap(picture);
-    panKnobLabelSt->setPixmap(picture);
+    for (PanControl *knob : {panKnobLabel, panKnobLabelSt}) {
+        if (knob)
+            knob->setPixmap(picture);
+    }
 }
 
 void ChannelControl::panKnob_Pressed(QMouseEvent *e)
@@ -113,7 +122,7 @@ void ChannelControl::panKnob_Moved(QMouseEvent *e)
     if (!validType(trackType))
         return;
     const uint16_t x = static_cast<uint16_t>(e->globalX());
-    panCtrl.calPanPosition(&ccMovement, ccPress_x, x);
+    PanControl::calPanPosition(&ccMovement, ccPress_x, x);
     if (trackType == TRACK_TYPE_ODD) {
         if (ccMovement > kFirstPanRight)
             ccMovement = kFirstPanRight;

@@ -12,7 +12,8 @@
 #include "eqparameter.h"
 #include "meterrecords.h"
 
-#include <cstring>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -54,14 +55,6 @@ int rowOfChannel(uint8_t ch)
 int partnerRow(int row, bool linked)
 {
     return (linked && row % 2 == 0 && row + 1 < kChannelCount) ? row + 1 : -1;
-}
-
-// Flag byte as 0 or 1, read without trusting the caller's bool to hold 0 or 1.
-bool flagOf(const bool &flag)
-{
-    uint8_t raw;
-    std::memcpy(&raw, &flag, 1);
-    return raw != 0;
 }
 
 void sendAllBands(const EqParameter &eq)
@@ -148,13 +141,18 @@ int selectedRow()
 
 // --- Records ------------------------------------------------------------------
 
+void ChannelControl::resetRecords()
+{
+    std::fill(std::begin(sEqParam), std::end(sEqParam), EqParameter{});
+    std::fill(std::begin(sCompParam), std::end(sCompParam), CompParameter{});
+    std::fill(std::begin(linkedCh), std::end(linkedCh), false);
+}
+
 void ChannelControl::setEqParam(uint8_t row, EqParameter eq)
 {
     if (row >= kChannelCount)
         return;
-    eq.on = flagOf(eq.on);
-    eq.linked = flagOf(eq.linked);
-    eq.lowCut = flagOf(eq.lowCut);
+    // The flags are bools, so they hold 0 or 1 already.
     sEqParam[row] = eq;
 }
 
@@ -162,8 +160,6 @@ void ChannelControl::setCompParam(uint8_t row, CompParameter cp)
 {
     if (row >= kChannelCount)
         return;
-    cp.on = flagOf(cp.on);
-    cp.linked = flagOf(cp.linked);
     sCompParam[row] = cp;
 }
 

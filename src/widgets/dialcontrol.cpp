@@ -7,6 +7,8 @@
 #include "draweq.h"
 #include "drawreverb.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -174,6 +176,12 @@ void storeReverbTime(const QString &type, int position, const Shown &shown)
 
 // The dial families.
 //   maximum      highest position (the lowest is 0)
+//   beyond       position the dial takes for a stored one above maximum (only
+//                a damaged settings file holds one): the position in range
+//                whose value the unit gets for the stored one, so that the
+//                dial shows and copies what the store sends. The top for
+//                every family whose conversion saturates there; 0 for the EQ
+//                gains, whose conversion sends step 0 (-12 dB) beyond 127.
 //   gainReset    EQ gain: a press arms the drag, a double-click disarms it and
 //                resets to 0 dB; other families turn on every move after a press
 //   picture      picture rule, position to knob picture 0..20 (or none)
@@ -187,6 +195,7 @@ void storeReverbTime(const QString &type, int position, const Shown &shown)
 //                fan-out, no record)
 struct DialFamily {
     short maximum;
+    short beyond;
     bool gainReset;
     int (*picture)(int position);
     Shown (*show)(int position);
@@ -202,54 +211,55 @@ using CC = ChannelControl;
 
 const DialFamily kFamilies[] = {
     // EQ gain: -12..+12 dB
-    {127, true, genericPicture, showEqGain, graphValue<DrawEq::cHighGain>, true,
+    {127, 0, true, genericPicture, showEqGain, graphValue<DrawEq::cHighGain>, true,
      read<&DM::getEqHighGainPosition>, storeNumber<&DM::notifyEqHighGain>, &CC::setEqParamHighGain},
-    {127, true, genericPicture, showEqGain, graphValue<DrawEq::cHighMidGain>, true,
+    {127, 0, true, genericPicture, showEqGain, graphValue<DrawEq::cHighMidGain>, true,
      read<&DM::getEqHighMidGainPosition>, storeNumber<&DM::notifyEqHighMidGain>,
      &CC::setEqParamHighMidGain},
-    {127, true, genericPicture, showEqGain, graphValue<DrawEq::cLowMidGain>, true,
+    {127, 0, true, genericPicture, showEqGain, graphValue<DrawEq::cLowMidGain>, true,
      read<&DM::getEqLowMidGainPosition>, storeNumber<&DM::notifyEqLowMidGain>,
      &CC::setEqParamLowMidGain},
-    {127, true, genericPicture, showEqGain, graphValue<DrawEq::cLowGain>, true,
+    {127, 0, true, genericPicture, showEqGain, graphValue<DrawEq::cLowGain>, true,
      read<&DM::getEqLowGainPosition>, storeNumber<&DM::notifyEqLowGain>, &CC::setEqParamLowGain},
     // EQ frequency: shelf steps 0..31, mid steps 0..63
-    {127, false, genericPicture, showHighFreq, graphValue<DrawEq::cHighFreq>, true,
+    {127, 127, false, genericPicture, showHighFreq, graphValue<DrawEq::cHighFreq>, true,
      read<&DM::getEqHighFreqPosition>, storeText<&DM::notifyEqHighFreq>, &CC::setEqParamHighFreq},
-    {127, false, genericPicture, showMidFreq, graphValue<DrawEq::cHighMidFreq>, false,
+    {127, 127, false, genericPicture, showMidFreq, graphValue<DrawEq::cHighMidFreq>, false,
      read<&DM::getEqHighMidFreqPosition>, storeText<&DM::notifyEqHighMidFreq>,
      &CC::setEqParamHighMidFreq},
-    {127, false, genericPicture, showMidFreq, graphValue<DrawEq::cLowMidFreq>, false,
+    {127, 127, false, genericPicture, showMidFreq, graphValue<DrawEq::cLowMidFreq>, false,
      read<&DM::getEqLowMidFreqPosition>, storeText<&DM::notifyEqLowMidFreq>,
      &CC::setEqParamLowMidFreq},
-    {127, false, genericPicture, showLowFreq, graphValue<DrawEq::cLowFreq>, true,
+    {127, 127, false, genericPicture, showLowFreq, graphValue<DrawEq::cLowFreq>, true,
      read<&DM::getEqLowFreqPosition>, storeText<&DM::notifyEqLowFreq>, &CC::setEqParamLowFreq},
     // EQ mid-band Q: steps 0..6
-    {127, false, eqQPicture, showQ, graphValue<DrawEq::cHighMidQ>, false,
+    {127, 127, false, eqQPicture, showQ, graphValue<DrawEq::cHighMidQ>, false,
      read<&DM::getEqHighMidQPosition>, storeText<&DM::notifyEqHighMidQPosition>,
      &CC::setEqParamHighMidQ},
-    {127, false, eqQPicture, showQ, graphValue<DrawEq::cLowMidQ>, false,
+    {127, 127, false, eqQPicture, showQ, graphValue<DrawEq::cLowMidQ>, false,
      read<&DM::getEqLowMidQPosition>, storeText<&DM::notifyEqLowMidQPosition>,
      &CC::setEqParamLowMidQ},
     // Compressor: threshold -32..0 dB, ratio 1.0:1..inf:1, gain 0..20 dB,
     // attack 2..200 ms, release 10..1000 ms
-    {127, false, genericPicture, showThreshold, graphValue<DrawCompressor::cThreshold>, true,
+    {127, 127, false, genericPicture, showThreshold, graphValue<DrawCompressor::cThreshold>, true,
      read<&DM::getCompThresholdPosition>, storeText<&DM::notifyCompThreshold>,
      &CC::setCompParamThreshold},
-    {127, false, compRatioPicture, showRatio, graphValue<DrawCompressor::cRatio>, true,
+    {127, 127, false, compRatioPicture, showRatio, graphValue<DrawCompressor::cRatio>, true,
      read<&DM::getCompRatioPosition>, storeText<&DM::notifyCompRatio>, &CC::setCompParamRatio},
-    {127, false, genericPicture, showCompGain, nullptr, false, read<&DM::getCompGainPosition>,
+    {127, 127, false, genericPicture, showCompGain, nullptr, false, read<&DM::getCompGainPosition>,
      storeNumber<&DM::notifyCompGain>, &CC::setCompParamGain},
-    {127, false, genericPicture, showAttack, nullptr, false, read<&DM::getCompAttackPosition>,
+    {127, 127, false, genericPicture, showAttack, nullptr, false, read<&DM::getCompAttackPosition>,
      storeNumber<&DM::notifyCompAttack>, &CC::setCompParamAttack},
-    {127, false, genericPicture, showRelease, nullptr, false, read<&DM::getCompReleasePosition>,
-     storeNumber<&DM::notifyCompRelease>, &CC::setCompParamRelease},
+    {127, 127, false, genericPicture, showRelease, nullptr, false,
+     read<&DM::getCompReleasePosition>, storeNumber<&DM::notifyCompRelease>,
+     &CC::setCompParamRelease},
     // Reverb, per type: pre-delay 0..250 ms, time 0.1..10.0 s, diffusion 0..100
-    {250, false, reverbPreDelayPicture, showPreDelay, graphValue<DrawReverb::cPreDelay>, false,
+    {250, 250, false, reverbPreDelayPicture, showPreDelay, graphValue<DrawReverb::cPreDelay>, false,
      read<&DM::getRvbPreDelayPosition>, storeReverb<&DM::notifyRvbPreDelayPosition>, nullptr},
-    {100, false, reverbTimePicture, showReverbTime, graphValue<DrawReverb::cReverbTime>, false,
+    {100, 100, false, reverbTimePicture, showReverbTime, graphValue<DrawReverb::cReverbTime>, false,
      read<&DM::getRvbTimePosition>, storeReverbTime, nullptr},
-    {100, false, reverbDiffPicture, showDiffusion, nullptr, false, read<&DM::getRvbDiffPosition>,
-     storeReverb<&DM::notifyRvbDiffPosition>, nullptr},
+    {100, 100, false, reverbDiffPicture, showDiffusion, nullptr, false,
+     read<&DM::getRvbDiffPosition>, storeReverb<&DM::notifyRvbDiffPosition>, nullptr},
 };
 static_assert(std::size(kFamilies) == size_t(Family::RvbDiff) + 1, "one row per dial family");
 
@@ -258,11 +268,12 @@ const DialFamily &familyOf(Family family)
     return kFamilies[size_t(family)];
 }
 
-// The stored position, kept within the family's range: only a hand-edited
-// settings file holds another, and the dial shows and copies its end value.
+// The stored position as the dial takes it: itself within the family's
+// range, the family's beyond position above it.
 short storedPosition(const DialFamily &family, const QString &key)
 {
-    return short(std::min<int>(family.read(key), family.maximum));
+    const int stored = family.read(key);
+    return stored <= family.maximum ? short(stored) : family.beyond;
 }
 
 // Converts with a family's converter and, when asked, writes its graph value.
@@ -273,6 +284,13 @@ Shown convert(Family family, short position, bool writeGraph)
     if (writeGraph && f.graph)
         f.graph(shown.graph);
     return shown;
+}
+
+// Sets a value display's text; a missing display is skipped.
+void showText(QLabel *display, const QString &text)
+{
+    if (display)
+        display->setText(text);
 }
 
 // The gain, mid frequency and Q families that a converter's cache selector names.
@@ -329,6 +347,13 @@ QStringList DialControl::fanOutKeys(const QString &key)
 
 // ---- Machinery shared by every family -------------------------------------
 
+void DialControl::resetDragState()
+{
+    firstPress_y = 0;
+    iKnobValue = 0;
+    throughDoubleClick = false;
+}
+
 void DialControl::pressFamily(Family family, QMouseEvent *e, const QString &key)
 {
     const DialFamily &f = familyOf(family);
@@ -379,9 +404,7 @@ void DialControl::showFamily(Family family, short position)
 {
     const DialFamily &f = familyOf(family);
     setPicture(knobLabel, f.picture(position));
-    const Shown shown = convert(family, position, true);
-    if (dispLabel)
-        dispLabel->setText(shown.text);
+    showText(dispLabel, convert(family, position, true).text);
 }
 
 // Stores the position under key; for a channel family then copies it to both
@@ -405,10 +428,18 @@ void DialControl::setPicture(DialControl *knob, int picture)
 
 QVector<QPixmap> DialControl::loadKnobPictures(const char *const *paths)
 {
-    QVector<QPixmap> pictures;
-    pictures.reserve(kPictureCount);
-    for (int i = 0; i < kPictureCount; ++i)
-        pictures.append(QPixmap(QString::fromLatin1(paths[i])));
+    // One set per table of paths (per class). A copy of a QPixmap shares its
+    // data, so every knob of the class holds the same 21 pictures. They are
+    // dropped when the application ends: no picture outlives it.
+    static QHash<const char *const *, QVector<QPixmap>> loaded;
+    QVector<QPixmap> &pictures = loaded[paths];
+    if (pictures.isEmpty()) {
+        if (loaded.size() == 1)
+            qAddPostRoutine([] { loaded.clear(); });
+        pictures.reserve(kPictureCount);
+        for (int i = 0; i < kPictureCount; ++i)
+            pictures.append(QPixmap(QString::fromLatin1(paths[i])));
+    }
     return pictures;
 }
 
@@ -822,67 +853,67 @@ QString DialControl::calRvbTimeExchangeValue(short position)
 
 void DialControl::setGainEncValue(QLabel *display, short position)
 {
-    display->setNum(calGainExchangeValue(position, kCacheNone));
+    showText(display, QString::number(calGainExchangeValue(position, kCacheNone)));
 }
 
 void DialControl::setLowFreqEncValue(QLabel *display, short position)
 {
-    display->setText(calLowFreqExchangeValue(position));
+    showText(display, calLowFreqExchangeValue(position));
 }
 
 void DialControl::setHighFreqEncValue(QLabel *display, short position)
 {
-    display->setText(calHighFreqExchangeValue(position));
+    showText(display, calHighFreqExchangeValue(position));
 }
 
 void DialControl::setMidFreqEncValue(QLabel *display, short position, unsigned char cache)
 {
-    display->setText(calMidFreqExchangeValue(position, cache));
+    showText(display, calMidFreqExchangeValue(position, cache));
 }
 
 void DialControl::setQEncValue(QLabel *display, short position, unsigned char cache)
 {
-    display->setText(calQExchangeValue(position, cache));
+    showText(display, calQExchangeValue(position, cache));
 }
 
 void DialControl::setCompThresholdEncValue(QLabel *display, short position)
 {
-    display->setText(calCompThresholdExchangeValue(position));
+    showText(display, calCompThresholdExchangeValue(position));
 }
 
 void DialControl::setCompRatioEncValue(QLabel *display, short position)
 {
-    display->setText(calCompRatioExchangeValue(position));
+    showText(display, calCompRatioExchangeValue(position));
 }
 
 void DialControl::setCompGainEncValue(QLabel *display, short position)
 {
-    display->setNum(calCompGainExchangeValue(position));
+    showText(display, QString::number(calCompGainExchangeValue(position)));
 }
 
 void DialControl::setCompAttackEncValue(QLabel *display, short position)
 {
-    display->setNum(calCompAttackExchangeValue(position));
+    showText(display, QString::number(calCompAttackExchangeValue(position)));
 }
 
 void DialControl::setCompReleaseEncValue(QLabel *display, short position)
 {
-    display->setNum(calCompReleaseExchangeValue(position));
+    showText(display, QString::number(calCompReleaseExchangeValue(position)));
 }
 
 void DialControl::setRvbPreDelayEncValue(QLabel *display, short position)
 {
-    display->setText(convert(Family::RvbPreDelay, position, true).text);
+    showText(display, convert(Family::RvbPreDelay, position, true).text);
 }
 
 void DialControl::setRvbTimeEncValue(QLabel *display, short position)
 {
-    display->setText(convert(Family::RvbTime, position, true).text);
+    showText(display, convert(Family::RvbTime, position, true).text);
 }
 
 void DialControl::setRvbDiffEncValue(QLabel *display, short position)
 {
-    display->setNum(position);
+    showText(display, QString::number(position));
 }
 
 void DialControl::setDialEncImage(DialControl *knob, short position)

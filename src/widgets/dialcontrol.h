@@ -42,8 +42,8 @@ public:
     // value display beside it. Set by the caller; not owned.
     DialControl *knobLabel = nullptr;
     QLabel *dispLabel = nullptr;
-    // The 21 knob pictures, pointer at 7:00 (0) .. 17:00 (20), loaded at
-    // construction; only a working object's list is used.
+    // The 21 knob pictures, pointer at 7:00 (0) .. 17:00 (20), loaded once for
+    // the class and shared by every object; only a working object's list is used.
     QVector<QPixmap> knobImages;
 
     // EQ gain dials.
@@ -184,12 +184,17 @@ public:
     static QStringList fanOutKeys(const QString &key);
 
     // Shared with DialControlSend: the pictures of a table of kPictureCount
-    // resource paths; a knob's picture (none: kept as it is) and fixed size in
-    // pixels; an event's y in whole pixels, relative to the knob pressed.
+    // resource paths, loaded once per table and shared by every caller; a
+    // knob's picture (none: kept as it is) and fixed size in pixels; an
+    // event's y in whole pixels, relative to the knob pressed.
     static QVector<QPixmap> loadKnobPictures(const char *const *paths);
     static void showKnobPicture(QLabel *knob, const QVector<QPixmap> &pictures, int picture,
                                 int size);
     static short eventY(const QMouseEvent *e);
+
+    // The drag state shared by every dial back to its start: no drag, the
+    // gain dials disarmed until their next press.
+    static void resetDragState();
 
     // The 18 dial families, defined with their table in dialcontrol.cpp.
     enum class Family;

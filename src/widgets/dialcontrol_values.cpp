@@ -21,9 +21,9 @@ int rangeIndex(const int (&lastOfRange)[N], int position)
     return hit == std::end(lastOfRange) ? kNoPicture : int(hit - std::begin(lastOfRange));
 }
 
-// The EQ frequency and Q steps and the compressor's values are what the store
-// sends the unit for the same position, so they come from its conversions; positions beyond a
-// byte are kept at its ends first.
+// The EQ gain, frequency and Q steps and the compressor's values are what the
+// store sends the unit for the same position, so they come from its
+// conversions; positions beyond a byte are kept at its ends first.
 unsigned char positionByte(int position)
 {
     return static_cast<unsigned char>(std::clamp(position, 0, 255));
@@ -123,13 +123,9 @@ int genericPicture(int position)
 
 int eqGainDb(int position)
 {
-    if (position < 6)
-        return -12;
-    if (position <= 120)
-        return (position - 1) / 5 - 12;
-    if (position <= 127)
-        return 12;
-    return 0;
+    // Byte 255 is the store's low-cut marker, not a position: kept below it.
+    const auto byte = static_cast<unsigned char>(std::clamp(position, 0, 254));
+    return DataManager::exchangeEqGain(byte) - kEqGainZeroStep;
 }
 
 QString eqFrequencyText(int entry)

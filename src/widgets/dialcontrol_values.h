@@ -30,8 +30,11 @@ constexpr int kPictureCount = 21;
 // 116..127; kNoPicture from 128 up.
 int genericPicture(int position);
 
-// EQ gain in whole dB, -12..+12: five positions a dB, 0..5 give -12 and
-// 121..127 give +12; 128 and above give 0.
+// EQ gain in whole dB, -12..+12: the store's gain step for the position (what
+// the unit gets) minus kEqGainZeroStep. Five positions a dB, 0..5 give -12
+// and 121..127 give +12; a position outside 0..127 (a damaged settings file)
+// gives -12, as the unit gets step 0 for it.
+constexpr int kEqGainZeroStep = 12;
 int eqGainDb(int position);
 
 // EQ frequency. The 64 frequency texts "32" .. "18.0k" (Hz, "k" for kHz): the

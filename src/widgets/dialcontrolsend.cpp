@@ -34,15 +34,13 @@ const char *const kSendKnobPictures[kPictureCount] = {
     ":/Resource/track/knob_send/knob_L_1700.png",
 };
 
-const char *const kSends[] = {"Send1", "Send2", "Send3", "Send4"};
-
 // The stored level of a send or of the return ("Return", stored under
 // "Master"), kept within 0..127: only a hand-edited settings file holds
 // another, and the knob shows its end value.
 short storedLevel(const QString &track, const QString &send)
 {
     const quint16 level =
-        send == QLatin1String("Return") ? dm.getReturnLevel() : dm.getSendLevel(track, send);
+        send == QLatin1String(kSendReturn) ? dm.getReturnLevel() : dm.getSendLevel(track, send);
     return short(std::min<int>(level, kSendLevelMax));
 }
 
@@ -54,6 +52,13 @@ DialControlSend::DialControlSend(QWidget *parent) : QLabel(parent)
 }
 
 DialControlSend::~DialControlSend() = default;
+
+void DialControlSend::resetDragState()
+{
+    firstPressSend_y = 0;
+    iKnobValueSend = 0;
+    throughDoubleClickSend = false;
+}
 
 void DialControlSend::mousePressEvent(QMouseEvent *e)
 {
@@ -101,8 +106,8 @@ void DialControlSend::loadSendKnob(QString track, QString send)
 
 void DialControlSend::updateSendKnob(QString from, QString to)
 {
-    for (const char *send : kSends) {
-        const QString key = QString::fromLatin1(send);
+    for (const SendRow &row : kSends) {
+        const QString key = QString::fromLatin1(row.send);
         dm.notifySendLevel(to, key, dm.getSendLevel(from, key), dm.getSendValue(from, key));
     }
 }

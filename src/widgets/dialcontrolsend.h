@@ -33,8 +33,8 @@ public:
     // beside it. Set by the caller; not owned.
     DialControlSend *knobLabel = nullptr;
     QLabel *dispLabel = nullptr;
-    // The 21 knob pictures, pointer at 7:00 (0) .. 17:00 (20), loaded at
-    // construction; only the working object's list is used.
+    // The 21 knob pictures, pointer at 7:00 (0) .. 17:00 (20), loaded once for
+    // the class and shared by every object; only the working object's list is used.
     QVector<QPixmap> knobImages;
 
     // Starts a drag from the stored level of track/send; shows and stores nothing.
@@ -57,6 +57,10 @@ public:
     QString setSendEncValue(QLabel *display, short level);
     // Drag step: *level += pressY - y, kept within 0..127.
     void calSendEncValue(short *level, short pressY, short y);
+
+    // The drag state shared by every send dial back to its start: no drag, a
+    // move turns nothing until the next press.
+    static void resetDragState();
 
 signals:
     void sendDialKnob_Pressed(QMouseEvent *e);

@@ -10,6 +10,12 @@
 quint8 DrawCompressor::cThreshold = 0;
 quint8 DrawCompressor::cRatio = 0;
 
+void DrawCompressor::resetGraphValues()
+{
+    cThreshold = 0;
+    cRatio = 0;
+}
+
 DrawCompressor::DrawCompressor(QWidget *parent) : QLabel(parent) {}
 
 QString DrawCompressor::compState()

@@ -20,6 +20,8 @@ public:
     // Graph values, zero at start, written by the compressor dials' converters.
     static quint8 cThreshold; // step 0..32: threshold step - 32 dB
     static quint8 cRatio;     // step 0..14: "1.0:1" .. "inf:1"
+    // Both graph values back to their start, zero.
+    static void resetGraphValues();
 
     // State of the selected channel's compressor: "GR_Passive" while nothing
     // is selected, "GR_Available" while it is on, "GR_Active" while it is off;

@@ -24,6 +24,14 @@ quint8 DrawEq::cHighMidFreq = 0;
 quint8 DrawEq::cHighMidQ = 0;
 bool DrawEq::bLowCutFilter = false;
 
+void DrawEq::resetGraphValues()
+{
+    for (quint8 *value : {&cLowGain, &cLowFreq, &cHighGain, &cHighFreq, &cLowMidGain, &cLowMidFreq,
+                          &cLowMidQ, &cHighMidGain, &cHighMidFreq, &cHighMidQ})
+        *value = 0;
+    bLowCutFilter = false;
+}
+
 DrawEq::DrawEq(QWidget *parent) : QLabel(parent) {}
 
 EqGraphValues DrawEq::graphValues()

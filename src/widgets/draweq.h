@@ -31,6 +31,8 @@ public:
     static quint8 cHighMidFreq; // step 0..63
     static quint8 cHighMidQ;    // Q step 0..6
     static bool bLowCutFilter;  // the low band is a low cut, not a shelf
+    // All graph values back to their start (zero, no low cut).
+    static void resetGraphValues();
 
     // The graph values as the curve maths takes them.
     static EqGraphValues graphValues();

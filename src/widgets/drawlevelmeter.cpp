@@ -19,10 +19,19 @@ constexpr int kFallDots = 8;       // a falling bar's dot runs ahead by this eac
 constexpr int kPeakDot = 1;        // dots 0..1: level 29204 and above lights the lamp
 constexpr quint8 kPeakHoldTicks = 2;
 
+// A slot without its lamp or bar label still keeps its level and peak hold;
+// only the missing label's part is skipped.
 void lightLamp(levelMeter &slot)
 {
-    slot.peakLamp->show();
+    if (slot.peakLamp)
+        slot.peakLamp->show();
     slot.peakHold = kPeakHoldTicks;
+}
+
+void placeBar(QLabel *bar, const QRect &rect)
+{
+    if (bar)
+        bar->setGeometry(rect);
 }
 
 } // namespace
@@ -56,8 +65,8 @@ void DrawLevelMeter::notifyLevelMeterValue(levelMeter *meters)
             barDot[twin] += kFallDots;
             return;
         }
-        meters[slot].meterBar->setGeometry(levelBarRect(monoX, dot));
-        meters[twin].meterBar->setGeometry(levelBarRect(stereoX, dot));
+        placeBar(meters[slot].meterBar, levelBarRect(monoX, dot));
+        placeBar(meters[twin].meterBar, levelBarRect(stereoX, dot));
         barDot[slot] = dot;
         barDot[twin] = convertToDot(meters[twin].level);
         if (dot <= kPeakDot) {
@@ -80,7 +89,7 @@ void DrawLevelMeter::notifyLevelMeterValue(levelMeter *meters)
             barDot[slot] += kFallDots;
             continue;
         }
-        meters[slot].meterBar->setGeometry(levelBarRect(kBusX[side], dot));
+        placeBar(meters[slot].meterBar, levelBarRect(kBusX[side], dot));
         barDot[slot] = dot;
         if (dot <= kPeakDot)
             lightLamp(meters[slot]);

@@ -25,15 +25,16 @@ public:
     // Gain-reduction dot of a level: the bar is 63 minus it long.
     quint8 convertToDotForGRMeter(quint16 level);
 
-    // One tick of the 42 level bars from meters[0..41] (bars, lamps and levels
-    // non-null/valid): a rising bar jumps to its level, a falling one drops a
-    // step, a bar at the top lights its lamp and sets peakHold to 2.
+    // One tick of the 42 level bars from meters[0..41]: a rising bar jumps to
+    // its level, a falling one drops a step, a bar at the top lights its lamp
+    // and sets peakHold to 2. A missing bar or lamp label is skipped.
     void notifyLevelMeterValue(levelMeter *meters);
     // One falling step of a slot's bar (and its stereo-page twin).
     void notifyLevelMeterDecayTime(quint8 slot);
     // Keeps meters[0..41] for the next tick's falling steps.
     void copyLevelMeter(levelMeter *meters);
-    // One tick of the gain-reduction bar (meterBar non-null; peakLamp unused).
+    // One tick of the gain-reduction bar (peakLamp unused); nothing without
+    // its bar label.
     void notifyGRMeterValue(levelMeter grMeter);
 
     // Dot last drawn per slot; runs ahead of the drawn bar while it falls (up

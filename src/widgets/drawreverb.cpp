@@ -25,6 +25,13 @@ quint8 DrawReverb::cPreDelay = 0;
 quint8 DrawReverb::cReverbTime = 0;
 bool DrawReverb::cDrawColor = false;
 
+void DrawReverb::resetGraphValues()
+{
+    cPreDelay = 0;
+    cReverbTime = 0;
+    cDrawColor = false;
+}
+
 DrawReverb::DrawReverb(QWidget *parent) : QLabel(parent) {}
 
 QPolygon DrawReverb::preDelayBlock(int preDelay)

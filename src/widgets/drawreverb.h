@@ -20,6 +20,8 @@ public:
     static quint8 cPreDelay;   // block width in pixels, 0..25 (pre-delay position / 10)
     static quint8 cReverbTime; // decay length in pixels, 0..200 (2 x time position)
     static bool cDrawColor;    // the reverb is switched on
+    // All three back to their start: zero, reverb off.
+    static void resetGraphValues();
 
     // Shapes in widget pixels for a pre-delay P and a decay length T.
     static QPolygon preDelayBlock(int preDelay);             // drawn while P > 0

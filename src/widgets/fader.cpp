@@ -40,13 +40,15 @@ void fader::calFaderPosition(uint16_t *pos, uint16_t pressY, uint16_t y)
 
 void fader::setFaderPosition(fader *knob, int x, int y)
 {
-    knob->setGeometry(x, y, kWidth, kHeight);
+    if (knob)
+        knob->setGeometry(x, y, kWidth, kHeight);
 }
 
 QString fader::setFaderValue(QLabel *display, int pos)
 {
     const QString text = dbText(pos);
-    display->setText(text);
+    if (display)
+        display->setText(text);
     return text;
 }
 

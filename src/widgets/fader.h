@@ -2,9 +2,10 @@
 //
 // The widget only turns its mouse events into signals; the drag logic runs in
 // ChannelControl. The three operations below are the arithmetic and placement
-// the fader handlers use; they touch no member of the object they are called
-// on. Positions are the knob's top edge in strip pixels: 352 (+6 dB) to 453
-// (minus infinity), 365 = 0 dB.
+// the fader handlers use; they belong to the class, so no fader object is
+// needed to call them. A null knob or display is skipped. Positions are the
+// knob's top edge in strip pixels: 352 (+6 dB) to 453 (minus infinity),
+// 365 = 0 dB.
 #pragma once
 
 #include <QLabel>
@@ -29,12 +30,12 @@ public:
 
     // *pos += (y - pressY), the difference read as a signed 16-bit step (screen
     // coordinates may be negative), then held to kTop..kBottom.
-    void calFaderPosition(uint16_t *pos, uint16_t pressY, uint16_t y);
+    static void calFaderPosition(uint16_t *pos, uint16_t pressY, uint16_t y);
     // Places knob at (x, y), kWidth x kHeight.
-    void setFaderPosition(fader *knob, int x, int y);
+    static void setFaderPosition(fader *knob, int x, int y);
     // Shows the dB text of pos on display and returns it; a position outside
     // the travel shows the text of the nearest end.
-    QString setFaderValue(QLabel *display, int pos);
+    static QString setFaderValue(QLabel *display, int pos);
 
     // The six-character dB text of a position ("  6 dB" .. "-96 dB", "-infinity").
     static QString dbText(int pos);

@@ -14,12 +14,14 @@ void PanControl::calPanPosition(uint16_t *pos, uint16_t pressX, uint16_t x)
 
 void PanControl::setPanPosition(PanControl *knob, int x, int y)
 {
-    knob->setGeometry(x, y, kWidth, kHeight);
+    if (knob)
+        knob->setGeometry(x, y, kWidth, kHeight);
 }
 
 void PanControl::setPanValue(QLabel *display, const QString &text)
 {
-    display->setText(text);
+    if (display)
+        display->setText(text);
 }
 
 void PanControl::mousePressEvent(QMouseEvent *event)

@@ -28,13 +28,9 @@ SceneMemoryDialog::SceneMemoryDialog(QWidget *parent) : QDialog(parent)
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-SceneMemoryDialog::~SceneMemoryDialog()
-{
-    delete hLayout;
-    delete okButton;
-    delete nameEdit;
-    delete promptLabel;
-}
+// The dialog owns its layout and the three widgets as their Qt parent, which
+// deletes them (or forgets one deleted earlier).
+SceneMemoryDialog::~SceneMemoryDialog() = default;
 
 QString SceneMemoryDialog::getSceneMemoryText() const
 {

@@ -1,11 +1,13 @@
-// Tables of the mixer's input channels and strip kinds, shared by the strip
-// handlers, the dials and the main window.
+// Views of the channel table (channeltable.h) that the strip handlers, the
+// dials and the main window use: the channel and link index enumerations,
+// the track keys as texts and the knob placement of each strip kind.
 #pragma once
 
 #include "kxconstants.h"
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 
 // Channel index of a single input channel (row of the EQ and compressor
@@ -47,18 +49,32 @@ enum kLinkChParam : uint32_t {
     LINK_ADAT7_8 = 9,
 };
 
-constexpr int kChannelCount = 20;  // single input channels
-constexpr int kPairCount = 10;     // linkable pairs
-constexpr int kTrackKeyCount = 30; // channel keys, then pair keys
+// The enumerations name rows of the channel table.
+static_assert(kChannelTable[channelRow(MUTE_SPDIF1)].family == StripFamily::Spdif &&
+                  kChannelTable[channelRow(MUTE_ADAT1)].family == StripFamily::Adat &&
+                  kChannelTable[channelRow(MUTE_ADAT8)].channelIndex == MUTE_ADAT8,
+              "kMuteTrack follows the channel table");
+static_assert(kChannelTable[pairRow(LINK_SPDIF1_2)].family == StripFamily::Spdif &&
+                  kChannelTable[pairRow(LINK_ADAT1_2)].family == StripFamily::Adat &&
+                  kChannelTable[pairRow(LINK_ADAT7_8)].pairIndex == LINK_ADAT7_8,
+              "kLinkChParam follows the channel table");
 
-// Track keys of the 20 single channels in channel-index order ("Track1" ..
-// "Track10", "Spdif1", "Spdif2", "Adat1" .. "Adat8"), then the ten pair keys
-// in link-index order ("Track1_2" .. "Adat7_8"). Keys compare exactly,
-// case-sensitive.
-extern const QString trackName[kTrackKeyCount];
+// Track keys of the 30 strips of the mixer page, in the channel table's
+// order (rows 0..29): the 20 single channels in channel-index order, then the
+// ten pairs in link-index order. Keys compare exactly, case-sensitive.
+extern const std::array<QString, kTrackKeyCount> trackName;
+
 // Channel index (record row) of each trackName entry: 0..19 for a single
 // channel, the first channel's index (0, 2, .., 18) for a pair.
-extern const uint8_t trackNum[kTrackKeyCount];
+constexpr std::array<uint8_t, kTrackKeyCount> makeTrackNum()
+{
+    std::array<uint8_t, kTrackKeyCount> numbers{};
+    for (int i = 0; i < kTrackKeyCount; ++i)
+        numbers[size_t(i)] = kChannelTable[i].channelIndex;
+    return numbers;
+}
+inline constexpr std::array<uint8_t, kTrackKeyCount> trackNum = makeTrackNum();
+
 // Entry of key among trackName[first..last], -1 when it is not there.
 int findTrackKey(const QString &key, int first = 0, int last = kTrackKeyCount - 1);
 

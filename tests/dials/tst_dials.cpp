@@ -10,6 +10,7 @@
 #include "drawcompressor.h"
 #include "draweq.h"
 #include "drawreverb.h"
+#include "panelstate.h"
 #include "stripfixture.h"
 
 #include <QMouseEvent>
@@ -266,7 +267,6 @@ private slots:
 
     void knobsLoadTheirPictures();
     void formKnobsOnlyEmitSignals();
-    void sendMoveBeforeAnyPressChangesNothing();
     void familyShowsStoredPosition_data();
     void familyShowsStoredPosition();
     void dragIsIncrementalAndClamped_data();
@@ -285,6 +285,7 @@ private slots:
     void reverbDialsKeepEachTypesPositions();
     void lowCutResetsLowShelfAndReloadsFrequency();
     void dialTextsAgreeWithWhatTheUnitGets();
+    void damagedGainShowsWhatTheUnitGets();
 
     void everyChannelFamilyFansOutAndSetsItsOwnRecord_data();
     void everyChannelFamilyFansOutAndSetsItsOwnRecord();
@@ -302,13 +303,14 @@ private slots:
     void sendLoadShowsStoredLevel_data();
     void sendLoadShowsStoredLevel();
     void sendTextsAreWhatTheUnitGets();
+    void sendMoveBeforeAnyPressChangesNothing();
 };
 
 void TestDials::init()
 {
     clearSettings();
+    resetPanelState();
     resetRecords();
-    ChannelControl::selectedCh = QStringLiteral("none");
 }
 
 // Both classes load their 21 pictures from the resources, one pointer
@@ -321,6 +323,13 @@ void TestDials::knobsLoadTheirPictures()
         const QVector<QPixmap> &pictures;
         QSize size;
     } sets[] = {{dial.knobImages, QSize(18, 18)}, {send.knobImages, QSize(26, 26)}};
+    // Loaded once for each class: every object holds the same pictures.
+    const DialControl otherDial(nullptr);
+    const DialControlSend otherSend(nullptr);
+    for (int i = 0; i < kPictureCount; ++i) {
+        QCOMPARE(otherDial.knobImages[i].cacheKey(), dial.knobImages[i].cacheKey());
+        QCOMPARE(otherSend.knobImages[i].cacheKey(), send.knobImages[i].cacheKey());
+    }
     for (const auto &set : sets) {
         QCOMPARE(set.pictures.size(), kPictureCount);
         for (int i = 0; i < kPictureCount; ++i) {
@@ -364,8 +373,8 @@ void TestDials::formKnobsOnlyEmitSignals()
     QCOMPARE(seen, QStringList({"press4", "move2", "release2"}));
 }
 
-// Must run before any send press: the send drag is armed by the first press
-// after start and never disarmed.
+// The send drag is armed by the first press after start (or after the panel
+// state's reset, which every test's init makes) and never disarmed.
 void TestDials::sendMoveBeforeAnyPressChangesNothing()
 {
     SendRig rig;
@@ -426,8 +435,11 @@ void TestDials::familyShowsStoredPosition_data()
         {"time", 100, "10.0", 17},
         {"diffusion", 99, "99", 19},
         {"diffusion", 100, "100", 20},
-        // Hand-edited files: kept within the range before any lookup.
-        {"high gain", 300, "12", 20},
+        // Hand-edited files: the position in range whose value the unit gets,
+        // the top for every family but the EQ gains, which the unit takes as
+        // -12 dB beyond 127.
+        {"high gain", 128, "-12", 0},
+        {"low gain", 300, "-12", 0},
         {"ratio", 500, "inf:1", 19},
         {"release", 128, "1000", 20},
         {"pre-delay", 400, "250", 20},
@@ -888,6 +900,32 @@ void TestDials::dialTextsAgreeWithWhatTheUnitGets()
     }
 }
 
+// A stored EQ gain beyond the dial (a damaged file) reaches the unit as step
+// 0, -12 dB: the dial shows "-12" with its picture and graph value, and a drag
+// starts from there.
+void TestDials::damagedGainShowsWhatTheUnitGets()
+{
+    ChannelControl::selectedCh = QStringLiteral("Track3");
+    for (const char *name : {"high gain", "high-mid gain", "low-mid gain", "low gain"}) {
+        const Family &f = family(name);
+        for (int stored : {128, 200, 254}) {
+            const QString at = QStringLiteral("%1 %2").arg(name).arg(stored);
+            QCOMPARE(int(DataManager::exchangeEqGain(uint8_t(stored))), 0);
+            f.store("Track3", stored);
+            DialRig rig;
+            f.load(rig.work, "Track3");
+            QVERIFY2(rig.display.text() == "-12", qPrintable(at));
+            QVERIFY2(rig.picture() == 0, qPrintable(at));
+            QVERIFY2(qint8(*f.graph) == -12, qPrintable(at));
+
+            rig.press(f, 0);
+            rig.move(f, -1);
+            QVERIFY2(f.read("Track3") == 1, qPrintable(at));
+            QVERIFY2(recordField(name, 2) == 1, qPrintable(at));
+        }
+    }
+}
+
 void TestDials::everyChannelFamilyFansOutAndSetsItsOwnRecord_data()
 {
     QTest::addColumn<QString>("name");
@@ -993,6 +1031,27 @@ void TestDials::namedStepsSelectorsAndConverters()
     QCOMPARE(d.calCompGainExchangeValue(120), short(20));
     QCOMPARE(d.calCompAttackExchangeValue(99), short(200));
     QCOMPARE(d.calCompReleaseExchangeValue(98), short(990));
+
+    // A missing display is skipped; the graph values are written all the same.
+    d.setGainEncValue(nullptr, 5);
+    d.setLowFreqEncValue(nullptr, 40);
+    QCOMPARE(int(DrawEq::cLowFreq), 10);
+    d.setHighFreqEncValue(nullptr, 5);
+    d.setMidFreqEncValue(nullptr, 5, 2);
+    d.setQEncValue(nullptr, 5, 3);
+    d.setCompThresholdEncValue(nullptr, 5);
+    d.setCompRatioEncValue(nullptr, 18);
+    QCOMPARE(int(DrawCompressor::cRatio), 3);
+    d.setCompGainEncValue(nullptr, 5);
+    d.setCompAttackEncValue(nullptr, 5);
+    d.setCompReleaseEncValue(nullptr, 5);
+    d.setRvbPreDelayEncValue(nullptr, 120);
+    QCOMPARE(int(DrawReverb::cPreDelay), 12);
+    d.setRvbTimeEncValue(nullptr, 5);
+    d.setRvbDiffEncValue(nullptr, 5);
+    d.setDialEncImage(nullptr, 5);
+    send.setSendEncValue(nullptr, 5);
+    send.setSendDialEncImage(nullptr, 5);
 }
 
 // Each value display shows its text and writes the one graph value it names

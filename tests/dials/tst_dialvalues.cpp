@@ -155,9 +155,11 @@ void TestDialValues::eqGain_data()
 {
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("dB");
+    // Beyond 127 (a damaged file): what the unit gets there, step 0.
     const QList<QPair<int, int>> rows = {
-        {-3, -12}, {0, -12}, {5, -12}, {6, -11},  {10, -11}, {11, -10}, {60, -1}, {61, 0},
-        {63, 0},   {65, 0},  {66, 1},  {120, 11}, {121, 12}, {127, 12}, {128, 0}, {300, 0},
+        {-3, -12}, {0, -12},  {5, -12},   {6, -11},   {10, -11},  {11, -10},
+        {60, -1},  {61, 0},   {63, 0},    {65, 0},    {66, 1},    {120, 11},
+        {121, 12}, {127, 12}, {128, -12}, {254, -12}, {255, -12}, {300, -12},
     };
     for (const auto &row : rows)
         QTest::addRow("%d", row.first) << row.first << row.second;

@@ -7,6 +7,7 @@
 #include "draweq.h"
 #include "drawreverb.h"
 #include "eqparameter.h"
+#include "panelstate.h"
 
 #include <QImage>
 #include <QSignalSpy>
@@ -82,21 +83,6 @@ void selectTrack1(bool eqOn, bool compOn)
     setTrack1(eqOn, compOn);
 }
 
-void clearEqValues()
-{
-    DrawEq::cLowGain = 0;
-    DrawEq::cLowFreq = 0;
-    DrawEq::cHighGain = 0;
-    DrawEq::cHighFreq = 0;
-    DrawEq::cLowMidGain = 0;
-    DrawEq::cLowMidFreq = 0;
-    DrawEq::cLowMidQ = 0;
-    DrawEq::cHighMidGain = 0;
-    DrawEq::cHighMidFreq = 0;
-    DrawEq::cHighMidQ = 0;
-    DrawEq::bLowCutFilter = false;
-}
-
 } // namespace
 
 class TestGraphPaint : public QObject
@@ -145,13 +131,7 @@ void TestGraphPaint::initTestCase()
 
 void TestGraphPaint::init()
 {
-    clearEqValues();
-    DrawCompressor::cThreshold = 0;
-    DrawCompressor::cRatio = 0;
-    DrawReverb::cPreDelay = 0;
-    DrawReverb::cReverbTime = 0;
-    DrawReverb::cDrawColor = false;
-    ChannelControl::selectedCh = QStringLiteral("none");
+    resetPanelState();
     setTrack1(false, false);
 }
 

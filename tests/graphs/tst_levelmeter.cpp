@@ -77,6 +77,7 @@ private slots:
     void peakLampNeedsTheTop();
     void grBarRiseHideAndFall();
     void grBarLevelsAboveTheScale();
+    void missingLabelsAreSkipped();
 };
 
 void TestLevelMeter::startsEmpty()
@@ -354,6 +355,31 @@ void TestLevelMeter::grBarLevelsAboveTheScale()
         p.grTick(65535);
     QCOMPARE(p.grBar()->height(), 1);
     QVERIFY(p.grBar()->isHidden());
+}
+
+// Slots whose bar or lamp the caller left null keep their levels and peak
+// hold; the slots that have their labels move as usual.
+void TestLevelMeter::missingLabelsAreSkipped()
+{
+    MeterPage p;
+    for (int slot : {0, 2, 40})
+        p.meters[slot].meterBar = nullptr;
+    for (int slot : {1, 41})
+        p.meters[slot].peakLamp = nullptr;
+    for (int slot = 0; slot < 42; ++slot)
+        p.meters[slot].level = 32768;
+    p.tick();
+    for (int slot : {0, 1, 2, 40, 41})
+        QCOMPARE(int(p.meters[slot].peakHold), 2);
+    QCOMPARE(p.bar(1), QRect(96, 362, 6, 107));
+    QCOMPARE(p.bar(41), QRect(59, 362, 6, 107));
+    for (int slot = 0; slot < 42; ++slot)
+        p.meters[slot].level = 0;
+    p.tick(); // the falling step reads the missing bars too
+    QVERIFY(p.bar(1).top() > 362);
+    levelMeter noBar = p.meters[42];
+    noBar.meterBar = nullptr;
+    p.engine.notifyGRMeterValue(noBar);
 }
 
 QTEST_MAIN(TestLevelMeter)

@@ -53,6 +53,8 @@ private slots:
     void damagedFile_data();
     void damagedFile();
     void restoreReachesTheUnit();
+    void oneFileAccessPerValue_data();
+    void oneFileAccessPerValue();
 
 private:
     QString path(const QString &application = FILE_NAME) const
@@ -1217,6 +1219,38 @@ void StoreTest::restoreReachesTheUnit()
     QVERIFY(h.settle(dm.device()));
     QVERIFY(h.unit().received().empty());
     QCOMPARE(int(dm.getLineOutSetting("LineOut3_DM")), 6);
+}
+
+void StoreTest::oneFileAccessPerValue_data()
+{
+    QTest::addColumn<Op>("op");
+    QTest::addColumn<int>("reads");
+    QTest::addColumn<int>("writes");
+    // A stored value is one complete file access; a send that needs a stored
+    // value beside the given one reads it.
+    QTest::newRow("fader") << Op([] { dm.notifyTrackFader("Track1", 370, " -2 dB"); }) << 0 << 2;
+    QTest::newRow("pan") << Op([] { dm.notifyTrackPan("Track2", 30, "R10"); }) << 0 << 2;
+    QTest::newRow("send (and its point)")
+        << Op([] { dm.notifySendLevel("Track3", "Send2", 40, "-33dB"); }) << 1 << 2;
+    QTest::newRow("master send") << Op([] { dm.notifySendLevel("Master", "Send1", 40, "-33dB"); })
+                                 << 0 << 2;
+    QTest::newRow("EQ knob") << Op([] { dm.notifyEqHighGain("Track4", 66, 1); }) << 0 << 2;
+    QTest::newRow("mute") << Op([] { dm.notifyTrackMute("Track5", true); }) << 0 << 1;
+    QTest::newRow("fader read") << Op([] { dm.getTrackFaderPosition("Track6"); }) << 1 << 0;
+    QTest::newRow("scene name") << Op([] { dm.notifySceneMemoryName("SceneMemory2", "x"); }) << 0
+                                << 1;
+}
+
+void StoreTest::oneFileAccessPerValue()
+{
+    QFETCH(Op, op);
+    QFETCH(int, reads);
+    QFETCH(int, writes);
+    const DataManager::FileAccesses before = DataManager::fileAccesses();
+    op();
+    const DataManager::FileAccesses after = DataManager::fileAccesses();
+    QCOMPARE(int(after.reads - before.reads), reads);
+    QCOMPARE(int(after.writes - before.writes), writes);
 }
 
 QTEST_GUILESS_MAIN(StoreTest)

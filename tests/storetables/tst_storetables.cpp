@@ -2,6 +2,7 @@
 // the EQ, compressor and rate conversions, the line-out tables and the reverb
 // type names. Expected values are written from the unit's tables, not from
 // the code's formulas; every conversion is checked over all 256 inputs.
+#include "channeltable.h"
 #include "datamanager.h"
 
 #include <QtTest>
@@ -47,6 +48,7 @@ private slots:
     void constants();
     void trackNum_data();
     void trackNum();
+    void channelTableNames();
     void panLabels_data();
     void panLabels();
     void eqGain();
@@ -124,6 +126,76 @@ void StoreTablesTest::trackNum()
     unsigned char one = 7;
     DataManager::exchangeTrackNumForSeparate(key, &one);
     QCOMPARE(int(one), separate);
+}
+
+// The widget names of the form follow one rule per family, with the select
+// buttons of the analog and S/PDIF strips as the exceptions; the phase-only
+// groups are the pair key with "_L"/"_R", except S/PDIF's.
+void StoreTablesTest::channelTableNames()
+{
+    QSet<QString> keys, tokens, buttons, pictures;
+    for (int row = 0; row < kTrackKeyCount; ++row) {
+        const ChannelRow &r = kChannelTable[row];
+        const QString key = r.key;
+        const QString at = QString("row %1 %2").arg(row).arg(key);
+        keys.insert(key);
+        tokens.insert(r.token);
+        buttons.insert(r.selectButton);
+        pictures.insert(r.selectPicture);
+
+        // The key's digits and underscore: "1", "9_10", "1_2".
+        QString number = key;
+        number.remove(QRegularExpression("^[A-Za-z]+"));
+        switch (r.family) {
+        case StripFamily::Analog:
+            QVERIFY2(key.startsWith("Track") && r.token == number, qPrintable(at));
+            QVERIFY2(r.selectButton == "pB_Analog" + number, qPrintable(at));
+            break;
+        case StripFamily::Spdif:
+            QVERIFY2(key.startsWith("Spdif") && r.token == "SP" + number, qPrintable(at));
+            QVERIFY2(r.selectButton == "pB_SPDIF" + number, qPrintable(at));
+            break;
+        case StripFamily::Adat:
+            QVERIFY2(key.startsWith("Adat") && r.token == key, qPrintable(at));
+            QVERIFY2(r.selectButton == "pB_" + key, qPrintable(at));
+            break;
+        case StripFamily::Master:
+            QFAIL(qPrintable(at));
+        }
+        // Pictures: family stem, then the channel or pair number with a dash.
+        QVERIFY2(QString(r.selectPicture).endsWith(QString(number).replace('_', '-')),
+                 qPrintable(at));
+
+        if (r.side == TRACK_TYPE_STEREO) {
+            QCOMPARE(QString(r.phaseKey), QString());
+        } else {
+            const ChannelRow &pair = kChannelTable[pairRow(r.pairIndex)];
+            const QString side = r.side == TRACK_TYPE_ODD ? "_L" : "_R";
+            const QString expected =
+                r.family == StripFamily::Spdif ? "Track11_SP2" + side : pair.key + side;
+            QCOMPARE(QString(r.phaseKey), expected);
+        }
+    }
+    QCOMPARE(keys.size(), kTrackKeyCount);
+    QCOMPARE(tokens.size(), kTrackKeyCount);
+    QCOMPARE(buttons.size(), kTrackKeyCount);
+    QCOMPARE(pictures.size(), kTrackKeyCount);
+
+    // The select pictures of each family.
+    const QStringList picturesByRow = {"M_INST1", "M_INST2", "M_LINE3", "M_LINE8", "LINE9",
+                                       "LINE10",  "COAX1",   "COAX2",   "OPT1",    "OPT8"};
+    const int rows[] = {0, 1, 2, 7, 8, 9, 10, 11, 12, 19};
+    for (int i = 0; i < picturesByRow.size(); ++i)
+        QCOMPARE(QString(kChannelTable[rows[i]].selectPicture), picturesByRow[i]);
+    QCOMPARE(QString(kChannelTable[pairRow(0)].selectPicture), QString("M_INST1-2"));
+    QCOMPARE(QString(kChannelTable[pairRow(3)].selectPicture), QString("M_LINE7-8"));
+    QCOMPARE(QString(kChannelTable[pairRow(4)].selectPicture), QString("LINE9-10"));
+    QCOMPARE(QString(kChannelTable[pairRow(5)].selectPicture), QString("COAX1-2"));
+    QCOMPARE(QString(kChannelTable[pairRow(9)].selectPicture), QString("OPT7-8"));
+
+    const ChannelRow &master = kChannelTable[kMasterRow];
+    QCOMPARE(QString(master.key), QString("Master"));
+    QCOMPARE(int(master.side), int(TRACK_TYPE_MASTER));
 }
 
 void StoreTablesTest::panLabels_data()

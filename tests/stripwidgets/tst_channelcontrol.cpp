@@ -5,8 +5,10 @@
 #include "devicesimharness.h"
 #include "eqparameter.h"
 #include "meterrecords.h"
+#include "panelstate.h"
 #include "stripfixture.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QtTest>
 
@@ -148,7 +150,7 @@ private slots:
     void compSetterLinkedCopiesAll();
     void compSettersSendOnlyWhileOn();
     void settersStayInsideTables();
-    void recordsNormaliseFlags();
+    void recordsKeepFlagsAsZeroOrOne();
     void linking();
     void queries();
 
@@ -168,14 +170,7 @@ private:
 void TestChannelControl::init()
 {
     clearSettings();
-    for (uint8_t row = 0; row < kChannelCount; ++row) {
-        ChannelControl::setEqParam(row, EqParameter{});
-        ChannelControl::setCompParam(row, CompParameter{});
-    }
-    for (int k = 0; k < kPairCount; ++k)
-        ChannelControl::setLinkedCh(kLinkChParam(k), false);
-    ChannelControl cc(nullptr);
-    cc.clearSelectedChannel();
+    resetPanelState();
     calls.clear();
     emitted.clear();
 }
@@ -214,10 +209,13 @@ void TestChannelControl::signalsAndSlots()
              QStringList({"signal_setLowCutFilterEnable()", "signal_setLowCutFilterDisable()",
                           "signal_doCompressorRepaint()", "signal_doEqualizerRepaint()"}));
     QVERIFY(ownMethods(meta, QMetaMethod::Slot).isEmpty());
+    // A working object is one widget: it owns no hidden window of its own.
+    const int windows = QApplication::topLevelWidgets().size();
     ChannelControl cc(nullptr);
+    QCOMPARE(QApplication::topLevelWidgets().size(), windows + 1);
+    QVERIFY(cc.children().isEmpty());
     QVERIFY(cc.trackKey.isEmpty() && cc.stTrackKey.isEmpty());
     QVERIFY(!cc.selectionIsSt);
-    QVERIFY(!cc.faderCtrl.parent() && !cc.panCtrl.parent());
 }
 
 // --- Keys ---------------------------------------------------------------------
@@ -804,16 +802,28 @@ void TestChannelControl::settersStayInsideTables()
     QCOMPARE(calls.of(QStringLiteral("set_comp")).size(), 2);
 }
 
-void TestChannelControl::recordsNormaliseFlags()
+// Flags that a loader takes from numbers other than 0 and 1 (a stored
+// setting read as an int) are kept as 0 or 1, each field on its own, and the
+// unit gets on = 1.
+void TestChannelControl::recordsKeepFlagsAsZeroOrOne()
 {
+    const int stored[] = {2, 4, 255};
     EqParameter eq = eqRecord(3, 1);
+    eq.on = stored[0];
+    eq.linked = stored[1];
+    eq.lowCut = stored[2];
     CompParameter cp = compRecord(3, 1);
-    std::memset(&eq.on, 2, 3);
-    std::memset(&cp.on, 4, 2);
+    cp.on = stored[2];
+    cp.linked = stored[0];
     ChannelControl::setEqParam(2, eq);
     ChannelControl::setCompParam(2, cp);
     QCOMPARE(bytes(ChannelControl::eqParam(2)).left(3), QByteArray("\x01\x01\x01", 3));
     QCOMPARE(bytes(ChannelControl::compParam(2)).left(2), QByteArray("\x01\x01", 2));
+
+    ChannelControl::setEqParamHighGain(3, 60);
+    const QStringList sent = calls.of(QStringLiteral("set_eq"));
+    QVERIFY(!sent.isEmpty());
+    QVERIFY2(sent[0].startsWith(QStringLiteral("4 3 1 4 ")), qPrintable(sent[0]));
 }
 
 void TestChannelControl::linking()

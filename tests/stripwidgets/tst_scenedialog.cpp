@@ -46,6 +46,7 @@ private slots:
     void okWithName();
     void okWithEmptyField();
     void escapeRejects();
+    void childDeletedEarlyIsNotDeletedAgain();
 };
 
 void TestSceneDialog::metaObject()
@@ -134,6 +135,24 @@ void TestSceneDialog::escapeRejects()
     });
     QCOMPARE(result, int(QDialog::Rejected));
     QCOMPARE(d.getSceneMemoryText(), QStringLiteral("Empty Name"));
+}
+
+// Qt lets a child go before its parent; the dialog's end then deletes only
+// what is left, each once.
+void TestSceneDialog::childDeletedEarlyIsNotDeletedAgain()
+{
+    auto *d = new SceneMemoryDialog(nullptr);
+    QObjectList parts = {d->layout(), okButtonOf(*d), entryOf(*d), d->findChild<QLabel *>()};
+    QMap<QObject *, int> destroyed;
+    for (QObject *part : parts) {
+        QVERIFY(part);
+        connect(part, &QObject::destroyed, this, [&destroyed](QObject *o) { ++destroyed[o]; });
+    }
+    delete entryOf(*d);
+    delete d;
+    QCOMPARE(destroyed.size(), parts.size());
+    for (QObject *part : parts)
+        QCOMPARE(destroyed.value(part), 1);
 }
 
 QTEST_MAIN(TestSceneDialog)

@@ -4,6 +4,7 @@
 #include "channelcontrol.h"
 #include "fader.h"
 #include "pancontrol.h"
+#include "panelstate.h"
 #include "stripfixture.h"
 
 #include <QCoreApplication>
@@ -152,6 +153,7 @@ private slots:
     void panLeftScreenDrag();
     void panDoubleClick();
     void panPressReleaseStoresNothing();
+    void missingKnobOrDisplayIsSkipped();
 
 private:
     DeviceCalls calls;
@@ -160,6 +162,7 @@ private:
 void TestStripKnobs::init()
 {
     clearSettings();
+    resetPanelState();
     calls.clear();
 }
 
@@ -709,6 +712,40 @@ void TestStripKnobs::panPressReleaseStoresNothing()
     QVERIFY(!isStored(QStringLiteral("Track3"), QStringLiteral("Pan_pos")));
     QVERIFY(!isStored(QStringLiteral("Track3"), QStringLiteral("Pan_value")));
     QVERIFY(calls.of(QStringLiteral("set_pan")).isEmpty());
+}
+
+// A call whose knob or display the caller left null moves and shows only what
+// is there, and still stores and sends the value.
+void TestStripKnobs::missingKnobOrDisplayIsSkipped()
+{
+    fader::setFaderPosition(nullptr, 12, 400);
+    QCOMPARE(fader::setFaderValue(nullptr, 365), QStringLiteral("  0 dB"));
+    PanControl::setPanPosition(nullptr, 20, PanControl::kTop);
+    PanControl::setPanValue(nullptr, QStringLiteral("C"));
+
+    FaderRig faderRig(TRACK_TYPE_ODD, QStringLiteral("Track3"));
+    faderRig.press(100);
+    faderRig.cc.trackType = TRACK_TYPE_ODD;
+    faderRig.cc.faderKnobLabel = nullptr;
+    faderRig.cc.faderDisplayLabel = nullptr;
+    QMouseEvent down(QEvent::MouseMove, QPointF(3, 4), QPointF(500, 110), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    faderRig.cc.faderKnob_Moved(&down);
+    QCOMPARE(int(dm.getTrackFaderPosition(QStringLiteral("Track3"))), 375);
+    QCOMPARE(calls.of(QStringLiteral("set_fader")).size(), 1);
+
+    PanRig panRig(TRACK_TYPE_EVEN, QStringLiteral("Track4"));
+    panRig.fill(TRACK_TYPE_EVEN);
+    panRig.cc.panKnobLabelSt = nullptr;
+    panRig.cc.panDisplayLabel = nullptr;
+    panRig.cc.panDisplayLabelSt = nullptr;
+    panRig.cc.panKnob_DoubleClicked();
+    QCOMPARE(panRig.knob->geometry(), QRect(79, 336, 16, 12));
+    QVERIFY(showsPicture(panRig.knob, kPan));
+    QCOMPARE(dm.getTrackPanValue(QStringLiteral("Track4")), QStringLiteral("C"));
+    panRig.cc.panKnobLabel = nullptr;
+    panRig.cc.panKnob_DoubleClicked();
+    QCOMPARE(calls.of(QStringLiteral("set_pan")).size(), 2);
 }
 
 QTEST_MAIN(TestStripKnobs)

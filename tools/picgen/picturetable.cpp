@@ -1,4 +1,5 @@
 #include "picturetable.h"
+#include "channeltable.h"
 
 #include <cmath>
 #include <cstdio>
@@ -125,27 +126,20 @@ const Row kSingles[] = {
     {"update/Download_250x100.png", 250, 100, PicKind::UpdateSurface, true, "", 0, kPlain},
 };
 
-// Select buttons: file stem, caption; single (50 x 15) and linked (84 x 15)
-// forms, each unselected and selected ("_s").
-struct SelectRow {
-    const char *stem;
-    const char *caption;
-};
-const SelectRow kSelectSingle[] = {
-    {"M_INST1", "M/INST 1"}, {"M_INST2", "M/INST 2"}, {"M_LINE3", "M/LINE 3"},
-    {"M_LINE4", "M/LINE 4"}, {"M_LINE5", "M/LINE 5"}, {"M_LINE6", "M/LINE 6"},
-    {"M_LINE7", "M/LINE 7"}, {"M_LINE8", "M/LINE 8"}, {"LINE9", "LINE 9"},
-    {"LINE10", "LINE 10"},   {"COAX1", "COAX 1"},     {"COAX2", "COAX 2"},
-    {"OPT1", "OPT 1"},       {"OPT2", "OPT 2"},       {"OPT3", "OPT 3"},
-    {"OPT4", "OPT 4"},       {"OPT5", "OPT 5"},       {"OPT6", "OPT 6"},
-    {"OPT7", "OPT 7"},       {"OPT8", "OPT 8"},
-};
-const SelectRow kSelectLinked[] = {
-    {"M_INST1-2", "M/INST 1-2"}, {"M_LINE3-4", "M/LINE 3-4"}, {"M_LINE5-6", "M/LINE 5-6"},
-    {"M_LINE7-8", "M/LINE 7-8"}, {"LINE9-10", "LINE 9-10"},   {"COAX1-2", "COAX 1-2"},
-    {"OPT1-2", "OPT 1-2"},       {"OPT3-4", "OPT 3-4"},       {"OPT5-6", "OPT 5-6"},
-    {"OPT7-8", "OPT 7-8"},
-};
+// Select buttons: one per channel (50 x 15) and per pair (84 x 15), each
+// unselected and selected ("_s"), named by the channel table's picture stems.
+// The caption is the stem as a person reads it: "M_INST1-2" says "M/INST 1-2".
+std::string selectCaption(const std::string &stem)
+{
+    std::string caption;
+    for (char c : stem) {
+        if (c >= '0' && c <= '9' && !caption.empty() &&
+            !(caption.back() >= '0' && caption.back() <= '9') && caption.back() != '-')
+            caption += ' ';
+        caption += c == '_' ? '/' : c;
+    }
+    return caption;
+}
 
 // Route arrows: file suffix and colour per source index.
 struct RouteRow {
@@ -179,17 +173,16 @@ std::vector<PictureSpec> buildTable()
             c, kAmber);
     }
 
-    for (const SelectRow &s : kSelectSingle) {
-        add(t, std::string("track/select/") + s.stem + ".png", 50, 15, PicKind::Button, true,
-            s.caption, BtnSelectOff, kCyan);
-        add(t, std::string("track/select/") + s.stem + "_s.png", 50, 15, PicKind::Button, true,
-            s.caption, BtnSelectOn, kCyan);
-    }
-    for (const SelectRow &s : kSelectLinked) {
-        add(t, std::string("track/select_LINK/") + s.stem + ".png", 84, 15, PicKind::Button, true,
-            s.caption, BtnSelectOff, kCyan);
-        add(t, std::string("track/select_LINK/") + s.stem + "_s.png", 84, 15, PicKind::Button, true,
-            s.caption, BtnSelectOn, kCyan);
+    for (int row = 0; row < kTrackKeyCount; ++row) {
+        const ChannelRow &r = kChannelTable[row];
+        const bool linked = r.side == TRACK_TYPE_STEREO;
+        const std::string folder = linked ? "track/select_LINK/" : "track/select/";
+        const int width = linked ? 84 : 50;
+        const std::string caption = selectCaption(r.selectPicture);
+        add(t, folder + r.selectPicture + ".png", width, 15, PicKind::Button, true, caption,
+            BtnSelectOff, kCyan);
+        add(t, folder + r.selectPicture + "_s.png", width, 15, PicKind::Button, true, caption,
+            BtnSelectOn, kCyan);
     }
 
     // Audio-interface routes: master L/R, aux 1-4, computer 1-20.
