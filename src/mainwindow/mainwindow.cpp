@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kNameFields = 20; // lineEdit_ch1 .. lineEdit_ch20
-constexpr int kSends = 4;       // aux sends 1..4
 // The credit lines of the Interface page move down by this (pixels).
 constexpr int kCreditShift = 10;
 
@@ -148,43 +146,46 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::setFontforPixel()
 {
     QStringList names;
-    for (const StripPairNames &pair : kStripPairNames) {
-        for (const char *stem : {pair.odd, pair.even, pair.pair}) {
-            const QString s = QLatin1String(stem);
-            names << QStringLiteral("label_faderDisplay") + s;
-            for (int send = 1; send <= kSends; ++send)
-                names << QStringLiteral("label_Send%1Display%2").arg(send).arg(s);
+    for (int pair = 0; pair < kPairCount; ++pair) {
+        const PairTokens tokens = pairTokens(pair);
+        for (const QString &token : {tokens.odd, tokens.even, tokens.pair}) {
+            names << QStringLiteral("label_faderDisplay") + token;
+            for (const SendRow &send : kSends)
+                names << QStringLiteral("label_Send%1Display%2").arg(send.bus).arg(token);
         }
-        names << QStringLiteral("label_panDisplay") + QLatin1String(pair.odd)
-              << QStringLiteral("label_panDisplay") + QLatin1String(pair.even)
-              << QStringLiteral("label_panDisplay%1_L").arg(QLatin1String(pair.pair))
-              << QStringLiteral("label_panDisplay%1_R").arg(QLatin1String(pair.pair));
+        names << QStringLiteral("label_panDisplay") + tokens.odd
+              << QStringLiteral("label_panDisplay") + tokens.even
+              << QStringLiteral("label_panDisplay%1_L").arg(tokens.pair)
+              << QStringLiteral("label_panDisplay%1_R").arg(tokens.pair);
     }
     names << QStringLiteral("label_masterFaderDisplay")
           << QStringLiteral("label_SendDisplayReturn");
-    for (int send = 1; send <= kSends; ++send)
-        names << QStringLiteral("label_Send%1DisplayMaster").arg(send);
+    for (const SendRow &send : kSends)
+        names << QStringLiteral("label_Send%1DisplayMaster").arg(send.bus);
 
     for (const QString &name : qAsConst(names)) {
         if (QLabel *label = formObject<QLabel>(name))
             label->setStyleSheet(kValueDisplayStyle);
     }
-    for (int n = 1; n <= kNameFields; ++n) {
-        if (QLineEdit *field = formObject<QLineEdit>(QStringLiteral("lineEdit_ch%1").arg(n)))
-            field->setStyleSheet(kNameFieldPixelStyle);
-    }
+    setNameFieldStyle(kNameFieldPixelStyle);
 }
 
 void MainWindow::setMacTextFont()
 {
-    for (int n = 1; n <= kNameFields; ++n) {
-        if (QLineEdit *field = formObject<QLineEdit>(QStringLiteral("lineEdit_ch%1").arg(n)))
-            field->setStyleSheet(kNameFieldStyle);
-    }
+    setNameFieldStyle(kNameFieldStyle);
     for (QWidget *credit : {static_cast<QWidget *>(ui->label_Interface_App),
                             static_cast<QWidget *>(ui->label_Interface_Holm)})
         credit->move(credit->x(), credit->y() + kCreditShift);
     ui->label_Interface_Asio->hide();
+}
+
+// The twenty channel name fields, lineEdit_ch1 .. lineEdit_ch20.
+void MainWindow::setNameFieldStyle(const QString &style)
+{
+    for (int n = 1; n <= kChannelCount; ++n) {
+        if (QLineEdit *field = formObject<QLineEdit>(QStringLiteral("lineEdit_ch%1").arg(n)))
+            field->setStyleSheet(style);
+    }
 }
 
 void MainWindow::reportMissingObjects(const QString &what)

@@ -95,6 +95,7 @@ private slots:
 private:
     // --- Construction ------------------------------------------------------------
     void setMacTextFont();
+    void setNameFieldStyle(const QString &style);
     // Explicit wiring of the custom widgets, in the order the constructor runs it.
     void setConnectCh1_2();
     void setConnectCh3_4();

@@ -40,21 +40,10 @@ MeterSlotNames meterSlotNames(int slot)
     if (slot >= kBusLeftSlot) {
         stem = slot == kBusLeftSlot ? QStringLiteral("MasterL") : QStringLiteral("MasterR");
     } else {
-        const StripPairNames &pair = kStripPairNames[slot / 4];
-        switch (slot % 4) {
-        case 0:
-            stem = QLatin1String(pair.odd);
-            break;
-        case 1:
-            stem = QLatin1String(pair.even);
-            break;
-        case 2:
-            stem = QLatin1String(pair.pair) + QStringLiteral("_L");
-            break;
-        default:
-            stem = QLatin1String(pair.pair) + QStringLiteral("_R");
-            break;
-        }
+        const PairTokens tokens = pairTokens(slot / 4);
+        const QString stems[4] = {tokens.odd, tokens.even, tokens.pair + QStringLiteral("_L"),
+                                  tokens.pair + QStringLiteral("_R")};
+        stem = stems[slot % 4];
     }
     return {QStringLiteral("label_LevelMeter") + stem, QStringLiteral("label_Peak") + stem};
 }
