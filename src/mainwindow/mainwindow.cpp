@@ -10,11 +10,14 @@
 
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QPixmapCache>
 #include <QSettings>
 #include <QtDebug>
 
 namespace {
 
+// Room for every picture of the form at once (about 40 MB decoded).
+constexpr int kPictureCacheKiB = 64 * 1024;
 // The credit lines of the Interface page move down by this (pixels).
 constexpr int kCreditShift = 10;
 
@@ -22,6 +25,11 @@ constexpr int kCreditShift = 10;
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWindow)
 {
+    // The pages' style sheets name ten full-page pictures (1260 x 700, 3.5 MB
+    // each decoded); with Qt's default 10 MB pixmap cache they are decoded
+    // again for nearly every widget the sheets reach.
+    if (QPixmapCache::cacheLimit() < kPictureCacheKiB)
+        QPixmapCache::setCacheLimit(kPictureCacheKiB);
     // The form: every object, text and by-name slot connection.
     kxSetupMainWindowForm(*ui, this);
     setFixedSize(sizeHint());
