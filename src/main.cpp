@@ -1,17 +1,14 @@
-#include "kxdevice.h"
+// The panel: one application object and one main window over the global
+// parameter store, whose device worker has been running since static
+// initialisation. Linux has no App Nap, so nothing keeps the polls awake.
+#include "mainwindow.h"
 
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char *argv[])
 {
-    // Finds the units present and follows plugging until the parameter store's
-    // device worker, which owns its own handle, takes over here.
-    KxDevice device;
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Varnel Quintal Kx-Tova Settings Panel"));
-    window.setFixedSize(1260, 724);
+    MainWindow window;
     window.show();
     return app.exec();
 }

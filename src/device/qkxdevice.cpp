@@ -717,6 +717,7 @@ void QKxDevice::recv_deselect(bool ok)
 void QKxDevice::recv_is_selected(bool present)
 {
     m_presentAnswer = present;
+    ++m_presenceAnswers;
 }
 
 // --- Cached reads of the direct interface ------------------------------------------

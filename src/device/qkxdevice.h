@@ -138,6 +138,9 @@ public:
     // True when no message or read is in flight and nothing waits to be sent
     // (for tests and tools that wait for the unit to have everything).
     bool idle();
+    // Presence answers received from the worker so far, so that a caller that
+    // steps the presence poll can wait for the answer to its own question.
+    uint32_t presenceAnswers() const { return m_presenceAnswers; }
 
     // Last values received (0 / empty until a reply carried them).
     uint16_t firmwareVersion() const { return m_version; }
@@ -227,6 +230,7 @@ private:
 
     bool m_deselectAnswer = false;
     bool m_presentAnswer = false;
+    uint32_t m_presenceAnswers = 0;
 
     // Interface settings: value and pending mark each.
     struct Interface {

@@ -1,0 +1,208 @@
+// Construction, the two style passes, closing and destruction.
+#include "mainwindow.h"
+
+#include "datamanager.h"
+#include "kxconstants.h"
+#include "kxform.h"
+#include "stripnames.h"
+#include "ui_mainwindow.h"
+#include "windowstyles.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPixmapCache>
+#include <QSettings>
+#include <QtDebug>
+
+namespace {
+
+// Room for every picture of the form at once (about 40 MB decoded).
+constexpr int kPictureCacheKiB = 64 * 1024;
+// The credit lines of the Interface page move down by this (pixels).
+constexpr int kCreditShift = 10;
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWindow)
+{
+    // The pages' style sheets name ten full-page pictures (1260 x 700, 3.5 MB
+    // each decoded); with Qt's default 10 MB pixmap cache they are decoded
+    // again for nearly every widget the sheets reach.
+    if (QPixmapCache::cacheLimit() < kPictureCacheKiB)
+        QPixmapCache::setCacheLimit(kPictureCacheKiB);
+    // The form: every object, text and by-name slot connection.
+    kxSetupMainWindowForm(*ui, this);
+    setFixedSize(sizeHint());
+
+    setConnectCh1_2();
+    setConnectCh3_4();
+    setConnectCh5_6();
+    setConnectCh7_8();
+    setConnectCh9_10();
+    setConnectSpdif1_2();
+    setConnectAdat1_2();
+    setConnectAdat3_4();
+    setConnectAdat5_6();
+    setConnectAdat7_8();
+    setConnectMaster();
+    setConnectEQ();
+    setConnectCompressor();
+    setConnectReverb();
+    setConnectRename();
+
+    // The status display enables the entry once a newer version is known.
+    connect(ui->actionUpdate, &QAction::triggered, this, &MainWindow::doUpdate);
+    ui->actionUpdate->setEnabled(false);
+
+    connect(&timer1000ms, &QTimer::timeout, this, &MainWindow::timerInterrupt_1000ms);
+    timer1000ms.start(1000);
+    connect(&timer100ms, &QTimer::timeout, this, &MainWindow::timerInterrupt_100ms);
+    timer100ms.start(100);
+    connect(&timer10ms, &QTimer::timeout, this, &MainWindow::timerInterrupt_10ms);
+    timer10ms.start(10);
+
+    connect(ui->label_Compressor, &DrawCompressor::sig_changeColorComp, this,
+            &MainWindow::slt_changeColorComp);
+
+    connect(ui->actionClose, &QAction::triggered, this, &MainWindow::close);
+    connect(ui->actionMinimize, &QAction::triggered, this, &MainWindow::showMinimized);
+    connect(ui->actionSettings_Reset, &QAction::triggered, this, &MainWindow::delSettingsFile);
+
+    // The unit's replies. Sender and receiver live on the GUI thread, so each
+    // slot runs inside the emit; flags and enumerations arrive as u8.
+    QKxDevice *device = &dm.device();
+    connect(device, &QKxDevice::sig_recv_productname, this, &MainWindow::slt_RecvDeviceName);
+    connect(device, &QKxDevice::sig_recv_version, this, &MainWindow::slt_RecvFirmVersion);
+    connect(device, &QKxDevice::sig_recv_build, this, &MainWindow::slt_RecvFirmBuld);
+    connect(device, &QKxDevice::sig_recv_clocklock, this, &MainWindow::slt_RecvDigitalInputStatus);
+    connect(device, &QKxDevice::sig_recv_hz, this, &MainWindow::slt_RecvSampleRate);
+    connect(device, &QKxDevice::sig_recv_dspmode, this, &MainWindow::slt_RecvOperatingMode);
+    connect(device, &QKxDevice::sig_recv_clocksource, this, &MainWindow::slt_RecvClockSource);
+    connect(device, &QKxDevice::sig_recv_meter, this, &MainWindow::slt_RecvLevelMeter);
+    connect(device, &QKxDevice::sig_recv_grmeter, this, &MainWindow::slt_RecvGRMeter);
+
+    // The stored page; the unset value selects none, so Mixer stays.
+    ui->stackedWidget->setCurrentIndex(dm.getPanelIndex());
+
+    slt_RecvOperatingMode(KXMSG_DSPMODE_AUDIO_INTERFACE);
+    initWindowView();
+
+    firmVer = 0;
+    firmBld = 0;
+    ui->label_IntDriverVersion->setText(dm.getSoftwareVersion());
+
+    // The first status requests go out now, not a second later.
+    timerInterrupt_1000ms();
+
+    // Clock source, restored and sent. The window is in the audio-interface
+    // layout here, where the internal rate is never offered; the first
+    // present tick restores the rate where it applies.
+    const QString clockSource = dm.getSampleClockSource();
+    ui->cB_SampleClockSource->setCurrentText(clockSource);
+    dm.notifySampleClockSource(clockSource);
+    ui->cB_InternalSampleRate->setEnabled(false);
+    ui->cB_InternalSampleRate->setStyleSheet(kComboUnavailableStyle);
+    ui->label_InternalSampleRate->setStyleSheet(kCaptionUnavailableStyle);
+    if (clockSource == QLatin1String("INTERNAL"))
+        greyDigitalInputStatus();
+
+    const QString outputFormat = dm.getDigitalOutputFormat();
+    ui->cB_DigitalOutput->setCurrentText(outputFormat);
+    dm.notifyDigitalOutputFormat(outputFormat);
+
+    // No rate band is known yet.
+    doSelectDigitalInput(false);
+
+    // The buffer size is not offered.
+    ui->label_BufferSizeDisp->hide();
+    ui->label_AudioPeformance->hide();
+    ui->hS_BufferSize->hide();
+
+    setFontforPixel();
+    setMacTextFont();
+    reportMissingObjects(QStringLiteral("strip value displays"));
+
+    // Last: nothing the checker reports can reach a half-built window.
+    createUpdateChecker();
+}
+
+MainWindow::~MainWindow()
+{
+    {
+        // Written for the platform; nothing reads it back at start.
+        QSettings geometry(QSettings::NativeFormat, QSettings::UserScope, FILE_DIR, REG_NAME);
+        geometry.beginGroup(QStringLiteral("Window"));
+        geometry.setValue(QStringLiteral("geometry"), saveGeometry());
+        geometry.endGroup();
+        releaseUpdateChecker();
+        delete ui;
+        ui = nullptr;
+    }
+}
+
+void MainWindow::mousePressEvent(QMouseEvent *) {}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    closeUpdateNotices();
+    event->accept();
+}
+
+// The strips' value displays get pixel sizes in place of the form's point
+// sizes: 20 channel fader values, 10 linked fader values, the master fader and
+// return values, 80 + 40 + 4 send values, 40 pan values (196 labels).
+void MainWindow::setFontforPixel()
+{
+    QStringList names;
+    for (int pair = 0; pair < kPairCount; ++pair) {
+        const PairTokens tokens = pairTokens(pair);
+        for (const QString &token : {tokens.odd, tokens.even, tokens.pair}) {
+            names << QStringLiteral("label_faderDisplay") + token;
+            for (const SendRow &send : kSends)
+                names << QStringLiteral("label_Send%1Display%2").arg(send.bus).arg(token);
+        }
+        names << QStringLiteral("label_panDisplay") + tokens.odd
+              << QStringLiteral("label_panDisplay") + tokens.even
+              << QStringLiteral("label_panDisplay%1_L").arg(tokens.pair)
+              << QStringLiteral("label_panDisplay%1_R").arg(tokens.pair);
+    }
+    names << QStringLiteral("label_masterFaderDisplay")
+          << QStringLiteral("label_SendDisplayReturn");
+    for (const SendRow &send : kSends)
+        names << QStringLiteral("label_Send%1DisplayMaster").arg(send.bus);
+
+    for (const QString &name : qAsConst(names)) {
+        if (QLabel *label = formObject<QLabel>(name))
+            label->setStyleSheet(kValueDisplayStyle);
+    }
+    setNameFieldStyle(kNameFieldPixelStyle);
+}
+
+void MainWindow::setMacTextFont()
+{
+    setNameFieldStyle(kNameFieldStyle);
+    for (QWidget *credit : {static_cast<QWidget *>(ui->label_Interface_App),
+                            static_cast<QWidget *>(ui->label_Interface_Holm)})
+        credit->move(credit->x(), credit->y() + kCreditShift);
+    ui->label_Interface_Asio->hide();
+}
+
+// The twenty channel name fields, lineEdit_ch1 .. lineEdit_ch20.
+void MainWindow::setNameFieldStyle(const QString &style)
+{
+    for (int n = 1; n <= kChannelCount; ++n) {
+        if (QLineEdit *field = formObject<QLineEdit>(QStringLiteral("lineEdit_ch%1").arg(n)))
+            field->setStyleSheet(style);
+    }
+}
+
+void MainWindow::reportMissingObjects(const QString &what)
+{
+    if (missingObjects.isEmpty())
+        return;
+    qWarning().noquote() << QStringLiteral("MainWindow: %1 of the %2 are not in the form (%3 ...)")
+                                .arg(missingObjects.size())
+                                .arg(what)
+                                .arg(missingObjects.first());
+    missingObjects.clear();
+}

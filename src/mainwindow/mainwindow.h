@@ -1,0 +1,220 @@
+// The panel's one main window: builds and wires the form, keeps the panel and
+// the unit in step through three timers (status once a second, presence and
+// meters ten times a second, the low-cut display every 10 ms) and shows what
+// the unit reports.
+//
+// One class in several source files, one per concern:
+//   mainwindow.cpp           construction, style passes, close and destruction
+//   mainwindow_wiring.cpp    the explicit signal wiring of the custom widgets
+//   mainwindow_status.cpp    the one-second poll and the status block
+//   mainwindow_presence.cpp  presence poll, reconnect reload, meter feed
+//   mainwindow_modes.cpp     operating modes and sample-rate layouts
+//   mainwindow_viewload.cpp  loading the whole view from the store
+//   mainwindow_editor.cpp    the shared EQ and compressor editor
+//   mainwindow_menus.cpp     menu actions
+//   mainwindow_update.cpp    the update checker's uses
+// Slots are declared literally (moc reads no macro), grouped by concern.
+// Everything runs on the GUI thread.
+#pragma once
+
+#include "channelcontrol.h"
+#include "dialcontrol.h"
+#include "dialcontrolsend.h"
+#include "drawlevelmeter.h"
+#include "kxitems.h"
+#include "meterrecords.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <cstdint>
+#include <initializer_list>
+
+class QCloseEvent;
+class QLabel;
+class QMouseEvent;
+class Ui_MainWindow;
+class UpdateSoftware;
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+    // Steps the timers and reads the window's state in tests and review tools.
+    friend class MainWindowProbe;
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+    MainWindow(const MainWindow &) = delete;
+    MainWindow &operator=(const MainWindow &) = delete;
+
+    // Meter slots: 40 strip bars (ten pairs of odd, even, linked left, linked
+    // right), the stereo bus left and right, then the gain-reduction bar.
+    static constexpr int kMeterSlots = 43;
+    static constexpr int kGrSlot = 42;
+    // fromKxMeter: inputs 1..20 at 0..19, stereo bus left 20 and right 21, the
+    // selected channel's gain reduction 22.
+    static constexpr int kMeterValues = 23;
+    static constexpr int kGrValue = 22;
+
+public slots:
+    // --- Device status (reply signals of dm.device()) ------------------------
+    void slt_RecvDeviceName(QString name);
+    void slt_RecvFirmVersion(uint16_t version);
+    void slt_RecvFirmBuld(uint16_t build);
+    void slt_RecvDigitalInputStatus(uint8_t locked);
+    void slt_RecvClockSource(uint8_t source);
+    // --- Operating mode and sample rate ----------------------------------------
+    void slt_RecvSampleRate(uint32_t hz);
+    void slt_RecvOperatingMode(uint8_t mode);
+    // --- Meters ----------------------------------------------------------------
+    void slt_RecvLevelMeter(kxmsg_data_ch_t type, uint8_t number, uint32_t value);
+    void slt_RecvGRMeter(kxmsg_data_ch_t type, uint8_t number, uint32_t value);
+    // --- EQ and compressor editor ------------------------------------------------
+    void slt_changeColorComp(QString state);
+
+protected:
+    // A press on the window's own background is taken and does nothing.
+    void mousePressEvent(QMouseEvent *event) override;
+    // Closes the update notices and stops a download, then accepts.
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    // --- Construction ------------------------------------------------------------
+    void setFontforPixel();
+    // --- Timers ------------------------------------------------------------------
+    void timerInterrupt_1000ms();
+    void timerInterrupt_100ms();
+    void timerInterrupt_10ms();
+    // --- Menu actions ------------------------------------------------------------
+    void doUpdate();
+    void delSettingsFile();
+
+private:
+    // --- Construction ------------------------------------------------------------
+    void setMacTextFont();
+    void setNameFieldStyle(const QString &style);
+    // Explicit wiring of the custom widgets, in the order the constructor runs it.
+    void setConnectCh1_2();
+    void setConnectCh3_4();
+    void setConnectCh5_6();
+    void setConnectCh7_8();
+    void setConnectCh9_10();
+    void setConnectSpdif1_2();
+    void setConnectAdat1_2();
+    void setConnectAdat3_4();
+    void setConnectAdat5_6();
+    void setConnectAdat7_8();
+    void setConnectMaster();
+    void setConnectEQ();
+    void setConnectCompressor();
+    void setConnectReverb();
+    void setConnectRename();
+
+    // One connection of the explicit wiring: the sender's object name and the
+    // function that connects its signal to the window's slot, in
+    // function-pointer form. A row reads
+    //   {"label_HighGainKnob",
+    //    &wire<DialControl, &DialControl::dialknob_Pressed, &MainWindow::highGainKnob_Pressed>}
+    struct Wire {
+        const char *object;
+        QMetaObject::Connection (*connect)(QObject *sender, MainWindow *window);
+    };
+    // An invalid connection when sender is not a Sender.
+    template <typename Sender, auto Signal, auto Slot>
+    static QMetaObject::Connection wire(QObject *sender, MainWindow *window)
+    {
+        Sender *typed = qobject_cast<Sender *>(sender);
+        return typed ? connect(typed, Signal, window, Slot) : QMetaObject::Connection();
+    }
+    // Makes the rows' connections in order; a sender missing from the form or
+    // of another class is reported once and skipped.
+    void connectWires(std::initializer_list<Wire> rows);
+    // The 61 knob connections of one channel pair (link index 0..9).
+    void connectPair(kLinkChParam pair);
+
+    // --- Status ------------------------------------------------------------------
+    void showFirmVersion();
+    // Clock-lock caption and value shown greyed and empty (internal clock).
+    void greyDigitalInputStatus();
+
+    // --- Presence and meters -------------------------------------------------------
+    void initLevelMeter();
+    void fillMeterParam();
+    // Counts the peak holds down once every ten present ticks.
+    void countDownPeakHolds();
+    // The "USB Disconnected" warning, opened after the tick that noticed the
+    // removal has returned, so the timers keep running while it is open.
+    void warnUsbDisconnected();
+
+    // --- Later concerns, called by construction and the ticks -------------------------
+    void initWindowView();
+    void doSelectDigitalInput(bool available);
+
+    // --- Update checker (null until it is created; each use tests it) -------------
+    void createUpdateChecker();
+    void releaseUpdateChecker();
+    void closeUpdateNotices();
+    void checkFirmwareUpdate(QString name);
+    bool updateFound() const;
+
+    // A widget of the form by object name, or null; a missing name is noted
+    // for the one start-up report.
+    template <typename T>
+    T *formObject(const QString &name);
+    // Reports, in one warning, which of the objects looked up for `what` the
+    // form lacked; nothing when it had them all.
+    void reportMissingObjects(const QString &what);
+
+    // --- Members, in construction order ------------------------------------------------
+    Ui_MainWindow *ui = nullptr;
+    ChannelControl channelControl{nullptr};
+    DialControl dialControlEq;
+    DialControl dialControlComp;
+    DialControl dialControlRvb;
+    DialControlSend dialControlSend;
+    QTimer timer1000ms;
+    QTimer timer100ms;
+    QTimer timer10ms;
+    DrawLevelMeter drawLevelMeter;
+    UpdateSoftware *updateSoftware = nullptr;
+
+    // --- Window state ------------------------------------------------------------------
+    // Last operating mode the unit reported (1 audio interface, 2 mic preamp,
+    // 3 digital mixer, stored as received); 0 until construction lays out mode 1.
+    uint8_t settingsPanelMode = 0;
+    // Sample-rate band: 1 (44.1/48 kHz), 2 (88.2/96 kHz), 4 (176.4/192 kHz); 0 unknown.
+    uint8_t settingsPanelFs = 0;
+    // Firmware version (210 = 2.10) and build last reported; 0 = none.
+    uint16_t firmVer = 0;
+    uint16_t firmBld = 0;
+    // The internal-rate combo waits for the next one-second tick to be enabled.
+    bool bSampleRateLittleTime = false;
+    // Last meter values from the unit, linear (32768 = 0 dBFS; gain reduction
+    // 32767 = none); see kMeterValues.
+    uint32_t fromKxMeter[kMeterValues] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,     0,
+                                          0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x7fff};
+    // The meter engine's slots, filled from the form on the first 100 ms tick.
+    levelMeter meterParam[kMeterSlots];
+    bool meterParamFilled = false;
+    // Slots 0..41 all have their bar and lamp (the engine needs both).
+    bool meterBarsComplete = false;
+    // The unit was present at the last tick and the view was reloaded for it.
+    bool settingReload = false;
+    // Present ticks modulo 10: the peak holds count down when it wraps.
+    uint8_t interruptCounter = 0;
+
+    // Object names looked up by name and not found, reported once.
+    QStringList missingObjects;
+};
+
+template <typename T>
+T *MainWindow::formObject(const QString &name)
+{
+    T *object = findChild<T *>(name);
+    if (!object)
+        missingObjects << name;
+    return object;
+}

@@ -1,0 +1,196 @@
+// The fast clock: presence poll with the reconnect reload, the meter feed and
+// the peak-hold countdown (100 ms), and the low-cut display (10 ms).
+//
+// Presence is seen one tick late: each tick asks the device worker again and
+// reads the answer to an earlier question. A pulled unit still counts as
+// present until a transfer fails and the device-name slot drops the selection.
+#include "mainwindow.h"
+
+#include "datamanager.h"
+#include "stripnames.h"
+#include "ui_mainwindow.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr uint32_t kNoGainReduction = 0x7fff;
+constexpr int kBusLeftSlot = 40;
+constexpr int kBusLeftValue = 20;      // fromKxMeter index of the stereo bus left
+constexpr uint8_t kPeakHoldTicks = 10; // present ticks per countdown step
+constexpr uint8_t kFourTimesBand = 4;  // 176.4/192 kHz: no effects, no reduction shown
+
+// Bar and lamp object names of meter slot 0..42 (the gain-reduction slot has
+// no lamp): per pair the odd and even channel's mono bars, then the linked
+// page's left and right bars; then the stereo bus; then the reduction bar.
+struct MeterSlotNames {
+    QString bar;
+    QString lamp;
+};
+MeterSlotNames meterSlotNames(int slot)
+{
+    if (slot == MainWindow::kGrSlot)
+        return {QStringLiteral("label_GRMeter"), QString()};
+    QString stem;
+    if (slot >= kBusLeftSlot) {
+        stem = slot == kBusLeftSlot ? QStringLiteral("MasterL") : QStringLiteral("MasterR");
+    } else {
+        const PairTokens tokens = pairTokens(slot / 4);
+        const QString stems[4] = {tokens.odd, tokens.even, tokens.pair + QStringLiteral("_L"),
+                                  tokens.pair + QStringLiteral("_R")};
+        stem = stems[slot % 4];
+    }
+    return {QStringLiteral("label_LevelMeter") + stem, QStringLiteral("label_Peak") + stem};
+}
+
+} // namespace
+
+void MainWindow::timerInterrupt_100ms()
+{
+    if (!meterParamFilled)
+        fillMeterParam();
+
+    if (!dm.queryExistDevice()) {
+        if (!settingReload)
+            return; // still absent: nothing moves, nothing is asked
+        settingReload = false;
+        if (settingsPanelMode == KXMSG_DSPMODE_AUDIO_INTERFACE) {
+            // A modal loop inside this slot would stop this timer until the box
+            // closes: open it once the tick has returned.
+            QMetaObject::invokeMethod(this, &MainWindow::warnUsbDisconnected, Qt::QueuedConnection);
+        }
+        std::fill(fromKxMeter, fromKxMeter + kGrValue, 0);
+        fromKxMeter[kGrValue] = kNoGainReduction;
+        return;
+    }
+
+    if (!settingReload) {
+        // First present tick at start-up or after an absence: the unit may have
+        // been reset, so it gets the whole view and the interface settings again.
+        settingReload = true;
+        initWindowView();
+        const QString clockSource = dm.getSampleClockSource();
+        ui->cB_SampleClockSource->setCurrentText(clockSource);
+        dm.notifySampleClockSource(clockSource);
+        if (settingsPanelMode == KXMSG_DSPMODE_DIGITAL_MIXER &&
+            dm.getSampleClockSource() == QLatin1String("INTERNAL")) {
+            const QString rate = dm.getInternalSampleRate();
+            ui->cB_InternalSampleRate->setCurrentText(rate);
+            dm.notifyInternalSampleRate(rate);
+        }
+        const QString outputFormat = dm.getDigitalOutputFormat();
+        ui->cB_DigitalOutput->setCurrentText(outputFormat);
+        dm.notifyDigitalOutputFormat(outputFormat);
+    }
+
+    // A linked page's left and right bars show its two channels' levels.
+    for (int pair = 0; pair < kPairCount; ++pair) {
+        const int slot = 4 * pair;
+        const auto odd = static_cast<uint16_t>(fromKxMeter[2 * pair]);
+        const auto even = static_cast<uint16_t>(fromKxMeter[2 * pair + 1]);
+        meterParam[slot].level = odd;
+        meterParam[slot + 1].level = even;
+        meterParam[slot + 2].level = odd;
+        meterParam[slot + 3].level = even;
+    }
+    meterParam[kBusLeftSlot].level = static_cast<uint16_t>(fromKxMeter[kBusLeftValue]);
+    meterParam[kBusLeftSlot + 1].level = static_cast<uint16_t>(fromKxMeter[kBusLeftValue + 1]);
+    if (meterBarsComplete)
+        drawLevelMeter.notifyLevelMeterValue(meterParam);
+    dm.getLevelMeter();
+
+    if (ChannelControl::selectedCh != QLatin1String("none")) {
+        const uint8_t channel = channelControl.exChangeToChParam(ChannelControl::selectedCh);
+        if (channel != NO_TRACK_NUM) {
+            levelMeter &gr = meterParam[kGrSlot];
+            gr.level = settingsPanelFs == kFourTimesBand
+                           ? kNoGainReduction
+                           : static_cast<uint16_t>(fromKxMeter[kGrValue]);
+            drawLevelMeter.notifyGRMeterValue(gr);
+            // Still asked at 176.4/192 kHz; only the display is held.
+            dm.getGrMeter(channel);
+        }
+    }
+
+    countDownPeakHolds();
+}
+
+// The engine sets a lit lamp's hold to 2, so a lamp goes out 10 to 19 present
+// ticks after its bar last reached the top.
+void MainWindow::countDownPeakHolds()
+{
+    if (++interruptCounter < kPeakHoldTicks)
+        return;
+    interruptCounter = 0;
+    for (int slot = 0; slot < DrawLevelMeter::kSlots; ++slot) {
+        levelMeter &m = meterParam[slot];
+        if (m.peakHold == 0)
+            continue;
+        --m.peakHold;
+        if (m.peakHold == 0 && m.peakLamp)
+            m.peakLamp->hide();
+    }
+}
+
+void MainWindow::fillMeterParam()
+{
+    meterParamFilled = true;
+    meterBarsComplete = true;
+    for (int slot = 0; slot < kMeterSlots; ++slot) {
+        const MeterSlotNames names = meterSlotNames(slot);
+        levelMeter &m = meterParam[slot];
+        m = levelMeter();
+        m.meterBar = formObject<QLabel>(names.bar);
+        if (!names.lamp.isEmpty())
+            m.peakLamp = formObject<QLabel>(names.lamp);
+        if (slot < DrawLevelMeter::kSlots && (!m.meterBar || !m.peakLamp))
+            meterBarsComplete = false;
+    }
+    // Without every bar and lamp the engine is not fed; the levels still are.
+    reportMissingObjects(QStringLiteral("meter objects"));
+}
+
+void MainWindow::initLevelMeter()
+{
+    if (!meterParamFilled)
+        fillMeterParam();
+    for (int slot = 0; slot < DrawLevelMeter::kSlots; ++slot) {
+        if (QLabel *lamp = meterParam[slot].peakLamp)
+            lamp->hide();
+    }
+}
+
+void MainWindow::slt_RecvLevelMeter(kxmsg_data_ch_t type, uint8_t number, uint32_t value)
+{
+    if (type == KXMSG_CH_INPUT && number >= 1 && number <= kChannelCount)
+        fromKxMeter[number - 1] = value;
+    else if (type == KXMSG_CH_STEREOBUS && (number == 1 || number == 2))
+        fromKxMeter[kBusLeftValue + number - 1] = value;
+    // Meters are read as fast as the unit answers; the bars move on the tick.
+    dm.getLevelMeter();
+}
+
+void MainWindow::slt_RecvGRMeter(kxmsg_data_ch_t type, uint8_t number, uint32_t value)
+{
+    // The tick asks for one input channel only; any other answer is dropped.
+    if (type == KXMSG_CH_INPUT && number >= 1 && number <= kChannelCount)
+        fromKxMeter[kGrValue] = value;
+}
+
+void MainWindow::timerInterrupt_10ms()
+{
+    // The low band's gain means nothing while the low-cut filter replaces it.
+    if (ui->pB_LowCutFilter->isChecked())
+        ui->label_LowGainDisp->setText(QStringLiteral("---"));
+}
+
+void MainWindow::warnUsbDisconnected()
+{
+    QMessageBox::warning(this, tr("USB Disconnected"), tr("- Kx-Tova -\n Please insert USB cable"),
+                         QMessageBox::Ok);
+}

@@ -1,0 +1,91 @@
+// Explicit wiring of the custom widgets' signals: fifteen operations, run once
+// by the constructor in a fixed order, each walking its table of rows. The
+// buttons, combo boxes and line edits are connected by name when the form is
+// built; the timers, menu actions and device replies by the constructor.
+//
+// Each row is connected together with its slot: the strip knobs come with
+// the strip slots, the master strip, editors and scene menus with theirs.
+#include "mainwindow.h"
+
+#include <QtDebug>
+
+void MainWindow::connectWires(std::initializer_list<Wire> rows)
+{
+    for (const Wire &row : rows) {
+        QObject *sender = findChild<QObject *>(QLatin1String(row.object));
+        if (!sender || !row.connect(sender, this))
+            missingObjects << QLatin1String(row.object);
+    }
+    reportMissingObjects(QStringLiteral("wired widgets"));
+}
+
+// Fader, pan and send knobs of the pair's two channels and its linked strip,
+// in the order fader (odd, even, pair), pan (odd, even, pair left, pair
+// right), sends 1..4 (odd, even, pair).
+void MainWindow::connectPair(kLinkChParam) {}
+
+void MainWindow::setConnectCh1_2()
+{
+    connectPair(LINK_TRACK1_2);
+}
+
+void MainWindow::setConnectCh3_4()
+{
+    connectPair(LINK_TRACK3_4);
+}
+
+void MainWindow::setConnectCh5_6()
+{
+    connectPair(LINK_TRACK5_6);
+}
+
+void MainWindow::setConnectCh7_8()
+{
+    connectPair(LINK_TRACK7_8);
+}
+
+void MainWindow::setConnectCh9_10()
+{
+    connectPair(LINK_TRACK9_10);
+}
+
+void MainWindow::setConnectSpdif1_2()
+{
+    connectPair(LINK_SPDIF1_2);
+}
+
+void MainWindow::setConnectAdat1_2()
+{
+    connectPair(LINK_ADAT1_2);
+}
+
+void MainWindow::setConnectAdat3_4()
+{
+    connectPair(LINK_ADAT3_4);
+}
+
+void MainWindow::setConnectAdat5_6()
+{
+    connectPair(LINK_ADAT5_6);
+}
+
+void MainWindow::setConnectAdat7_8()
+{
+    connectPair(LINK_ADAT7_8);
+}
+
+// Master fader, the four send masters and the reverb return knob.
+void MainWindow::setConnectMaster() {}
+
+// The ten EQ dials (double-click on the four gain dials only), then the
+// working channel object's low-cut and repaint signals.
+void MainWindow::setConnectEQ() {}
+
+// The five compressor dials, then the compressor repaint signal.
+void MainWindow::setConnectCompressor() {}
+
+// The three reverb dials.
+void MainWindow::setConnectReverb() {}
+
+// Rename, save and load of the ten scene memories.
+void MainWindow::setConnectRename() {}

@@ -1,0 +1,190 @@
+// kx-tova-panel-sim: the real panel window over the simulated unit, for review
+// without hardware. The unit answers as a real one would (with its transfer
+// pauses), in the mode, rate and identity given, with moving or fixed meters.
+// Settings go to a folder of their own (a temporary one unless --config), so
+// the user's own panel settings are never touched.
+//
+//   kx-tova-panel-sim [--mode 1|2|3] [--rate HZ] [--clock-source 1..4] [--lock 0|1]
+//                     [--name TEXT] [--version N] [--build N]
+//                     [--meters sweep|off|LEVEL|L1,L2,...] [--gr LEVEL]
+//                     [--unplugged] [--config DIR] [--shots DIR]
+//
+// --shots DIR: once the window has found the unit, reloaded for it and shown
+// its status and a few meter ticks, writes one PNG per page (mixer.png,
+// interface.png, output.png) into DIR and exits.
+#include "simpanel.h"
+#include "ui_mainwindow.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <memory>
+
+namespace {
+
+constexpr int kMeterEntries = 22; // inputs 1..20, stereo bus left and right
+constexpr int kShotTimeoutMs = 30000;
+constexpr int kMeterTicksBeforeShot = 15; // 1.5 s of bars moving
+
+const char *const kPageFiles[] = {"mixer.png", "interface.png", "output.png"};
+
+[[noreturn]] void fail(const QString &message)
+{
+    std::fprintf(stderr, "kx-tova-panel-sim: %s\n", qPrintable(message));
+    std::exit(2);
+}
+
+uint32_t number(const QCommandLineParser &parser, const QString &name, uint32_t low, uint32_t high)
+{
+    bool ok = false;
+    const uint32_t value = parser.value(name).toUInt(&ok);
+    if (!ok || value < low || value > high)
+        fail(QStringLiteral("--%1 wants a number %2..%3").arg(name).arg(low).arg(high));
+    return value;
+}
+
+// How the unit's levels move: a sweep, or fixed levels (one for all, or a list).
+struct MeterScript {
+    bool sweep = false;
+    uint16_t levels[kMeterEntries] = {};
+};
+
+MeterScript meterScript(const QString &spec)
+{
+    MeterScript script;
+    if (spec == QLatin1String("sweep")) {
+        script.sweep = true;
+        return script;
+    }
+    if (spec == QLatin1String("off"))
+        return script;
+    const QStringList parts = spec.split(QLatin1Char(','));
+    if (parts.size() != 1 && parts.size() > kMeterEntries)
+        fail(QStringLiteral("--meters takes at most %1 levels").arg(kMeterEntries));
+    for (int i = 0; i < kMeterEntries; ++i) {
+        const QString &text =
+            parts.size() == 1 ? parts.first() : parts.value(i, QStringLiteral("0"));
+        bool ok = false;
+        const uint32_t level = text.toUInt(&ok);
+        if (!ok || level > 0xffff)
+            fail(QStringLiteral("--meters: \"%1\" is no level 0..65535").arg(text));
+        script.levels[i] = uint16_t(level);
+    }
+    return script;
+}
+
+bool writeShots(MainWindow &window, MainWindowProbe &probe, const QString &folder)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    QStackedWidget *pages = probe.ui().stackedWidget;
+    const int shown = pages->currentIndex();
+    for (int page = 0; page < int(std::size(kPageFiles)); ++page) {
+        pages->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        const QString path = QDir(folder).filePath(QLatin1String(kPageFiles[page]));
+        if (!window.grab().save(path))
+            return false;
+        std::printf("%s\n", qPrintable(path));
+    }
+    pages->setCurrentIndex(shown);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("The Kx-Tova settings panel over a simulated unit."));
+    parser.addHelpOption();
+    parser.addOptions({
+        {QStringLiteral("mode"),
+         QStringLiteral("Operating mode: 1 audio interface, 2 mic preamp, 3 digital mixer."),
+         QStringLiteral("mode"), QStringLiteral("1")},
+        {QStringLiteral("rate"), QStringLiteral("Sample rate in Hz."), QStringLiteral("hz"),
+         QStringLiteral("48000")},
+        {QStringLiteral("clock-source"),
+         QStringLiteral("Clock source: 1 internal, 2 word, 3 coaxial, 4 optical."),
+         QStringLiteral("n"), QStringLiteral("1")},
+        {QStringLiteral("lock"), QStringLiteral("Clock locked: 0 or 1."), QStringLiteral("n"),
+         QStringLiteral("1")},
+        {QStringLiteral("name"), QStringLiteral("Product name the unit reports."),
+         QStringLiteral("text"), QStringLiteral("Kx-Tova")},
+        {QStringLiteral("version"), QStringLiteral("Firmware version (105 = 1.05)."),
+         QStringLiteral("n"), QStringLiteral("105")},
+        {QStringLiteral("build"), QStringLiteral("Firmware build."), QStringLiteral("n"),
+         QStringLiteral("12")},
+        {QStringLiteral("meters"),
+         QStringLiteral(
+             "Levels: sweep, off, one level for all, or a list of 22 (inputs 1-20, bus L, R)."),
+         QStringLiteral("spec"), QStringLiteral("sweep")},
+        {QStringLiteral("gr"), QStringLiteral("Gain reduction of every input (32767 none)."),
+         QStringLiteral("level"), QStringLiteral("32767")},
+        {QStringLiteral("unplugged"), QStringLiteral("Start without the unit.")},
+        {QStringLiteral("config"), QStringLiteral("Settings folder (default: a temporary one)."),
+         QStringLiteral("dir")},
+        {QStringLiteral("shots"),
+         QStringLiteral("Write a PNG per page after the reload, then exit."),
+         QStringLiteral("dir")},
+    });
+    parser.process(app);
+
+    SimUnitState start;
+    start.dspMode = uint8_t(number(parser, QStringLiteral("mode"), 1, 3));
+    start.hz = number(parser, QStringLiteral("rate"), 1, 384000);
+    start.clockSource = uint8_t(number(parser, QStringLiteral("clock-source"), 1, 4));
+    start.clockLock = uint8_t(number(parser, QStringLiteral("lock"), 0, 1));
+    start.version = uint16_t(number(parser, QStringLiteral("version"), 0, 0xffff));
+    start.build = uint16_t(number(parser, QStringLiteral("build"), 0, 0xffff));
+    const QByteArray name = parser.value(QStringLiteral("name")).toUtf8();
+    if (name.size() > 40)
+        fail(QStringLiteral("--name takes at most 40 bytes"));
+    start.productName = name.toStdString();
+    const MeterScript meters = meterScript(parser.value(QStringLiteral("meters")));
+    std::copy(meters.levels, meters.levels + kMeterEntries, start.meter);
+    const uint16_t gr = uint16_t(number(parser, QStringLiteral("gr"), 0, 0xffff));
+    std::fill(start.grMeter, start.grMeter + 20, gr);
+
+    QTemporaryDir scratch;
+    const QString config = parser.isSet(QStringLiteral("config"))
+                               ? parser.value(QStringLiteral("config"))
+                               : scratch.path();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
+
+    SimPanel panel(start, !parser.isSet(QStringLiteral("unplugged")), meters.sweep);
+    QElapsedTimer clock;
+    clock.start();
+
+    QTimer shots;
+    if (parser.isSet(QStringLiteral("shots"))) {
+        const QString folder = parser.value(QStringLiteral("shots"));
+        const QString shownName = QString::fromUtf8(name);
+        int ticksSeen = -1;
+        QObject::connect(&shots, &QTimer::timeout, [&, folder, shownName] {
+            const bool ready = panel.probe->settingReload() &&
+                               panel.probe->ui().label_IntDevice->text() == shownName;
+            ticksSeen = ready ? ticksSeen + 1 : -1;
+            if (ticksSeen >= kMeterTicksBeforeShot) {
+                QCoreApplication::exit(writeShots(*panel.window, *panel.probe, folder) ? 0 : 1);
+            } else if (clock.hasExpired(kShotTimeoutMs)) {
+                std::fprintf(stderr, "kx-tova-panel-sim: the window did not find the unit\n");
+                QCoreApplication::exit(1);
+            }
+        });
+        shots.start(100);
+    }
+    return app.exec();
+}
