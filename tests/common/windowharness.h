@@ -18,14 +18,6 @@
 
 #include <memory>
 
-// The Interface page's combo boxes get their items with the window's texts;
-// a test of what they show is skipped while the form has none.
-#define KX_SKIP_WITHOUT_INTERFACE_ITEMS(ui)                                                        \
-    do {                                                                                           \
-        if ((ui).cB_SampleClockSource->count() == 0)                                               \
-            QSKIP("Interface combo items not in the form yet");                                    \
-    } while (false)
-
 class WindowHarness
 {
 public:

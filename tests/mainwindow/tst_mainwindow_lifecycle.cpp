@@ -131,7 +131,6 @@ private slots:
         QCOMPARE(h->probe().settingsPanelMode(), uint8_t(1));
         QCOMPARE(h->probe().firmVer(), uint16_t(0));
         QCOMPARE(h->probe().firmBld(), uint16_t(0));
-        KX_SKIP_WITHOUT_INTERFACE_ITEMS(ui);
         QCOMPARE(ui.cB_SampleClockSource->currentText(), QStringLiteral("INTERNAL"));
         QCOMPARE(ui.cB_DigitalOutput->currentText(), QStringLiteral("S/PDIF"));
     }
@@ -183,8 +182,6 @@ private slots:
         for (int s = 1; s <= 4; ++s)
             names << QStringLiteral("label_Send%1DisplayMaster").arg(s);
         QCOMPARE(names.size(), 196);
-        if (!h->window().findChild<QLabel *>(names.first()))
-            QSKIP("strip objects not in the form yet");
         for (const QString &name : qAsConst(names)) {
             auto *label = h->window().findChild<QLabel *>(name);
             QVERIFY2(label, qPrintable(name));
@@ -333,8 +330,6 @@ private slots:
         QVERIFY(sequence.indexOf(QRegularExpression(QStringLiteral("set_clocksource .*"))) >
                 sequence.lastIndexOf(QRegularExpression(QStringLiteral("request_.*"))));
 
-        if (f[QStringLiteral("clockItems")].toInt() == 0)
-            QSKIP("Interface combo items not in the form yet");
         QCOMPARE(f[QStringLiteral("clockText")].toString(), clockText);
         QCOMPARE(f[QStringLiteral("formatText")].toString(), formatText);
         if (!lockGreyed) // the form's text, left alone

@@ -227,8 +227,6 @@ private slots:
     }
     void peakLampsGoOut()
     {
-        if (!probe().meterBarsComplete())
-            QSKIP("strip objects not in the form yet");
         QFETCH(int, litAfterCountdown);
         QFETCH(int, ticksLater);
         levelMeter &slot = probe().meterParam()[0];
@@ -328,7 +326,6 @@ private slots:
             return s.clockSource == KXMSG_CLOCKSOURCE_WORDCLOCK &&
                    s.aesCbit == KXMSG_AESCBIT_AESEBU;
         }));
-        KX_SKIP_WITHOUT_INTERFACE_ITEMS(h->ui());
         QCOMPARE(h->ui().cB_SampleClockSource->currentText(), QStringLiteral("WORD"));
         QCOMPARE(h->ui().cB_DigitalOutput->currentText(), QStringLiteral("AES/EBU"));
     }
@@ -399,7 +396,6 @@ private slots:
         if (rateCall.isEmpty())
             return;
         QVERIFY(unitHas([](const SimUnitState &s) { return s.hz == 96000; }));
-        KX_SKIP_WITHOUT_INTERFACE_ITEMS(h->ui());
         QCOMPARE(h->ui().cB_InternalSampleRate->currentText(), QStringLiteral("96kHz"));
     }
 

@@ -137,7 +137,6 @@ private slots:
         QFETCH(int, locked);
         QFETCH(QString, text);
         QFETCH(QString, style);
-        KX_SKIP_WITHOUT_INTERFACE_ITEMS(ui());
         ui().cB_SampleClockSource->setCurrentText(clockSource);
         QCOMPARE(ui().cB_SampleClockSource->currentText(), clockSource);
         ui().label_IntDigitalInputStatus->setText(QStringLiteral("marker"));
