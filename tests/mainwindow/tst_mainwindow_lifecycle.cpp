@@ -214,6 +214,21 @@ private slots:
         h->window().show();
     }
 
+    // "- Update" disables itself, forgets the declined panel and firmware
+    // versions but not the maker's message, and runs the check again.
+    void updateEntryForgetsDeclinedVersions()
+    {
+        dm.setDoNotUpdateSoftDialog(QStringLiteral("2.20"));
+        dm.setDoNotUpdateFirmDialog(QStringLiteral("1.20"));
+        dm.setDoNotUpdateInfoDialog(QStringLiteral("message"));
+        h->ui().actionUpdate->setEnabled(true);
+        h->ui().actionUpdate->trigger();
+        QVERIFY(!h->ui().actionUpdate->isEnabled());
+        QCOMPARE(dm.getDoNotUpdateSoftDialog(), QString());
+        QCOMPARE(dm.getDoNotUpdateFirmDialog(), QString());
+        QCOMPARE(dm.getDoNotUpdateInfoDialog(), QStringLiteral("message"));
+    }
+
     // --- Windows built over a stored state, one process each --------------------------
 
     // Each row a window over its own stored page, clock source and output
