@@ -12,3 +12,14 @@ inline bool anyWindowVisible()
             return true;
     return false;
 }
+
+// Ends a case: every window closed, and no warning from Qt while it ran
+// (threads, sockets and timers must end without complaints). Takes the
+// case's message log, which it releases.
+#define KX_VERIFY_QUIET_END(messages)                                                              \
+    do {                                                                                           \
+        QCoreApplication::processEvents();                                                         \
+        QVERIFY2(!anyWindowVisible(), "a window was left open");                                   \
+        QVERIFY2((messages)->warnings().isEmpty(), qPrintable((messages)->warnings().join('\n'))); \
+        (messages).reset();                                                                        \
+    } while (false)

@@ -266,11 +266,7 @@ void TestUpdateChecker::init()
 
 void TestUpdateChecker::cleanup()
 {
-    QCoreApplication::processEvents();
-    QVERIFY2(!anyWindowVisible(), "a window was left open");
-    // Threads, sockets and timers must end without Qt's complaints.
-    QVERIFY2(m_messages->warnings().isEmpty(), qPrintable(m_messages->warnings().join('\n')));
-    m_messages.reset();
+    KX_VERIFY_QUIET_END(m_messages);
 }
 
 void TestUpdateChecker::cleanupTestCase()

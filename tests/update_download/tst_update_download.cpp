@@ -125,10 +125,7 @@ void TestUpdateDownload::cleanup()
 {
     m_tools->release();
     m_responder.checker = nullptr;
-    QCoreApplication::processEvents();
-    QVERIFY2(!anyWindowVisible(), "a window was left open");
-    QVERIFY2(m_messages->warnings().isEmpty(), qPrintable(m_messages->warnings().join('\n')));
-    m_messages.reset();
+    KX_VERIFY_QUIET_END(m_messages);
 }
 
 void TestUpdateDownload::cleanupTestCase()

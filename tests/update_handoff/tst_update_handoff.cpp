@@ -111,10 +111,7 @@ void TestUpdateHandoff::cleanup()
 {
     m_responder.checker = nullptr;
     m_fixture.tools().disarm();
-    QCoreApplication::processEvents();
-    QVERIFY2(!anyWindowVisible(), "a window was left open");
-    QVERIFY2(m_messages->warnings().isEmpty(), qPrintable(m_messages->warnings().join('\n')));
-    m_messages.reset();
+    KX_VERIFY_QUIET_END(m_messages);
 }
 
 void TestUpdateHandoff::cleanupTestCase()

@@ -137,10 +137,7 @@ void TestUpdateNotices::init()
 
 void TestUpdateNotices::cleanup()
 {
-    QCoreApplication::processEvents();
-    QVERIFY2(!anyWindowVisible(), "a window was left open");
-    QVERIFY2(m_messages->warnings().isEmpty(), qPrintable(m_messages->warnings().join('\n')));
-    m_messages.reset();
+    KX_VERIFY_QUIET_END(m_messages);
 }
 
 std::unique_ptr<UpdateSoftware> TestUpdateNotices::checkerWith(const InformationFixture *file)
