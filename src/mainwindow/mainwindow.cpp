@@ -33,6 +33,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     // The form: every object, text and by-name slot connection.
     kxSetupMainWindowForm(*ui, this);
     setFixedSize(sizeHint());
+    findLineOutRows();
 
     setConnectCh1_2();
     setConnectCh3_4();

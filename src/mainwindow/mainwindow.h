@@ -21,6 +21,7 @@
 #include "dialcontrol.h"
 #include "dialcontrolsend.h"
 #include "drawlevelmeter.h"
+#include "kxconstants.h"
 #include "kxitems.h"
 #include "meterrecords.h"
 
@@ -33,6 +34,7 @@
 #include <initializer_list>
 
 class QCloseEvent;
+class QComboBox;
 class QLabel;
 class QMouseEvent;
 class Ui_MainWindow;
@@ -91,6 +93,57 @@ private slots:
     // --- Menu actions ------------------------------------------------------------
     void doUpdate();
     void delSettingsFile();
+    // --- Page navigation (released() of the page buttons, by object name) ----------
+    void on_pB_ToInterfaceFromMixer_released() { showPanel(PANEL_INTERFACE); }
+    void on_pB_ToOutputFromMixer_released() { showPanel(PANEL_OUTPUT); }
+    void on_pB_ToMixerFromInterface_released() { showMixerPanel(kMixerRefusedFromInterface); }
+    void on_pB_ToOutputFromInterface_released() { showPanel(PANEL_OUTPUT); }
+    void on_pB_ToInterfaceFromOutput_released() { showPanel(PANEL_INTERFACE); }
+    void on_pB_ToMixerFromOutput_released() { showMixerPanel(kMixerRefusedFromOutput); }
+    void on_pB_OutputSettings_clicked();
+    // --- Line-out routing: one row per output and page, by object name --------------
+    // clang-format off
+    void on_cB_LineOut1_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 1, index); }
+    void on_cB_LineOut2_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 2, index); }
+    void on_cB_LineOut3_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 3, index); }
+    void on_cB_LineOut4_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 4, index); }
+    void on_cB_LineOut5_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 5, index); }
+    void on_cB_LineOut6_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 6, index); }
+    void on_cB_LineOut7_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 7, index); }
+    void on_cB_LineOut8_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 8, index); }
+    void on_cB_LineOut9_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 9, index); }
+    void on_cB_LineOut10_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 10, index); }
+    void on_cB_LineOut11_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 11, index); }
+    void on_cB_LineOut12_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 12, index); }
+    void on_cB_LineOut13_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 13, index); }
+    void on_cB_LineOut14_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 14, index); }
+    void on_cB_LineOut15_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 15, index); }
+    void on_cB_LineOut16_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 16, index); }
+    void on_cB_LineOut17_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 17, index); }
+    void on_cB_LineOut18_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 18, index); }
+    void on_cB_LineOut19_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 19, index); }
+    void on_cB_LineOut20_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 20, index); }
+    void on_cB_LineOut1_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 1, index); }
+    void on_cB_LineOut2_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 2, index); }
+    void on_cB_LineOut3_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 3, index); }
+    void on_cB_LineOut4_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 4, index); }
+    void on_cB_LineOut5_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 5, index); }
+    void on_cB_LineOut6_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 6, index); }
+    void on_cB_LineOut7_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 7, index); }
+    void on_cB_LineOut8_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 8, index); }
+    void on_cB_LineOut9_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 9, index); }
+    void on_cB_LineOut10_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 10, index); }
+    void on_cB_LineOut11_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 11, index); }
+    void on_cB_LineOut12_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 12, index); }
+    void on_cB_LineOut13_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 13, index); }
+    void on_cB_LineOut14_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 14, index); }
+    void on_cB_LineOut15_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 15, index); }
+    void on_cB_LineOut16_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 16, index); }
+    void on_cB_LineOut17_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 17, index); }
+    void on_cB_LineOut18_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 18, index); }
+    void on_cB_LineOut19_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 19, index); }
+    void on_cB_LineOut20_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 20, index); }
+    // clang-format on
 
 private:
     // --- Construction ------------------------------------------------------------
@@ -149,6 +202,46 @@ private:
     // removal has returned, so the timers keep running while it is open.
     void warnUsbDisconnected();
 
+    // --- Line-out routing ----------------------------------------------------------------
+    // The Output page's two routing pages: 0 audio interface, 1 digital mixer.
+    static constexpr int kAudioInterfaceRoutes = 0;
+    static constexpr int kDigitalMixerRoutes = 1;
+    static constexpr int kRoutingPages = 2;
+    static constexpr int kLineOuts = 20;
+    // A line output's source combo and route arrow on each routing page.
+    struct LineOutRow {
+        QComboBox *combo[kRoutingPages] = {nullptr, nullptr};
+        QLabel *arrow[kRoutingPages] = {nullptr, nullptr};
+    };
+    void findLineOutRows();
+    // Loads the 20 stored choices of one routing page into its combos, then
+    // applies each once more, so every row is drawn, stored and sent.
+    void loadOutput(int page);
+    void loadOutput_AudioInterface();
+    void loadOutput_DigitalMixer();
+    // Row handler of the 40 combo slots: line output 1..20, combo index
+    // (-1 for none) drawn, stored and sent.
+    void lineOutChosen(int page, int output, int index);
+
+    // --- Operating modes and page navigation ------------------------------------------
+    // Output page's routing page 0 (audio interface), 1 (digital mixer) or
+    // 2 (mic preamp, fixed routing), with its routing loaded and sent.
+    void setOutputSettings(uint8_t page);
+    // Mic-preamp page for the input mode and the sample-rate band.
+    void showPreAmpPicture();
+    // Internal-rate combo offered or greyed for the mode and the clock source.
+    void setInternalRateAvailability();
+    static const char kMixerRefusedFromInterface[];
+    static const char kMixerRefusedFromOutput[];
+    // Shows and stores the page.
+    void showPanel(kPanelIndex panel);
+    // To the Mixer page, refused with `refusal` in mic-preamp mode.
+    void showMixerPanel(const char *refusal);
+    // A modal warning: window as parent, empty title, Ok.
+    void warn(const QString &text);
+    // Step 20 of the whole-view load: the current mode's routing page.
+    void initLineOutSettings();
+
     // --- Later concerns, called by construction and the ticks -------------------------
     void initWindowView();
     void doSelectDigitalInput(bool available);
@@ -205,6 +298,9 @@ private:
     bool settingReload = false;
     // Present ticks modulo 10: the peak holds count down when it wraps.
     uint8_t interruptCounter = 0;
+
+    // Line outputs 1..20 at 0..19.
+    LineOutRow lineOutRows[kLineOuts];
 
     // Object names looked up by name and not found, reported once.
     QStringList missingObjects;

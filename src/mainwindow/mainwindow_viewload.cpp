@@ -12,6 +12,7 @@ void MainWindow::initWindowView()
     dm.initializeParameterForKxDevice();
     initLevelMeter();
     // The loaders of the effect records, reverb, strip states, sends, faders,
-    // pans, master strip, names, routing, preamp input, computer out and true
-    // bypass follow here in their order.
+    // pans, master strip and names follow here in their order.
+    initLineOutSettings();
+    // Preamp input, computer out and true bypass follow here.
 }
