@@ -7,11 +7,14 @@ KX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # need, and Xvfb for screenshots. Qt's network library loads OpenSSL (libssl3)
 # at run time for https and verifies servers against the system's
 # certificates (ca-certificates); the update tests make their certificates
-# with the openssl command.
+# with the openssl command. The update download unpacks with unzip, renames
+# with mv and checks signatures with libcrypto (libssl-dev); the panel package
+# opens through xdg-open (xdg-utils); the update tests pack with zip.
 KX_PACKAGES=(
   build-essential cmake pkg-config git
   qtbase5-dev qtbase5-dev-tools libqt5svg5
-  libssl3 ca-certificates openssl
+  libssl3 libssl-dev ca-certificates openssl
+  unzip zip xdg-utils
   libusb-1.0-0-dev
   clang libclang-rt-14-dev
   fonts-liberation2 fonts-noto-cjk

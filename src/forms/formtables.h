@@ -11,9 +11,13 @@ namespace kxform {
 FormDescription mainWindowForm();
 
 // Window, central widget, page stack and pages, page buttons, mode displays,
-// the strip stacks with their pages, the custom widget classes, and the
-// creation and raise orders of the three pages.
+// the strip stacks (below), the custom widget classes, and the creation and
+// raise orders of the three pages.
 void addFrame(FormDescription &form);
+// Mixer page: the ten channel-pair strip stacks with their mono and linked pages.
+void addChannelStrips(FormDescription &form);
+// Mixer page: the master strip stack with its reverb return stack.
+void addMasterStrip(FormDescription &form);
 // Mixer page: EQ and compressor editors, reverb editor, effect cover and the
 // channel-name fields.
 void addEditors(FormDescription &form);

@@ -1,7 +1,6 @@
 // The frame of the main window form: the window, the page stack with the
-// Mixer, Interface and Output pages, the page buttons, the mode displays and
-// the strip stacks; the order in which the pages create and raise their
-// children.
+// Mixer, Interface and Output pages, the page buttons and the mode displays;
+// the order in which the pages create and raise their children.
 #include "formstyles.h"
 #include "formtables.h"
 
@@ -61,28 +60,6 @@ const PageButton kPageButtons[] = {
     {"pB_ToMixerFromOutput", "Output", 32},       {"pB_ToInterfaceFromOutput", "Output", 180},
 };
 
-// Pair designators of the ten channel-pair strip stacks, left to right; the
-// stack of position i stands at x 5 + 118 i. They name the stack and its two
-// pages: sW_channel<pair>, mono<pair> (page 0, the two single-channel strips)
-// and stereo<pair> (page 1, the linked strip), and their children will take
-// the channel designators. They belong with the name stems of the channel
-// and pair table of the lower half; this list stands in for that table.
-const char *const kPairDesignators[] = {"1_2",   "3_4",     "5_6",     "7_8",     "9_10",
-                                        "SP1_2", "Adat1_2", "Adat3_4", "Adat5_6", "Adat7_8"};
-constexpr int kStripStackY = 150;
-constexpr int kStripStackWidth = 116;
-constexpr int kStripStackHeight = 531;
-constexpr int kStripStackPitch = 118;
-
-void addStack(FormDescription &form, const QString &name, const QRect &rect, int current,
-              const QString &page0, const QString &page1)
-{
-    form.add(object(QStringLiteral("QStackedWidget"), name, QStringLiteral("Mixer"), rect,
-                    {styleSheet(kTransparent), currentIndex(current)}));
-    form.add(object(QStringLiteral("QWidget"), page0, name));
-    form.add(object(QStringLiteral("QWidget"), page1, name));
-}
-
 } // namespace
 
 void addFrame(FormDescription &form)
@@ -133,16 +110,8 @@ void addFrame(FormDescription &form)
                         QLatin1String(page), QRect(914, 9, 200, 18),
                         {pixmap(resource(QStringLiteral("track/mode/mode_audio-interface.png")))}));
 
-    for (size_t i = 0; i < std::size(kPairDesignators); ++i) {
-        const QString pair = QLatin1String(kPairDesignators[i]);
-        addStack(
-            form, QStringLiteral("sW_channel") + pair,
-            QRect(5 + kStripStackPitch * int(i), kStripStackY, kStripStackWidth, kStripStackHeight),
-            0, QStringLiteral("mono") + pair, QStringLiteral("stereo") + pair);
-    }
-    // Master strip: page 0 stays empty, page 1 holds the strip.
-    addStack(form, QStringLiteral("sW_master"), QRect(1177, kStripStackY, 81, 541), 1,
-             QStringLiteral("master_dummy"), QStringLiteral("master_ch"));
+    addChannelStrips(form);
+    addMasterStrip(form);
 
     // The Mixer page's 82 children, in creation order.
     form.creationOrders.push_back(

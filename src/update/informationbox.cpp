@@ -1,6 +1,7 @@
 #include "informationbox.h"
 
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QPainter>
 #include <QPixmap>
 
@@ -14,7 +15,17 @@ InformationBox::InformationBox(QWidget *parent) : QWidget(parent)
     setupUi(this);
     dontShowCheckBox->blockSignals(true);
     setWindowFlags(kNoticeWindowHints);
-    textMessage->setStyleSheet(QStringLiteral("color: white; font: 12pt"));
+    // White text, 12 pixels high: the size the notice was laid out for on
+    // the maker's platform, where 12 points are 12 pixels. On Linux 12 points
+    // come out at 16 pixels and cut the last version line off.
+    textMessage->setStyleSheet(QStringLiteral("color: white; font: 12px"));
+    // A clicked link would otherwise be loaded as the area's document and
+    // blank the notice: web links go to the system's browser, others nowhere.
+    textMessage->setOpenLinks(false);
+    connect(textMessage, &QTextBrowser::anchorClicked, this, [](const QUrl &url) {
+        if (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"))
+            QDesktopServices::openUrl(url);
+    });
 }
 
 void InformationBox::paintEvent(QPaintEvent *)

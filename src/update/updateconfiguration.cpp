@@ -1,6 +1,10 @@
 #include "updateconfiguration.h"
 
 #include "kxaddresses.h"
+#include "kxupdatekey.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
 
 const QString INFORMATION_URL = QStringLiteral(KX_UPDATE_INFORMATION_URL);
 
@@ -8,5 +12,12 @@ UpdateConfiguration UpdateConfiguration::fromBuild()
 {
     UpdateConfiguration config;
     config.informationUrl = INFORMATION_URL;
+    config.publicKeyPem = QByteArrayLiteral(KX_UPDATE_PUBLIC_KEY_PEM);
     return config;
+}
+
+void postApplicationQuit()
+{
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
 }

@@ -4,6 +4,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QWidget>
 
@@ -12,12 +13,18 @@ UpdateInformation::UpdateInformation(QWidget *parent)
 {}
 
 UpdateInformation::UpdateInformation(const UpdateConfiguration &config, QWidget *parent)
-    : QObject(parent), process(this), configuration(config)
-{}
+    : QObject(parent), process(this), stepTimer(this), configuration(config)
+{
+    stepTimer.setSingleShot(true);
+    // A killed step ends as a crash, which its end slot reports.
+    connect(&stepTimer, &QTimer::timeout, &process, &QProcess::kill);
+    connect(&process, &QProcess::errorOccurred, this, &UpdateInformation::replyStepError);
+}
 
 UpdateInformation::~UpdateInformation()
 {
     delete networkManager;
+    delete tempDir;
 }
 
 void UpdateInformation::downloadInformation()
@@ -38,6 +45,7 @@ void UpdateInformation::replyFinishedInfo(QNetworkReply *reply)
     connect(networkManager, &QNetworkAccessManager::finished, this,
             &UpdateInformation::replyFinishedFileDownload);
     reply->deleteLater();
+    informationError = reply->error();
 
     // Any failure (no network, unknown host, refused or untrusted secure
     // connection, an error status) is silent and not retried.

@@ -111,24 +111,6 @@ void UpdateSoftware::saveInformation(QString text)
     checkSoftwareUpdate();
 }
 
-// The value of a text piece read in base 10; 0 when empty or no number.
-static int pieceValue(const QString &text, int position, int length)
-{
-    return text.mid(position, length).toInt();
-}
-
-bool UpdateSoftware::checkVersion(const QString *current, const QString *major,
-                                  const QString *minor)
-{
-    const int currentMajor = pieceValue(*current, 0, 1);
-    const int publishedMajor = pieceValue(*major, 0, 1);
-    if (currentMajor < publishedMajor)
-        return true;
-    if (currentMajor == publishedMajor)
-        return pieceValue(*current, 2, 2) < pieceValue(*minor, 0, 2);
-    return false;
-}
-
 int UpdateSoftware::readNumber(const QJsonObject &object, const QString &key)
 {
     const QJsonValue value = object.value(key);

@@ -30,6 +30,7 @@
 #include <QObject>
 #include <QString>
 
+class DataManager;
 class QProgressBar;
 class QPushButton;
 class QThread;
@@ -56,6 +57,11 @@ public:
     // Software check on the information held (also the main window's update
     // entry, after it has cleared the stored do-not-show versions).
     void checkSoftwareUpdate();
+    // What the main window's update entry does after disabling itself:
+    // forgets the declined panel and firmware versions ("SoftDialog",
+    // "FirmDialog"; the declined message "InfoDialog" stays) and runs the
+    // software check again on the information held, without a new download.
+    void checkAgainFromUpdateEntry();
     // Firmware check for a non-empty product name the unit reported and its
     // firmware version times 100 (110 for 1.10).
     void checkFirmwareInformation(QString *name, unsigned short version);
@@ -94,6 +100,30 @@ private:
     friend class UpdateProbe;
 
     void showInformationMassage();
+    // Whether a published version (major and minor text) is one the user
+    // declined: stored is that declined "d.dd" text; the same version or an
+    // older one is declined, a newer one is not. Empty pieces count as 0.
+    static bool isDeclined(const QString &stored, const QString &major, const QString &minor);
+    // What tells the software check from the firmware check.
+    struct VersionNotice {
+        QString majorKey; // the published version's numbers in jsonObject
+        QString minorKey;
+        QString (DataManager::*declined)(); // the stored do-not-show version
+        QString *latest;                    // latestSoftwareVersion or latestFirmwareVersion
+        InformationBox *box;
+        QString headLine;
+    };
+    // Compares the published version with current; when newer, keeps it in
+    // *latest and, unless the user declined it, fills and shows the notice.
+    // True when the notice is shown.
+    bool announceVersion(const VersionNotice &notice, const QString &current);
+    // A version notice's rich text: the head line, then the current version
+    // (its first four characters) and the latest one, each with its caption.
+    QString versionNoticeText(const QString &headLine, const QString &current,
+                              const QString &latest) const;
+    // The string under the Japanese key on a Japanese system, else under the
+    // other key; empty when missing or not a string.
+    QString downloadAddress(const QString &japaneseKey, const QString &otherKey) const;
 
     // Reading rules of the information file's values: a missing key or a
     // value of another type reads as 0 (numbers: also one that is not whole

@@ -27,6 +27,19 @@ QStringList InformationFixture::languageNames()
     return {"English", "French", "Spanish", "German", "Italian", "Japanese", "Chinese"};
 }
 
+QList<QLocale> InformationFixture::languageLocales()
+{
+    return {
+        QLocale(QLocale::English, QLocale::UnitedStates),
+        QLocale(QLocale::French, QLocale::France),
+        QLocale(QLocale::Spanish, QLocale::Spain),
+        QLocale(QLocale::German, QLocale::Germany),
+        QLocale(QLocale::Italian, QLocale::Italy),
+        QLocale(QLocale::Japanese, QLocale::Japan),
+        QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China),
+    };
+}
+
 QJsonObject InformationFixture::sevenLanguageMessages()
 {
     return QJsonObject{

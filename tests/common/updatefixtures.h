@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +31,8 @@ struct InformationFixture {
     // notice texts' order (English, French, Spanish, German, Italian,
     // Japanese, Chinese).
     static QStringList languageNames();
+    // A locale of each of those languages, in the same order.
+    static QList<QLocale> languageLocales();
     // A short HTML message per language, each naming its language.
     static QJsonObject sevenLanguageMessages();
     // The key of this model's object.

@@ -4,9 +4,14 @@
 
 #include "updatesoftware.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMetaObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSemaphore>
 #include <QThread>
 
@@ -23,6 +28,18 @@ struct InformationReplyWatch {
 
     // Waits at most timeoutMs for the end.
     bool wait(int timeoutMs) { return finished.tryAcquire(1, timeoutMs); }
+    // The same, handling this thread's events meanwhile, so that nothing the
+    // network layer may need from the main thread waits for the end of it.
+    bool waitHandlingEvents(int timeoutMs)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        while (!finished.tryAcquire(1, 10)) {
+            QCoreApplication::processEvents();
+            if (deadline.hasExpired())
+                return false;
+        }
+        return true;
+    }
 };
 
 class UpdateProbe
@@ -49,6 +66,18 @@ public:
     static UpdateInformation &worker(UpdateSoftware &u) { return u.updateInformation; }
     // Read it on the update thread only.
     static QNetworkAccessManager *networkManager(UpdateInformation &w) { return w.networkManager; }
+
+    static QString informationMessage(const UpdateSoftware &u) { return u.informationMessage; }
+    static QPushButton *cancelButton(const UpdateSoftware &u) { return u.cancelButton; }
+    static QProgressBar *progressBar(const UpdateSoftware &u) { return u.progressBar; }
+
+    // Keeps "Update now" from starting a download: the address is only
+    // emitted.
+    static void detachDownloads(UpdateSoftware &u)
+    {
+        QObject::disconnect(&u, &UpdateSoftware::readiedDownloadFile, &u.updateInformation,
+                            &UpdateInformation::downloadFile);
+    }
 
     static void setCheckState(UpdateSoftware &u, int state) { u.checkState = state; }
     static void setLatestVersions(UpdateSoftware &u, const QString &software,
@@ -81,9 +110,43 @@ public:
         QMetaObject::invokeMethod(&u.updateInformation, fn);
     }
 
-    // Watches the information request of a checker just built: queued right
-    // behind the constructor's request, so it is in place before any reply
-    // can end. Reports the first end only.
+    // Runs fn on the update thread and returns when it has run: everything
+    // the update thread queued to this thread before is then queued here.
+    template <typename F>
+    static void onUpdateThreadAndWait(UpdateSoftware &u, F fn)
+    {
+        QMetaObject::invokeMethod(&u.updateInformation, fn, Qt::BlockingQueuedConnection);
+    }
+
+    // Ends the chain after the step now running: its end reaches no slot.
+    static void detachChain(UpdateSoftware &u)
+    {
+        UpdateInformation *w = &u.updateInformation;
+        onUpdateThreadAndWait(u, [w] {
+            const auto finished = qOverload<int, QProcess::ExitStatus>(&QProcess::finished);
+            QObject::disconnect(&w->process, finished, w, &UpdateInformation::replyFinishedUnzip);
+            QObject::disconnect(&w->process, finished, w, &UpdateInformation::replyFinishedMount);
+            QObject::disconnect(&w->process, finished, w,
+                                &UpdateInformation::replyFinishedRenameVolume);
+            QObject::disconnect(&w->process, finished, w,
+                                &UpdateInformation::replyFinishedRenameFile);
+            w->stepTimer.stop();
+        });
+    }
+
+    // Whether a chain step runs on the worker's process.
+    static bool stepRunning(UpdateSoftware &u)
+    {
+        UpdateInformation *w = &u.updateInformation;
+        bool running = false;
+        onUpdateThreadAndWait(
+            u, [w, &running] { running = w->process.state() != QProcess::NotRunning; });
+        return running;
+    }
+
+    // Watches the information request of a checker just built; an end that
+    // came before the watch was in place is taken from the worker. Reports
+    // the first end only.
     static std::shared_ptr<InformationReplyWatch> watchInformationReply(UpdateSoftware &u)
     {
         auto watch = std::make_shared<InformationReplyWatch>();
@@ -98,6 +161,14 @@ public:
                     watch->finished.release();
                 },
                 Qt::DirectConnection);
+            // The update thread may have run the request and its end before
+            // this was queued (the constructor returns while it works).
+            if (worker->informationError >= 0) {
+                QObject::disconnect(watch->connection);
+                watch->error = worker->informationError;
+                watch->thread = QThread::currentThread();
+                watch->finished.release();
+            }
         });
         return watch;
     }

@@ -1,9 +1,11 @@
 // Helpers of the form tests: the messages Qt prints while a form is built,
-// shown and painted, and the one it may print.
+// shown and painted, and the one it may print; an object found by name.
 #pragma once
 
+#include <QList>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -61,3 +63,12 @@ private:
     mutable QMutex m_mutex;
     QStringList m_messages;
 };
+
+// The one descendant of root named name, as a T; null where there is none,
+// more than one, or one of another class.
+template <typename T = QObject>
+T *uniqueChild(const QObject &root, const QString &name)
+{
+    const QList<QObject *> found = root.findChildren<QObject *>(name);
+    return found.size() == 1 ? qobject_cast<T *>(found.front()) : nullptr;
+}

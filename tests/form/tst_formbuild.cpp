@@ -395,6 +395,18 @@ QMap<QString, QString> expectedPictures()
     return p;
 }
 
+// Widgets on the pages of the strip stacks and of the master strip stack:
+// the strip tests (tests/form_strips) pin those, both ways.
+bool onStripPage(const QObject *o)
+{
+    for (const QObject *p = o->parent(); p && p->parent(); p = p->parent()) {
+        const QString stack = p->parent()->objectName();
+        if (stack.startsWith(QLatin1String("sW_channel")) || stack == QLatin1String("sW_master"))
+            return true;
+    }
+    return false;
+}
+
 QStringList names(const QObjectList &objects)
 {
     QStringList out;
@@ -514,7 +526,8 @@ void TestFormBuild::objectsWithClassAndParent()
 }
 
 // Both ways: the window holds no named object the description does not give
-// (Qt's own helpers are named "qt_..." or "_...").
+// (Qt's own helpers are named "qt_..." or "_..."; the strip pages' widgets
+// are the strip tests' to pin).
 void TestFormBuild::noOtherObjects()
 {
     QSet<QString> expected;
@@ -523,7 +536,7 @@ void TestFormBuild::noOtherObjects()
     for (const QObject *o : m_window.findChildren<QObject *>()) {
         const QString name = o->objectName();
         if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) ||
-            name.startsWith(QLatin1Char('_')))
+            name.startsWith(QLatin1Char('_')) || onStripPage(o))
             continue;
         QVERIFY2(expected.contains(name), qPrintable(QStringLiteral("unexpected object ") + name));
     }
@@ -710,6 +723,8 @@ void TestFormBuild::labelPictures()
     const QMap<QString, QString> expected = expectedPictures();
     for (const QLabel *label : m_window.findChildren<QLabel *>()) {
         const QString name = label->objectName();
+        if (onStripPage(label))
+            continue;
         if (expected.contains(name))
             QVERIFY2(showsPicture(label, res(expected.value(name))), qPrintable(name));
         else if (!name.isEmpty())

@@ -194,13 +194,12 @@ void TestFormGen::refuses()
              qPrintable(errors.join(QLatin1Char('\n'))));
 }
 
-// The panel's own tables check clean: 1274 members less the 940 children of
-// the strip stacks' pages and the 24 objects of the master strip page.
+// The panel's own tables check clean and give the form object's 1274 members.
 void TestFormGen::panelFormIsSound()
 {
     const FormTree tree(mainWindowForm());
     QVERIFY2(tree.errors().isEmpty(), qPrintable(tree.errors().join(QLatin1Char('\n'))));
-    QCOMPARE(int(tree.creationOrder().size()) + tree.form().buttonGroups.size(), 310);
+    QCOMPARE(int(tree.creationOrder().size()) + tree.form().buttonGroups.size(), 1274);
 }
 
 void TestFormGen::uicBuildsWhatTheFormRelieson()

@@ -10,6 +10,7 @@
 #include "updatefixtures.h"
 #include "updateprobe.h"
 #include "updatesoftware.h"
+#include "visiblewindows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -186,14 +187,6 @@ const char kInformationPath[] = "/download/fw/kx-tova/Kx-Tova_UpdateInformation.
 // Bounds for waiting on the network and the server; every wait ends by itself.
 constexpr int kReplyMs = 20000;
 
-bool anyWindowVisible()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            return true;
-    return false;
-}
-
 } // namespace
 
 class TestUpdateChecker : public QObject
@@ -299,7 +292,7 @@ TestUpdateChecker::checkerFor(const QString &url, std::shared_ptr<InformationRep
 
 bool TestUpdateChecker::finish(const std::shared_ptr<InformationReplyWatch> &watch)
 {
-    if (!watch->wait(kReplyMs))
+    if (!watch->waitHandlingEvents(kReplyMs))
         return false;
     // finishedInformation, if any, was queued before the watch saw the end.
     QCoreApplication::processEvents();
@@ -649,6 +642,15 @@ void TestUpdateChecker::parsing()
     QCOMPARE(requests.size(), before + 1);
     QCOMPARE(requests.last().method, QByteArray("GET"));
     QCOMPARE(requests.last().target, target.toUtf8());
+
+    // This model's object announces its newer panel (3.05) and its English
+    // message; nothing else shows anything.
+    const bool newer = expected.value("mac_software_version_major") == 3;
+    const bool message = expected.value("messages").toObject().value("English").isString();
+    QCOMPARE(UpdateProbe::softwareBox(*checker).isVisible(), newer);
+    QCOMPARE(UpdateProbe::informationBox(*checker).isVisible(), message);
+    QVERIFY(!UpdateProbe::firmwareBox(*checker).isVisible());
+    checker->closeAll();
     QVERIFY(!anyWindowVisible());
 }
 
@@ -729,6 +731,9 @@ void TestUpdateChecker::threads()
 
     QCoreApplication::processEvents();
     QCOMPARE(UpdateProbe::jsonObject(checker), file.modelObject());
+    // The maker's message came with it.
+    QVERIFY(UpdateProbe::informationBox(checker).isVisible());
+    checker.closeAll();
 
     // The worker, its process and its network manager belong to the update
     // thread.
@@ -939,7 +944,8 @@ void TestUpdateChecker::boxForm()
     QCOMPARE(text->parentWidget(), &box);
     QCOMPARE(text->geometry(), QRect(90, 15, 461, 105));
     QCOMPARE(text->sizePolicy(), QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed));
-    QCOMPARE(text->styleSheet(), QStringLiteral("color: white; font: 12pt"));
+    // 12 pixels, as the maker's platform shows its 12 points.
+    QCOMPARE(text->styleSheet(), QStringLiteral("color: white; font: 12px"));
     QCOMPARE(text->frameShape(), QFrame::NoFrame);
     QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);

@@ -3,9 +3,11 @@
 // Output page with each of its routing pages (audio interface, digital mixer,
 // and the mic-preamp page over each of its six background pictures); the
 // Mixer page also without its effect cover, as the window shows it while the
-// effects are available.
+// effects are available. With --linked it writes one more picture of the
+// Mixer page, without the cover, with every channel-pair strip stack turned
+// to its linked page (mixer-linked.png).
 //
-//   kx-formshot --out <dir>
+//   kx-formshot --out <dir> [--linked]
 //
 // Runs offscreen unless a display is named (QT_QPA_PLATFORM or DISPLAY).
 #include "kxform.h"
@@ -13,6 +15,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QMainWindow>
+#include <QRegularExpression>
+#include <QStackedWidget>
 
 #include <cstdio>
 
@@ -53,7 +57,7 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     const int at = args.indexOf(QStringLiteral("--out"));
     if (at < 0 || at + 1 >= args.size()) {
-        std::fprintf(stderr, "usage: kx-formshot --out <dir>\n");
+        std::fprintf(stderr, "usage: kx-formshot --out <dir> [--linked]\n");
         return 2;
     }
     const QString dir = args.at(at + 1);
@@ -68,6 +72,14 @@ int main(int argc, char **argv)
     window.show();
 
     int failures = 0;
+    const auto shoot = [&](const char *file) {
+        QApplication::processEvents();
+        const QString path = dir + QLatin1Char('/') + QLatin1String(file);
+        if (!window.grab().save(path)) {
+            std::fprintf(stderr, "kx-formshot: cannot write %s\n", qPrintable(path));
+            ++failures;
+        }
+    };
     for (const Shot &s : kShots) {
         ui.stackedWidget->setCurrentIndex(s.page);
         if (s.outputPage >= 0)
@@ -75,12 +87,16 @@ int main(int argc, char **argv)
         if (s.preAmpPage >= 0)
             ui.stackedWidget_PreAmp->setCurrentIndex(s.preAmpPage);
         ui.label_EffectDisable->setVisible(s.effectCover);
-        QApplication::processEvents();
-        const QString path = dir + QLatin1Char('/') + QLatin1String(s.file);
-        if (!window.grab().save(path)) {
-            std::fprintf(stderr, "kx-formshot: cannot write %s\n", qPrintable(path));
-            ++failures;
-        }
+        shoot(s.file);
+    }
+    if (args.contains(QStringLiteral("--linked"))) {
+        // Page 1 of a channel-pair stack is its linked strip.
+        for (QStackedWidget *stack : ui.Mixer->findChildren<QStackedWidget *>(
+                 QRegularExpression(QStringLiteral("^sW_channel"))))
+            stack->setCurrentIndex(1);
+        ui.stackedWidget->setCurrentIndex(0);
+        ui.label_EffectDisable->setVisible(false);
+        shoot("mixer-linked.png");
     }
     return failures == 0 ? 0 : 1;
 }

@@ -1,0 +1,148 @@
+// The hand-off after the download: the archive unpacked, the update image
+// unpacked into this download's volumes root ("mounted"), the volume and the
+// package renamed, the signature checked and the firmware updater or the
+// desktop's package installer started, then the panel asked to quit.
+//
+// Layout of an update image (a zip whose entries lie under one folder, the
+// volume), below the volumes root:
+//   dmg/kx-tova_firmware.app   the firmware updater, run itself
+//   Kx-Brea/Kx-Brea.pkg        the panel package; the volume becomes
+//                              Kx-Tova, the package Kx-Tova/Kx-Tova.deb
+// Every item carries its signature (see UpdateSignature).
+#include "updateinformation.h"
+
+#include "updatesignature.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+
+namespace {
+
+const QString kFirmwareUpdater = QStringLiteral("dmg/kx-tova_firmware.app");
+const QString kVolumeAsMounted = QStringLiteral("Kx-Brea");
+const QString kVolumeRenamed = QStringLiteral("Kx-Tova");
+const QString kPackageAsMounted = QStringLiteral("Kx-Tova/Kx-Brea.pkg");
+// Desktops choose a package's installer by its suffix.
+const QString kPackageRenamed = QStringLiteral("Kx-Tova/Kx-Tova.deb");
+
+const auto kFinished = qOverload<int, QProcess::ExitStatus>(&QProcess::finished);
+
+} // namespace
+
+void UpdateInformation::endStep(StepEnd end)
+{
+    disconnect(&process, kFinished, this, end);
+    stepTimer.stop();
+}
+
+bool UpdateInformation::holdsOnlyPlainEntries(const QString &directory)
+{
+    QDirIterator entries(directory,
+                         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        struct stat status;
+        if (::lstat(QFile::encodeName(entries.next()).constData(), &status) != 0 ||
+            !(S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)))
+            return false;
+    }
+    return true;
+}
+
+void UpdateInformation::handOver(const QString &program, const QStringList &arguments,
+                                 const QString &directory)
+{
+    QProcess opener;
+    opener.setProgram(program);
+    opener.setArguments(arguments);
+    opener.setWorkingDirectory(directory);
+    opener.setStandardInputFile(QProcess::nullDevice());
+    if (!opener.startDetached()) {
+        emit errorDownloadFile();
+        return;
+    }
+    configuration.quitRequest();
+}
+
+void UpdateInformation::replyFinishedUnzip(int, QProcess::ExitStatus exitStatus)
+{
+    const QString directory = tempDir ? tempDir->path() : QDir::currentPath();
+    QFile::remove(QDir(directory).filePath(QStringLiteral("temp.zip")));
+    endStep(&UpdateInformation::replyFinishedUnzip);
+    if (exitStatus == QProcess::CrashExit || !holdsOnlyPlainEntries(directory)) {
+        emit errorDownloadFile();
+        return;
+    }
+
+    // Images directly in the directory, no hidden ones and no links, the
+    // name's letter case ignored; the first by lower-case name, compared
+    // character code by character code.
+    QFileInfoList images =
+        QDir(directory).entryInfoList({QStringLiteral("*.dmg")}, QDir::Files | QDir::NoSymLinks);
+    std::stable_sort(images.begin(), images.end(), [](const QFileInfo &a, const QFileInfo &b) {
+        return a.fileName().toLower() < b.fileName().toLower();
+    });
+    if (images.isEmpty() || !makeVolumesRoot()) {
+        emit errorDownloadFile();
+        return;
+    }
+    startStep(&UpdateInformation::replyFinishedMount, configuration.tools.unpackImage,
+              {images.first().absoluteFilePath(), QStringLiteral("-d"), volumesRoot}, directory);
+    delete tempDir;
+    tempDir = nullptr;
+}
+
+void UpdateInformation::replyFinishedMount(int, QProcess::ExitStatus exitStatus)
+{
+    endStep(&UpdateInformation::replyFinishedMount);
+    const QDir root(volumesRoot);
+    if (exitStatus == QProcess::CrashExit || !holdsOnlyPlainEntries(volumesRoot)) {
+        emit errorDownloadFile();
+        return;
+    }
+
+    const QString updater = root.filePath(kFirmwareUpdater);
+    if (QFileInfo::exists(updater)) {
+        if (!UpdateSignature::verifyAndStrip(updater, volumesRoot, configuration.publicKeyPem) ||
+            !QFile::setPermissions(updater, QFile::permissions(updater) | QFile::ExeOwner)) {
+            emit errorDownloadFile();
+            return;
+        }
+        handOver(updater, {}, QFileInfo(updater).absolutePath());
+        return;
+    }
+    startStep(&UpdateInformation::replyFinishedRenameVolume, configuration.tools.rename,
+              {root.filePath(kVolumeAsMounted), root.filePath(kVolumeRenamed)}, volumesRoot);
+}
+
+void UpdateInformation::replyFinishedRenameVolume(int, QProcess::ExitStatus exitStatus)
+{
+    endStep(&UpdateInformation::replyFinishedRenameVolume);
+    if (exitStatus == QProcess::CrashExit) {
+        emit errorDownloadFile();
+        return;
+    }
+    const QDir root(volumesRoot);
+    startStep(&UpdateInformation::replyFinishedRenameFile, configuration.tools.rename,
+              {root.filePath(kPackageAsMounted), root.filePath(kPackageRenamed)}, volumesRoot);
+}
+
+void UpdateInformation::replyFinishedRenameFile(int, QProcess::ExitStatus exitStatus)
+{
+    endStep(&UpdateInformation::replyFinishedRenameFile);
+    const QString package = QDir(volumesRoot).filePath(kPackageRenamed);
+    if (exitStatus == QProcess::CrashExit ||
+        !UpdateSignature::verifyAndStrip(package, volumesRoot, configuration.publicKeyPem)) {
+        emit errorDownloadFile();
+        return;
+    }
+    handOver(configuration.tools.openPackage.program,
+             configuration.tools.openPackage.arguments + QStringList{package}, volumesRoot);
+}
