@@ -34,6 +34,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     kxSetupMainWindowForm(*ui, this);
     setFixedSize(sizeHint());
     findLineOutRows();
+    findBypassWidgets();
 
     setConnectCh1_2();
     setConnectCh3_4();
@@ -101,9 +102,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     const QString clockSource = dm.getSampleClockSource();
     ui->cB_SampleClockSource->setCurrentText(clockSource);
     dm.notifySampleClockSource(clockSource);
-    ui->cB_InternalSampleRate->setEnabled(false);
-    ui->cB_InternalSampleRate->setStyleSheet(kComboUnavailableStyle);
-    ui->label_InternalSampleRate->setStyleSheet(kCaptionUnavailableStyle);
+    showInternalRateAvailable(false);
     if (clockSource == QLatin1String("INTERNAL"))
         greyDigitalInputStatus();
 

@@ -101,6 +101,17 @@ private slots:
     void on_pB_ToInterfaceFromOutput_released() { showPanel(PANEL_INTERFACE); }
     void on_pB_ToMixerFromOutput_released() { showMixerPanel(kMixerRefusedFromOutput); }
     void on_pB_OutputSettings_clicked();
+    // --- Interface page and true bypass (by object name) -------------------------------
+    // The three boxes on currentIndexChanged(QString): a text set by program
+    // that no item carries changes nothing and runs nothing.
+    void on_cB_SampleClockSource_currentIndexChanged(QString text);
+    void on_cB_InternalSampleRate_currentIndexChanged(QString text);
+    void on_cB_DigitalOutput_currentIndexChanged(QString text);
+    void on_rB_AnalogInputs_clicked() { setPreAmpInputs(false); }
+    void on_rB_DigitalInputs_clicked() { setPreAmpInputs(true); }
+    void on_cB_ToStereoBus_clicked(bool checked);
+    void on_rB_MixerTrueBypass_on_clicked() { setTrueBypass(true); }
+    void on_rB_MixerTrueBypass_off_clicked() { setTrueBypass(false); }
     // --- Line-out routing: one row per output and page, by object name --------------
     // clang-format off
     void on_cB_LineOut1_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 1, index); }
@@ -202,6 +213,22 @@ private:
     // removal has returned, so the timers keep running while it is open.
     void warnUsbDisconnected();
 
+    // --- Interface page and true bypass ---------------------------------------------------
+    void findBypassWidgets();
+    // The mic preamp's input mode: the picture of the same band for analog
+    // (false) or digital (true) inputs, stored and sent.
+    void setPreAmpInputs(bool digital);
+    // Mixer bypassed (true) or not: the strip and select buttons, the editors'
+    // value displays and graph texts, then stored and sent.
+    void setTrueBypass(bool on);
+    // The 100 phase, EQ and compressor buttons of the strips.
+    void enableMixerButton(bool on);
+    // The 30 select buttons (dropping the selection first when off), the 15
+    // editor value displays and the graphs' "Bypass" text.
+    void enableEqCompGraph(bool on);
+    // Caption and value of the clock-lock line for the clock-source text.
+    void showClockLockFor(const QString &clockSource);
+
     // --- Line-out routing ----------------------------------------------------------------
     // The Output page's two routing pages: 0 audio interface, 1 digital mixer.
     static constexpr int kAudioInterfaceRoutes = 0;
@@ -229,8 +256,13 @@ private:
     void setOutputSettings(uint8_t page);
     // Mic-preamp page for the input mode and the sample-rate band.
     void showPreAmpPicture();
-    // Internal-rate combo offered or greyed for the mode and the clock source.
+    // Internal-rate combo offered or greyed for the mode and the clock source
+    // shown; when offered, it shows the rate the unit last reported.
     void setInternalRateAvailability();
+    // The internal rate can be chosen only with the internal clock, and never
+    // in audio-interface mode.
+    bool internalRateAvailable(const QString &clockSource) const;
+    void showInternalRateAvailable(bool available);
     static const char kMixerRefusedFromInterface[];
     static const char kMixerRefusedFromOutput[];
     // Shows and stores the page.
@@ -299,6 +331,10 @@ private:
     // Present ticks modulo 10: the peak holds count down when it wraps.
     uint8_t interruptCounter = 0;
 
+    // Widgets switched by true bypass, found once.
+    QList<QWidget *> stripButtons;  // 100 phase, EQ and compressor buttons
+    QList<QWidget *> selectButtons; // 30, in select-key order (channels, then pairs)
+    QList<QWidget *> valueDisplays; // 15 EQ and compressor readings
     // Line outputs 1..20 at 0..19.
     LineOutRow lineOutRows[kLineOuts];
 

@@ -72,19 +72,27 @@ void MainWindow::slt_RecvOperatingMode(uint8_t mode)
 
 void MainWindow::setInternalRateAvailability()
 {
-    if (settingsPanelMode == KXMSG_DSPMODE_AUDIO_INTERFACE ||
-        ui->cB_SampleClockSource->currentText() != QLatin1String("INTERNAL")) {
-        ui->cB_InternalSampleRate->setEnabled(false);
-        ui->cB_InternalSampleRate->setStyleSheet(kComboUnavailableStyle);
-        ui->label_InternalSampleRate->setStyleSheet(kCaptionUnavailableStyle);
-        return;
-    }
-    ui->cB_InternalSampleRate->setEnabled(true);
-    ui->cB_InternalSampleRate->setStyleSheet(kComboAvailableStyle);
-    ui->label_InternalSampleRate->setStyleSheet(kCaptionAvailableStyle);
+    const bool available = internalRateAvailable(ui->cB_SampleClockSource->currentText());
+    showInternalRateAvailable(available);
     // The rate the unit last reported; a text no item carries ("No Device")
     // leaves the combo as it is.
-    ui->cB_InternalSampleRate->setCurrentText(ui->label_IntSampleRate->text());
+    if (available)
+        ui->cB_InternalSampleRate->setCurrentText(ui->label_IntSampleRate->text());
+}
+
+bool MainWindow::internalRateAvailable(const QString &clockSource) const
+{
+    return settingsPanelMode != KXMSG_DSPMODE_AUDIO_INTERFACE &&
+           clockSource == QLatin1String("INTERNAL");
+}
+
+void MainWindow::showInternalRateAvailable(bool available)
+{
+    ui->cB_InternalSampleRate->setEnabled(available);
+    ui->cB_InternalSampleRate->setStyleSheet(available ? kComboAvailableStyle
+                                                       : kComboUnavailableStyle);
+    ui->label_InternalSampleRate->setStyleSheet(available ? kCaptionAvailableStyle
+                                                          : kCaptionUnavailableStyle);
 }
 
 void MainWindow::showPreAmpPicture()
