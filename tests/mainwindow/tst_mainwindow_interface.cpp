@@ -2,6 +2,7 @@
 // format (each on currentIndexChanged(QString)), the mic preamp's input mode,
 // computer out to the stereo bus, and true bypass with the Mixer page's
 // buttons, readings and graph texts it switches.
+#include "interfaceitems.h"
 #include "windowharness.h"
 
 #include <QComboBox>
@@ -19,25 +20,6 @@ const QString kBlueCaption =
     QStringLiteral("QLabel{color : #AAAAFF; font-size: 20px; font-family: Arial}");
 const QString kGreyCaption =
     QStringLiteral("QLabel{color : gray; font-size: 20px; font-family: Arial}");
-
-const QStringList kClockSources{QStringLiteral("INTERNAL"),
-                                QStringLiteral("COAXIAL"),
-                                QStringLiteral("WORD"),
-                                QStringLiteral("OPTICAL ( Varnel Auto Mode )"),
-                                QStringLiteral("OPTICAL ( 44.1kHz / 48kHz / 88.2kHz / 96kHz )"),
-                                QStringLiteral("OPTICAL ( 176.4kHz / 192kHz )")};
-const QStringList kRates{QStringLiteral("44.1kHz"),  QStringLiteral("48kHz"),
-                         QStringLiteral("88.2kHz"),  QStringLiteral("96kHz"),
-                         QStringLiteral("176.4kHz"), QStringLiteral("192kHz")};
-const QStringList kFormats{QStringLiteral("S/PDIF"), QStringLiteral("AES/EBU")};
-
-// The window's texts bring the boxes' items; until they are in the form the
-// test gives the boxes the same items.
-void fillItems(QComboBox *box, const QStringList &items)
-{
-    if (box->count() == 0)
-        box->addItems(items);
-}
 
 } // namespace
 
@@ -57,9 +39,7 @@ private slots:
         WindowHarness::Options options;
         options.plugged = false; // no reply changes mode or rate under the test
         h = std::make_unique<WindowHarness>(options);
-        fillItems(ui().cB_SampleClockSource, kClockSources);
-        fillItems(ui().cB_InternalSampleRate, kRates);
-        fillItems(ui().cB_DigitalOutput, kFormats);
+        fillInterfaceItems(ui());
     }
     void init()
     {
