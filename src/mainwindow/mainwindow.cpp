@@ -35,6 +35,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     setFixedSize(sizeHint());
     findLineOutRows();
     findBypassWidgets();
+    findRateLayoutWidgets();
 
     setConnectCh1_2();
     setConnectCh3_4();

@@ -112,6 +112,10 @@ private slots:
     void on_cB_ToStereoBus_clicked(bool checked);
     void on_rB_MixerTrueBypass_on_clicked() { setTrueBypass(true); }
     void on_rB_MixerTrueBypass_off_clicked() { setTrueBypass(false); }
+    // --- 176.4/192 kHz digital input (clicked() by object name) ----------------------
+    void on_rB_Coaxial_clicked() { chooseDigitalInput4x(false); }
+    void on_rB_Optical_clicked() { chooseDigitalInput4x(true); }
+    void enableOfCoaxialAndOptical();
     // --- Line-out routing: one row per output and page, by object name --------------
     // clang-format off
     void on_cB_LineOut1_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 1, index); }
@@ -212,6 +216,25 @@ private:
     // The "USB Disconnected" warning, opened after the tick that noticed the
     // removal has returned, so the timers keep running while it is open.
     void warnUsbDisconnected();
+
+    // --- Sample-rate layouts ---------------------------------------------------------------
+    void findRateLayoutWidgets();
+    // Lays the window out for band 1, 2 or 4; settingsPanelFs still holds the
+    // previous band meanwhile.
+    void setDisableChannel(uint8_t band);
+    // Effect editors shown, select buttons checkable, strip buttons enabled (on).
+    void setEffectsFunction(bool on);
+    // Warns of fewer valid computer channels in audio-interface mode; the
+    // box opens after the reply handling has returned, with the one-second
+    // poll stopped until it closes.
+    void showChangeFsMessage(uint8_t band);
+    // The S/PDIF strip with line outputs 11, 12 (coaxial) or the first ADAT
+    // strip with 13, 14 (optical), stored and sent.
+    void chooseDigitalInput4x(bool optical);
+    // Line outputs 13..20 of one routing page: as many as the band carries.
+    void showLineOutsForBand(int page, uint8_t band);
+    // Line output 1..20's four widgets on both Output pages.
+    void showLineOut(int output, bool shown);
 
     // --- Interface page and true bypass ---------------------------------------------------
     void findBypassWidgets();
@@ -335,6 +358,8 @@ private:
     QList<QWidget *> stripButtons;  // 100 phase, EQ and compressor buttons
     QList<QWidget *> selectButtons; // 30, in select-key order (channels, then pairs)
     QList<QWidget *> valueDisplays; // 15 EQ and compressor readings
+    // Widgets of the sample-rate layouts, found once.
+    QList<QWidget *> effectWidgets; // 22 EQ, 12 compressor, 16 reverb widgets
     // Line outputs 1..20 at 0..19.
     LineOutRow lineOutRows[kLineOuts];
 

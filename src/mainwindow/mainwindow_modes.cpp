@@ -153,11 +153,3 @@ void MainWindow::warn(const QString &text)
 {
     QMessageBox::warning(this, QString(), text, QMessageBox::Ok);
 }
-
-void MainWindow::slt_RecvSampleRate(uint32_t)
-{
-    // The rate display and the band layouts come with the rate layouts.
-}
-
-// Offers (true) or greys (false) the choice of digital input at 176.4/192 kHz.
-void MainWindow::doSelectDigitalInput(bool) {}
