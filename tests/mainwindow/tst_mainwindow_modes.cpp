@@ -193,6 +193,7 @@ private slots:
     void internalRateByMode()
     {
         ui().cB_SampleClockSource->setCurrentText(QStringLiteral("INTERNAL"));
+        const QString shownRate = ui().label_IntSampleRate->text();
         ui().label_IntSampleRate->setText(QStringLiteral("96kHz"));
         window().slt_RecvOperatingMode(KXMSG_DSPMODE_DIGITAL_MIXER);
         QCOMPARE(ui().cB_InternalSampleRate->currentText(), QStringLiteral("96kHz"));
@@ -200,6 +201,7 @@ private slots:
         window().slt_RecvOperatingMode(KXMSG_DSPMODE_AUDIO_INTERFACE);
         QVERIFY(!ui().cB_InternalSampleRate->isEnabled());
         QVERIFY(!h->probe().bSampleRateLittleTime());
+        ui().label_IntSampleRate->setText(shownRate);
     }
 
     // The unit in modes 1, 3, 1 ends each time with that page's routing.
@@ -219,6 +221,46 @@ private slots:
         QVERIFY(unitMode(KXMSG_DSPMODE_AUDIO_INTERFACE));
         QVERIFY(DeviceSimHarness::waitFor(
             [this, &computer] { return unitRoutes(h->unit()) == computer; }));
+    }
+
+    // A band change reported in audio-interface mode: the warning opens
+    // after the reply handling; while it is held open the one-second poll is
+    // stopped and the 100 ms tick still reaches the unit; once it closes the
+    // poll runs again every second.
+    void bandWarningHeldOpen()
+    {
+        QVERIFY(unitMode(KXMSG_DSPMODE_AUDIO_INTERFACE));
+        // An earlier case sent the unit to 96 kHz: back to band 1 first.
+        h->unit().modify([](SimUnitState &s) { s.hz = 48000; });
+        h->probe().second();
+        DeviceSimHarness::waitFor(
+            [this] { return ui().label_IntSampleRate->text() == QLatin1String("48kHz"); });
+        QCOMPARE(ui().label_IntSampleRate->text(), QStringLiteral("48kHz"));
+        bool pollStopped = false;
+        bool tickAnswered = false;
+        h->modals().take();
+        h->modals().answerWith([&](QWidget *) {
+            pollStopped = !h->probe().timer1000ms().isActive();
+            tickAnswered = h->probe().tick();
+        });
+        h->unit().modify([](SimUnitState &s) { s.hz = 96000; });
+        h->probe().second();
+        QVERIFY(DeviceSimHarness::waitFor(
+            [this] { return h->modals().count() == 1 && h->modals().open() == 0; }));
+        QCOMPARE(
+            h->modals().records().at(0).text,
+            QStringLiteral(
+                "The sample Clock has been changed.<br>Valid Computer output channels : 1-16."));
+        QCOMPARE(h->modals().records().at(0).buttons, QStringList{"OK"});
+        QVERIFY(pollStopped);
+        QVERIFY(tickAnswered);
+        QVERIFY(h->probe().timer1000ms().isActive());
+        QCOMPARE(h->probe().timer1000ms().interval(), 1000);
+        QVERIFY(ui().sW_channelAdat5_6->isHidden());
+        h->probe().stopTimers();
+        h->unit().modify([](SimUnitState &s) { s.hz = 48000; });
+        h->probe().second();
+        QVERIFY(DeviceSimHarness::waitFor([this] { return h->probe().settingsPanelFs() == 1; }));
     }
 
     // Reconnect in digital-mixer mode after the stored clock source became
