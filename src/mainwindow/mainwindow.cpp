@@ -33,6 +33,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     // The form: every object, text and by-name slot connection.
     kxSetupMainWindowForm(*ui, this);
     setFixedSize(sizeHint());
+    findLineOutRows();
+    findBypassWidgets();
+    findRateLayoutWidgets();
 
     setConnectCh1_2();
     setConnectCh3_4();
@@ -100,9 +103,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     const QString clockSource = dm.getSampleClockSource();
     ui->cB_SampleClockSource->setCurrentText(clockSource);
     dm.notifySampleClockSource(clockSource);
-    ui->cB_InternalSampleRate->setEnabled(false);
-    ui->cB_InternalSampleRate->setStyleSheet(kComboUnavailableStyle);
-    ui->label_InternalSampleRate->setStyleSheet(kCaptionUnavailableStyle);
+    showInternalRateAvailable(false);
     if (clockSource == QLatin1String("INTERNAL"))
         greyDigitalInputStatus();
 

@@ -21,6 +21,7 @@
 #include "dialcontrol.h"
 #include "dialcontrolsend.h"
 #include "drawlevelmeter.h"
+#include "kxconstants.h"
 #include "kxitems.h"
 #include "meterrecords.h"
 
@@ -33,6 +34,7 @@
 #include <initializer_list>
 
 class QCloseEvent;
+class QComboBox;
 class QLabel;
 class QMouseEvent;
 class Ui_MainWindow;
@@ -91,6 +93,72 @@ private slots:
     // --- Menu actions ------------------------------------------------------------
     void doUpdate();
     void delSettingsFile();
+    // --- Page navigation (released() of the page buttons, by object name) ----------
+    void on_pB_ToInterfaceFromMixer_released() { showPanel(PANEL_INTERFACE); }
+    void on_pB_ToOutputFromMixer_released() { showPanel(PANEL_OUTPUT); }
+    void on_pB_ToMixerFromInterface_released() { showMixerPanel(kMixerRefusedFromInterface); }
+    void on_pB_ToOutputFromInterface_released() { showPanel(PANEL_OUTPUT); }
+    void on_pB_ToInterfaceFromOutput_released() { showPanel(PANEL_INTERFACE); }
+    void on_pB_ToMixerFromOutput_released() { showMixerPanel(kMixerRefusedFromOutput); }
+    void on_pB_OutputSettings_clicked();
+    // --- Interface page and true bypass (by object name) -------------------------------
+    // The three boxes on currentIndexChanged(QString): a text set by program
+    // that no item carries changes nothing and runs nothing.
+    void on_cB_SampleClockSource_currentIndexChanged(QString text);
+    void on_cB_InternalSampleRate_currentIndexChanged(QString text);
+    void on_cB_DigitalOutput_currentIndexChanged(QString text);
+    void on_rB_AnalogInputs_clicked() { setPreAmpInputs(false); }
+    void on_rB_DigitalInputs_clicked() { setPreAmpInputs(true); }
+    void on_cB_ToStereoBus_clicked(bool checked);
+    void on_rB_MixerTrueBypass_on_clicked() { setTrueBypass(true); }
+    void on_rB_MixerTrueBypass_off_clicked() { setTrueBypass(false); }
+    // --- 176.4/192 kHz digital input (clicked() by object name) ----------------------
+    void on_rB_Coaxial_clicked() { chooseDigitalInput4x(false); }
+    void on_rB_Optical_clicked() { chooseDigitalInput4x(true); }
+    void enableOfCoaxialAndOptical();
+    // --- Line-out routing: one row per output and page, by object name --------------
+    // clang-format off
+    void on_cB_LineOut1_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 1, index); }
+    void on_cB_LineOut2_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 2, index); }
+    void on_cB_LineOut3_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 3, index); }
+    void on_cB_LineOut4_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 4, index); }
+    void on_cB_LineOut5_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 5, index); }
+    void on_cB_LineOut6_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 6, index); }
+    void on_cB_LineOut7_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 7, index); }
+    void on_cB_LineOut8_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 8, index); }
+    void on_cB_LineOut9_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 9, index); }
+    void on_cB_LineOut10_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 10, index); }
+    void on_cB_LineOut11_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 11, index); }
+    void on_cB_LineOut12_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 12, index); }
+    void on_cB_LineOut13_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 13, index); }
+    void on_cB_LineOut14_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 14, index); }
+    void on_cB_LineOut15_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 15, index); }
+    void on_cB_LineOut16_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 16, index); }
+    void on_cB_LineOut17_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 17, index); }
+    void on_cB_LineOut18_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 18, index); }
+    void on_cB_LineOut19_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 19, index); }
+    void on_cB_LineOut20_currentIndexChanged(int index) { lineOutChosen(kAudioInterfaceRoutes, 20, index); }
+    void on_cB_LineOut1_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 1, index); }
+    void on_cB_LineOut2_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 2, index); }
+    void on_cB_LineOut3_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 3, index); }
+    void on_cB_LineOut4_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 4, index); }
+    void on_cB_LineOut5_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 5, index); }
+    void on_cB_LineOut6_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 6, index); }
+    void on_cB_LineOut7_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 7, index); }
+    void on_cB_LineOut8_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 8, index); }
+    void on_cB_LineOut9_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 9, index); }
+    void on_cB_LineOut10_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 10, index); }
+    void on_cB_LineOut11_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 11, index); }
+    void on_cB_LineOut12_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 12, index); }
+    void on_cB_LineOut13_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 13, index); }
+    void on_cB_LineOut14_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 14, index); }
+    void on_cB_LineOut15_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 15, index); }
+    void on_cB_LineOut16_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 16, index); }
+    void on_cB_LineOut17_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 17, index); }
+    void on_cB_LineOut18_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 18, index); }
+    void on_cB_LineOut19_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 19, index); }
+    void on_cB_LineOut20_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 20, index); }
+    // clang-format on
 
 private:
     // --- Construction ------------------------------------------------------------
@@ -149,6 +217,86 @@ private:
     // removal has returned, so the timers keep running while it is open.
     void warnUsbDisconnected();
 
+    // --- Sample-rate layouts ---------------------------------------------------------------
+    void findRateLayoutWidgets();
+    // Lays the window out for band 1, 2 or 4; settingsPanelFs still holds the
+    // previous band meanwhile.
+    void setDisableChannel(uint8_t band);
+    // Effect editors shown, select buttons checkable, strip buttons enabled (on).
+    void setEffectsFunction(bool on);
+    // Warns of fewer valid computer channels in audio-interface mode; the
+    // box opens after the reply handling has returned, with the one-second
+    // poll stopped until it closes.
+    void showChangeFsMessage(uint8_t band);
+    // The S/PDIF strip with line outputs 11, 12 (coaxial) or the first ADAT
+    // strip with 13, 14 (optical), stored and sent.
+    void chooseDigitalInput4x(bool optical);
+    // Line outputs 13..20 of one routing page: as many as the band carries.
+    void showLineOutsForBand(int page, uint8_t band);
+    // Line output 1..20's four widgets on both Output pages.
+    void showLineOut(int output, bool shown);
+
+    // --- Interface page and true bypass ---------------------------------------------------
+    void findBypassWidgets();
+    // The mic preamp's input mode: the picture of the same band for analog
+    // (false) or digital (true) inputs, stored and sent.
+    void setPreAmpInputs(bool digital);
+    // Mixer bypassed (true) or not: the strip and select buttons, the editors'
+    // value displays and graph texts, then stored and sent.
+    void setTrueBypass(bool on);
+    // The 100 phase, EQ and compressor buttons of the strips.
+    void enableMixerButton(bool on);
+    // The 30 select buttons (dropping the selection first when off), the 15
+    // editor value displays and the graphs' "Bypass" text.
+    void enableEqCompGraph(bool on);
+    // Caption and value of the clock-lock line for the clock-source text.
+    void showClockLockFor(const QString &clockSource);
+
+    // --- Line-out routing ----------------------------------------------------------------
+    // The Output page's two routing pages: 0 audio interface, 1 digital mixer.
+    static constexpr int kAudioInterfaceRoutes = 0;
+    static constexpr int kDigitalMixerRoutes = 1;
+    static constexpr int kRoutingPages = 2;
+    static constexpr int kLineOuts = 20;
+    // A line output's source combo and route arrow on each routing page.
+    struct LineOutRow {
+        QComboBox *combo[kRoutingPages] = {nullptr, nullptr};
+        QLabel *arrow[kRoutingPages] = {nullptr, nullptr};
+    };
+    void findLineOutRows();
+    // Loads the 20 stored choices of one routing page into its combos, then
+    // applies each once more, so every row is drawn, stored and sent.
+    void loadOutput(int page);
+    void loadOutput_AudioInterface();
+    void loadOutput_DigitalMixer();
+    // Row handler of the 40 combo slots: line output 1..20, combo index
+    // (-1 for none) drawn, stored and sent.
+    void lineOutChosen(int page, int output, int index);
+
+    // --- Operating modes and page navigation ------------------------------------------
+    // Output page's routing page 0 (audio interface), 1 (digital mixer) or
+    // 2 (mic preamp, fixed routing), with its routing loaded and sent.
+    void setOutputSettings(uint8_t page);
+    // Mic-preamp page for the input mode and the sample-rate band.
+    void showPreAmpPicture();
+    // Internal-rate combo offered or greyed for the mode and the clock source
+    // shown; when offered, it shows the rate the unit last reported.
+    void setInternalRateAvailability();
+    // The internal rate can be chosen only with the internal clock, and never
+    // in audio-interface mode.
+    bool internalRateAvailable(const QString &clockSource) const;
+    void showInternalRateAvailable(bool available);
+    static const char kMixerRefusedFromInterface[];
+    static const char kMixerRefusedFromOutput[];
+    // Shows and stores the page.
+    void showPanel(kPanelIndex panel);
+    // To the Mixer page, refused with `refusal` in mic-preamp mode.
+    void showMixerPanel(const char *refusal);
+    // A modal warning: window as parent, empty title, Ok.
+    void warn(const QString &text);
+    // Step 20 of the whole-view load: the current mode's routing page.
+    void initLineOutSettings();
+
     // --- Later concerns, called by construction and the ticks -------------------------
     void initWindowView();
     void doSelectDigitalInput(bool available);
@@ -205,6 +353,15 @@ private:
     bool settingReload = false;
     // Present ticks modulo 10: the peak holds count down when it wraps.
     uint8_t interruptCounter = 0;
+
+    // Widgets switched by true bypass, found once.
+    QList<QWidget *> stripButtons;  // 100 phase, EQ and compressor buttons
+    QList<QWidget *> selectButtons; // 30, in select-key order (channels, then pairs)
+    QList<QWidget *> valueDisplays; // 15 EQ and compressor readings
+    // Widgets of the sample-rate layouts, found once.
+    QList<QWidget *> effectWidgets; // 22 EQ, 12 compressor, 16 reverb widgets
+    // Line outputs 1..20 at 0..19.
+    LineOutRow lineOutRows[kLineOuts];
 
     // Object names looked up by name and not found, reported once.
     QStringList missingObjects;

@@ -1,6 +1,35 @@
-// Operating modes and sample-rate layouts: the window follows the mode and
-// the rate the unit reports.
+// Operating modes and page navigation: the window follows the mode the unit
+// reports (pictures, the mode's Output page and its routing, the internal
+// rate's availability) and moves between its three pages.
 #include "mainwindow.h"
+
+#include "datamanager.h"
+#include "kxconstants.h"
+#include "ui_mainwindow.h"
+#include "windowstyles.h"
+
+#include <QMessageBox>
+
+namespace {
+
+// Pictures of the three layout classes, shown on the Mixer and Interface pages.
+const QString kAudioInterfacePicture =
+    QStringLiteral(":/Resource/track/mode/mode_audio-interface.png");
+const QString kDigitalMixerPicture = QStringLiteral(":/Resource/track/mode/mode_digital-mixer.png");
+const QString kMicPreAmpPicture = QStringLiteral(":/Resource/track/mode/mode_mic-preamp.png");
+
+// stackedWidget_Output's pages.
+constexpr uint8_t kOutputAudioInterface = 0;
+constexpr uint8_t kOutputDigitalMixer = 1;
+constexpr uint8_t kOutputMicPreAmp = 2;
+// stackedWidget_PreAmp: analog pictures at 0..2, digital at 3..5, by band.
+constexpr int kPreAmpDigitalPages = 3;
+
+} // namespace
+
+const char MainWindow::kMixerRefusedFromInterface[] =
+    "You cannot change the MIXER tab in MIC PREAMP mode.";
+const char MainWindow::kMixerRefusedFromOutput[] = "MIXER is not available in MIC PREAMP mode.";
 
 void MainWindow::slt_RecvOperatingMode(uint8_t mode)
 {
@@ -9,14 +38,118 @@ void MainWindow::slt_RecvOperatingMode(uint8_t mode)
         return;
     settingsPanelMode = mode;
     bSampleRateLittleTime = false;
-    // The layout of the mode (pictures, Output page and routing, internal
-    // rate, 176.4/192 kHz input choice, solo and mute) comes with the modes.
+
+    // Modes outside 1..3 get the audio-interface layout.
+    if (mode == KXMSG_DSPMODE_MIC_PREAMP) {
+        ui->label_MixerModeDisp->setPixmap(QPixmap(kMicPreAmpPicture));
+        ui->label_InterfaceModeDisp->setPixmap(QPixmap(kMicPreAmpPicture));
+        // Shown, not stored: the page the user chose comes back at the next start.
+        ui->stackedWidget->setCurrentIndex(PANEL_OUTPUT);
+        showPreAmpPicture();
+        setOutputSettings(kOutputMicPreAmp);
+    } else if (mode == KXMSG_DSPMODE_DIGITAL_MIXER) {
+        ui->label_MixerModeDisp->setPixmap(QPixmap(kDigitalMixerPicture));
+        ui->label_InterfaceModeDisp->setPixmap(QPixmap(kDigitalMixerPicture));
+        setOutputSettings(kOutputDigitalMixer);
+    } else {
+        ui->label_MixerModeDisp->setPixmap(QPixmap(kAudioInterfacePicture));
+        ui->label_InterfaceModeDisp->setPixmap(QPixmap(kAudioInterfacePicture));
+        setOutputSettings(kOutputAudioInterface);
+    }
+
+    setInternalRateAvailability();
+
+    if (mode == KXMSG_DSPMODE_MIC_PREAMP)
+        doSelectDigitalInput(false);
+    else if (settingsPanelFs == 4)
+        doSelectDigitalInput(true);
+
+    ui->label_BufferSizeDisp->hide();
+    ui->label_AudioPeformance->hide();
+    ui->hS_BufferSize->hide();
+    // The solo and mute loads for the new mode come with the strip state load.
 }
 
-void MainWindow::slt_RecvSampleRate(uint32_t)
+void MainWindow::setInternalRateAvailability()
 {
-    // The rate display and the band layouts come with the rate layouts.
+    const bool available = internalRateAvailable(ui->cB_SampleClockSource->currentText());
+    showInternalRateAvailable(available);
+    // The rate the unit last reported; a text no item carries ("No Device")
+    // leaves the combo as it is.
+    if (available)
+        ui->cB_InternalSampleRate->setCurrentText(ui->label_IntSampleRate->text());
 }
 
-// Offers (true) or greys (false) the choice of digital input at 176.4/192 kHz.
-void MainWindow::doSelectDigitalInput(bool) {}
+bool MainWindow::internalRateAvailable(const QString &clockSource) const
+{
+    return settingsPanelMode != KXMSG_DSPMODE_AUDIO_INTERFACE &&
+           clockSource == QLatin1String("INTERNAL");
+}
+
+void MainWindow::showInternalRateAvailable(bool available)
+{
+    ui->cB_InternalSampleRate->setEnabled(available);
+    ui->cB_InternalSampleRate->setStyleSheet(available ? kComboAvailableStyle
+                                                       : kComboUnavailableStyle);
+    ui->label_InternalSampleRate->setStyleSheet(available ? kCaptionAvailableStyle
+                                                          : kCaptionUnavailableStyle);
+}
+
+void MainWindow::showPreAmpPicture()
+{
+    int page = ui->rB_AnalogInputs->isChecked() ? 0 : kPreAmpDigitalPages;
+    if (settingsPanelFs == 2)
+        page += 1;
+    else if (settingsPanelFs == 4)
+        page += 2;
+    ui->stackedWidget_PreAmp->setCurrentIndex(page);
+}
+
+void MainWindow::setOutputSettings(uint8_t page)
+{
+    ui->stackedWidget_Output->setCurrentIndex(page);
+    if (page == kOutputAudioInterface) {
+        ui->label_MixerModeDisp->setPixmap(QPixmap(kAudioInterfacePicture));
+        loadOutput_AudioInterface();
+    } else if (page == kOutputDigitalMixer) {
+        ui->label_MixerModeDisp->setPixmap(QPixmap(kDigitalMixerPicture));
+        loadOutput_DigitalMixer();
+    } else {
+        ui->label_MixerModeDisp->setPixmap(QPixmap(kMicPreAmpPicture));
+    }
+    ui->stackedWidget_Output->setEnabled(true);
+}
+
+void MainWindow::initLineOutSettings()
+{
+    // Mic preamp's routing is fixed: its combos are left alone.
+    if (settingsPanelMode == KXMSG_DSPMODE_DIGITAL_MIXER)
+        loadOutput_DigitalMixer();
+    else if (settingsPanelMode == KXMSG_DSPMODE_AUDIO_INTERFACE)
+        loadOutput_AudioInterface();
+}
+
+void MainWindow::showPanel(kPanelIndex panel)
+{
+    ui->stackedWidget->setCurrentIndex(int(panel));
+    dm.notifyPanelIndex(panel);
+}
+
+void MainWindow::showMixerPanel(const char *refusal)
+{
+    if (settingsPanelMode == KXMSG_DSPMODE_MIC_PREAMP) {
+        warn(QString::fromLatin1(refusal));
+        return;
+    }
+    showPanel(PANEL_MIXER);
+}
+
+void MainWindow::on_pB_OutputSettings_clicked()
+{
+    warn(QStringLiteral("This patching is fixed in MIC PREAMP mode."));
+}
+
+void MainWindow::warn(const QString &text)
+{
+    QMessageBox::warning(this, QString(), text, QMessageBox::Ok);
+}

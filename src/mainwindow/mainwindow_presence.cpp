@@ -72,6 +72,10 @@ void MainWindow::timerInterrupt_100ms()
     if (!settingReload) {
         // First present tick at start-up or after an absence: the unit may have
         // been reset, so it gets the whole view and the interface settings again.
+        // The stored internal rate is read first: selecting "INTERNAL" below
+        // runs the clock-source handler, which stores the rate combo's shown
+        // text over it.
+        const QString storedRate = dm.getInternalSampleRate();
         settingReload = true;
         initWindowView();
         const QString clockSource = dm.getSampleClockSource();
@@ -79,9 +83,8 @@ void MainWindow::timerInterrupt_100ms()
         dm.notifySampleClockSource(clockSource);
         if (settingsPanelMode == KXMSG_DSPMODE_DIGITAL_MIXER &&
             dm.getSampleClockSource() == QLatin1String("INTERNAL")) {
-            const QString rate = dm.getInternalSampleRate();
-            ui->cB_InternalSampleRate->setCurrentText(rate);
-            dm.notifyInternalSampleRate(rate);
+            ui->cB_InternalSampleRate->setCurrentText(storedRate);
+            dm.notifyInternalSampleRate(storedRate);
         }
         const QString outputFormat = dm.getDigitalOutputFormat();
         ui->cB_DigitalOutput->setCurrentText(outputFormat);

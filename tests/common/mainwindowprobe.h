@@ -71,6 +71,10 @@ public:
     ChannelControl &channelControl() { return m_w.channelControl; }
     DrawLevelMeter &drawLevelMeter() { return m_w.drawLevelMeter; }
 
+    // --- Line-out routing -----------------------------------------------------
+    void loadOutput_AudioInterface() { m_w.loadOutput_AudioInterface(); }
+    void loadOutput_DigitalMixer() { m_w.loadOutput_DigitalMixer(); }
+
 private:
     MainWindow &m_w;
 };

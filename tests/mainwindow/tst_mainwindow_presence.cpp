@@ -384,7 +384,12 @@ private slots:
         h->modals().take();
         QVERIFY(h->reachAbsent());
         DeviceSimHarness::spin(50); // a box, if any, opens after the tick
-        QCOMPARE(h->modals().count(), boxes);
+        // Only the removal's boxes: the rate set above may reach the unit and
+        // come back as a band change with its own warning in mode 1.
+        int removalBoxes = 0;
+        for (const ModalRecord &record : h->modals().records())
+            removalBoxes += record.title == QLatin1String("USB Disconnected") ? 1 : 0;
+        QCOMPARE(removalBoxes, boxes);
         QCOMPARE(probe().settingsPanelMode(), uint8_t(mode)); // kept while away
 
         h->unit().modify([](SimUnitState &s) { s.hz = 48000; });

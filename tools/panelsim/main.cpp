@@ -12,6 +12,7 @@
 // --shots DIR: once the window has found the unit, reloaded for it and shown
 // its status and a few meter ticks, writes one PNG per page (mixer.png,
 // interface.png, output.png) into DIR and exits.
+#include "kxconstants.h"
 #include "simpanel.h"
 #include "ui_mainwindow.h"
 
@@ -132,6 +133,9 @@ int main(int argc, char *argv[])
          QStringLiteral("spec"), QStringLiteral("sweep")},
         {QStringLiteral("gr"), QStringLiteral("Gain reduction of every input (32767 none)."),
          QStringLiteral("level"), QStringLiteral("32767")},
+        {QStringLiteral("input4x"),
+         QStringLiteral("Stored digital input at 176.4/192 kHz: coaxial or optical."),
+         QStringLiteral("input"), QStringLiteral("coaxial")},
         {QStringLiteral("unplugged"), QStringLiteral("Start without the unit.")},
         {QStringLiteral("config"), QStringLiteral("Settings folder (default: a temporary one)."),
          QStringLiteral("dir")},
@@ -164,18 +168,34 @@ int main(int argc, char *argv[])
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
 
+    const QString input4x = parser.value(QStringLiteral("input4x")).toLower();
+    if (input4x != QLatin1String("coaxial") && input4x != QLatin1String("optical"))
+        fail(QStringLiteral("--input4x takes coaxial or optical"));
+    {
+        // Read by the window when the rate first lays out band 4.
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
+        settings.setValue(QStringLiteral("Interface/DigitalInputFor4xFs"), input4x.toUpper());
+    }
+
     SimPanel panel(start, !parser.isSet(QStringLiteral("unplugged")), meters.sweep);
     QElapsedTimer clock;
     clock.start();
 
+    // A rate the panel does not know leaves the band unset.
+    const uint32_t knownRates[] = {44100, 48000, 88200, 96000, 176400, 192000};
+    const bool knownRate =
+        std::find(std::begin(knownRates), std::end(knownRates), start.hz) != std::end(knownRates);
     QTimer shots;
     if (parser.isSet(QStringLiteral("shots"))) {
         const QString folder = parser.value(QStringLiteral("shots"));
         const QString shownName = QString::fromUtf8(name);
         int ticksSeen = -1;
         QObject::connect(&shots, &QTimer::timeout, [&, folder, shownName] {
+            // Shot once the unit's mode and rate are laid out.
             const bool ready = panel.probe->settingReload() &&
-                               panel.probe->ui().label_IntDevice->text() == shownName;
+                               panel.probe->ui().label_IntDevice->text() == shownName &&
+                               panel.probe->settingsPanelMode() == start.dspMode &&
+                               (panel.probe->settingsPanelFs() != 0 || !knownRate);
             ticksSeen = ready ? ticksSeen + 1 : -1;
             if (ticksSeen >= kMeterTicksBeforeShot) {
                 QCoreApplication::exit(writeShots(*panel.window, *panel.probe, folder) ? 0 : 1);

@@ -1,0 +1,156 @@
+// The Interface page's settings (clock source, internal rate, coaxial output
+// format), the Output page's preamp input mode and computer-out switch, and
+// the mixer's true bypass. Each handler stores its setting and sends it
+// through the store.
+#include "mainwindow.h"
+
+#include "channelcontrol.h"
+#include "channeltable.h"
+#include "datamanager.h"
+#include "stripnames.h"
+#include "ui_mainwindow.h"
+#include "windowstyles.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+
+namespace {
+
+// The editors' 15 readings, hidden while the mixer is bypassed.
+const char *const kValueDisplays[] = {
+    "label_HighGainDisp",   "label_HighFreqDisp",    "label_LowGainDisp",
+    "label_LowFreqDisp",    "label_HighMidGainDisp", "label_HighMidFreqDisp",
+    "label_LowMidGainDisp", "label_LowMidFreqDisp",  "label_HighMidQDisp",
+    "label_LowMidQDisp",    "label_ReleaseDisp",     "label_RatioDisp",
+    "label_ThresholdDisp",  "label_GainDisp",        "label_AttackDisp",
+};
+
+// stackedWidget_PreAmp: analog pictures at 0..2, digital at 3..5, by band.
+constexpr int kPreAmpBands = 3;
+
+const QString kInternalClock = QStringLiteral("INTERNAL");
+
+} // namespace
+
+void MainWindow::findBypassWidgets()
+{
+    for (int pair = 0; pair < kPairCount; ++pair) {
+        const PairTokens tokens = pairTokens(pair);
+        const QStringList names{QStringLiteral("pB_Phase") + tokens.odd,
+                                QStringLiteral("pB_Phase") + tokens.even,
+                                QStringLiteral("pB_Phase%1_L").arg(tokens.pair),
+                                QStringLiteral("pB_Phase%1_R").arg(tokens.pair),
+                                QStringLiteral("pB_EQ") + tokens.odd,
+                                QStringLiteral("pB_EQ") + tokens.even,
+                                QStringLiteral("pB_EQ") + tokens.pair,
+                                QStringLiteral("pB_Comp") + tokens.odd,
+                                QStringLiteral("pB_Comp") + tokens.even,
+                                QStringLiteral("pB_Comp") + tokens.pair};
+        for (const QString &name : names) {
+            if (QWidget *button = formObject<QWidget>(name))
+                stripButtons << button;
+        }
+    }
+    for (int row = 0; row < kTrackKeyCount; ++row) {
+        // Kept by row, also when missing, so the row still names the key.
+        selectButtons << formObject<QWidget>(QLatin1String(kChannelTable[row].selectButton));
+    }
+    for (const char *name : kValueDisplays) {
+        if (QWidget *display = formObject<QWidget>(QLatin1String(name)))
+            valueDisplays << display;
+    }
+    reportMissingObjects(QStringLiteral("true-bypass widgets"));
+}
+
+void MainWindow::on_cB_SampleClockSource_currentIndexChanged(QString text)
+{
+    // At most one change a second: the next one-second tick enables it again.
+    ui->cB_SampleClockSource->setEnabled(false);
+    dm.notifySampleClockSource(text);
+    const bool available = internalRateAvailable(text);
+    showInternalRateAvailable(available);
+    // With the internal clock the unit runs at the rate the combo shows.
+    if (available)
+        dm.notifyInternalSampleRate(ui->cB_InternalSampleRate->currentText());
+    showClockLockFor(text);
+}
+
+void MainWindow::showClockLockFor(const QString &clockSource)
+{
+    // With the internal clock there is no input to lock to.
+    if (clockSource == kInternalClock)
+        greyDigitalInputStatus();
+    else
+        ui->label_DigitalInputStatus->setStyleSheet(kCaptionAvailableStyle);
+}
+
+void MainWindow::on_cB_InternalSampleRate_currentIndexChanged(QString text)
+{
+    // Disabled until the next one-second tick, so the unit settles first.
+    ui->cB_InternalSampleRate->setEnabled(false);
+    bSampleRateLittleTime = true;
+    dm.notifyInternalSampleRate(text);
+}
+
+void MainWindow::on_cB_DigitalOutput_currentIndexChanged(QString text)
+{
+    dm.notifyDigitalOutputFormat(text);
+}
+
+void MainWindow::setPreAmpInputs(bool digital)
+{
+    const int page = ui->stackedWidget_PreAmp->currentIndex();
+    const bool onDigital = page >= kPreAmpBands && page < 2 * kPreAmpBands;
+    const bool onAnalog = page >= 0 && page < kPreAmpBands;
+    if (digital && onAnalog)
+        ui->stackedWidget_PreAmp->setCurrentIndex(page + kPreAmpBands);
+    else if (!digital && onDigital)
+        ui->stackedWidget_PreAmp->setCurrentIndex(page - kPreAmpBands);
+    dm.notifyPreAmpMode(digital ? 1 : 0);
+}
+
+void MainWindow::on_cB_ToStereoBus_clicked(bool checked)
+{
+    // The picture button follows the check box but stays inert.
+    ui->pB_ToStereoBus->setEnabled(true);
+    ui->pB_ToStereoBus->setChecked(checked);
+    ui->pB_ToStereoBus->setEnabled(false);
+    dm.notifyComputerOutToStereoBus(checked);
+}
+
+void MainWindow::setTrueBypass(bool on)
+{
+    enableMixerButton(!on);
+    enableEqCompGraph(!on);
+    dm.setMixerTrueBypass(on);
+}
+
+void MainWindow::enableMixerButton(bool on)
+{
+    for (QWidget *button : qAsConst(stripButtons))
+        button->setEnabled(on);
+}
+
+void MainWindow::enableEqCompGraph(bool on)
+{
+    if (!on && ChannelControl::selectedCh != QLatin1String("none")) {
+        for (int row = 0; row < kTrackKeyCount; ++row) {
+            if (ChannelControl::selectedCh != QLatin1String(kChannelTable[row].key))
+                continue;
+            // The button unchecked; its select slot, which drops the
+            // selection through the strip controller, comes with the strips.
+            if (auto *button = qobject_cast<QAbstractButton *>(selectButtons.at(row)))
+                button->setChecked(false);
+            break;
+        }
+    }
+    for (QWidget *button : qAsConst(selectButtons)) {
+        if (button)
+            button->setEnabled(on);
+    }
+    for (QWidget *display : qAsConst(valueDisplays))
+        display->setVisible(on);
+    const QString graphText = on ? QString() : QStringLiteral("Bypass");
+    ui->label_Equalizer->setText(graphText);
+    ui->label_Compressor->setText(graphText);
+}

@@ -1,0 +1,288 @@
+// Operating modes and page navigation over the simulated unit: the mode's
+// pictures, Output page and routing; the mic-preamp page and refusals; the
+// internal rate's availability; the page buttons; the same mode again; and
+// the reconnect in digital-mixer mode that must keep the stored internal rate.
+#include "interfaceitems.h"
+#include "windowharness.h"
+
+#include <QComboBox>
+#include <QSettings>
+#include <QtTest>
+
+namespace {
+
+const QString kAudioInterfacePicture =
+    QStringLiteral(":/Resource/track/mode/mode_audio-interface.png");
+const QString kDigitalMixerPicture = QStringLiteral(":/Resource/track/mode/mode_digital-mixer.png");
+const QString kMicPreAmpPicture = QStringLiteral(":/Resource/track/mode/mode_mic-preamp.png");
+
+void writeSetting(const QString &key, const QVariant &value)
+{
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
+    settings.setValue(key, value);
+    settings.sync();
+}
+
+// The unit's routes as (type, number) per line output, as text.
+QStringList unitRoutes(SimUnit &unit)
+{
+    const SimUnitState state = unit.state();
+    QStringList out;
+    for (const SimLineOut &line : state.lineOut)
+        out << QStringLiteral("%1 %2").arg(line.sourceType).arg(line.sourceNumber);
+    return out;
+}
+
+} // namespace
+
+class TestMainWindowModes : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<WindowHarness> h;
+
+    MainWindow &window() { return h->window(); }
+    Ui_MainWindow &ui() { return h->ui(); }
+
+    // The unit switches mode; the window follows on the next second.
+    bool unitMode(uint8_t mode)
+    {
+        h->unit().modify([mode](SimUnitState &s) { s.dspMode = mode; });
+        h->probe().second();
+        return DeviceSimHarness::waitFor(
+            [this, mode] { return h->probe().settingsPanelMode() == mode; });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        h = std::make_unique<WindowHarness>();
+        fillInterfaceItems(ui());
+        QVERIFY(h->reachPresent());
+    }
+
+    // Built in audio-interface mode.
+    void startsInAudioInterfaceMode()
+    {
+        QCOMPARE(h->probe().settingsPanelMode(), uint8_t(1));
+        QVERIFY(showsPicture(ui().label_MixerModeDisp, kAudioInterfacePicture));
+        QVERIFY(showsPicture(ui().label_InterfaceModeDisp, kAudioInterfacePicture));
+        QCOMPARE(ui().stackedWidget_Output->currentIndex(), 0);
+        QVERIFY(ui().label_BufferSizeDisp->isHidden());
+        QVERIFY(ui().hS_BufferSize->isHidden());
+    }
+
+    void layoutByMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<int>("outputPage");
+        QTest::newRow("digital mixer") << 3 << kDigitalMixerPicture << 1;
+        QTest::newRow("audio interface") << 1 << kAudioInterfacePicture << 0;
+        QTest::newRow("0") << 0 << kAudioInterfacePicture << 0;
+        QTest::newRow("4") << 4 << kAudioInterfacePicture << 0;
+        QTest::newRow("mic preamp") << 2 << kMicPreAmpPicture << 2;
+    }
+    // Pictures and Output page by layout class; the same mode again sends
+    // and changes nothing.
+    void layoutByMode()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, picture);
+        QFETCH(int, outputPage);
+        ui().stackedWidget->setCurrentIndex(PANEL_MIXER);
+        window().slt_RecvOperatingMode(uint8_t(mode));
+        QVERIFY(showsPicture(ui().label_InterfaceModeDisp, picture));
+        QVERIFY(showsPicture(ui().label_MixerModeDisp, picture));
+        QCOMPARE(ui().stackedWidget_Output->currentIndex(), outputPage);
+        QVERIFY(ui().stackedWidget_Output->isEnabled());
+        QCOMPARE(ui().stackedWidget->currentIndex(),
+                 mode == 2 ? int(PANEL_OUTPUT) : int(PANEL_MIXER));
+        h->calls().clear();
+        window().slt_RecvOperatingMode(uint8_t(mode));
+        QVERIFY(h->calls().lines.isEmpty());
+        window().slt_RecvOperatingMode(1);
+    }
+
+    void preAmpPicture_data()
+    {
+        QTest::addColumn<int>("band");
+        QTest::addColumn<bool>("digital");
+        QTest::addColumn<int>("page");
+        QTest::newRow("no band, analog") << 0 << false << 0;
+        QTest::newRow("band 1, analog") << 1 << false << 0;
+        QTest::newRow("band 2, analog") << 2 << false << 1;
+        QTest::newRow("band 4, analog") << 4 << false << 2;
+        QTest::newRow("no band, digital") << 0 << true << 3;
+        QTest::newRow("band 2, digital") << 2 << true << 4;
+        QTest::newRow("band 4, digital") << 4 << true << 5;
+    }
+    void preAmpPicture()
+    {
+        QFETCH(int, band);
+        QFETCH(bool, digital);
+        QFETCH(int, page);
+        h->probe().settingsPanelFs() = uint8_t(band);
+        (digital ? ui().rB_DigitalInputs : ui().rB_AnalogInputs)->setChecked(true);
+        window().slt_RecvOperatingMode(KXMSG_DSPMODE_MIC_PREAMP);
+        QCOMPARE(ui().stackedWidget_PreAmp->currentIndex(), page);
+        window().slt_RecvOperatingMode(KXMSG_DSPMODE_AUDIO_INTERFACE);
+        h->probe().settingsPanelFs() = 0;
+    }
+
+    void pageButtons_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("to Interface") << 1 << "pB_ToInterfaceFromMixer" << 1 << "";
+        QTest::newRow("to Output") << 1 << "pB_ToOutputFromMixer" << 2 << "";
+        QTest::newRow("to Mixer from Interface") << 1 << "pB_ToMixerFromInterface" << 0 << "";
+        QTest::newRow("to Output from Interface") << 1 << "pB_ToOutputFromInterface" << 2 << "";
+        QTest::newRow("to Interface from Output") << 1 << "pB_ToInterfaceFromOutput" << 1 << "";
+        QTest::newRow("to Mixer from Output") << 3 << "pB_ToMixerFromOutput" << 0 << "";
+        QTest::newRow("preamp, to Interface") << 2 << "pB_ToInterfaceFromOutput" << 1 << "";
+        QTest::newRow("preamp, Mixer from Interface")
+            << 2 << "pB_ToMixerFromInterface" << -1
+            << "You cannot change the MIXER tab in MIC PREAMP mode.";
+        QTest::newRow("preamp, Mixer from Output")
+            << 2 << "pB_ToMixerFromOutput" << -1 << "MIXER is not available in MIC PREAMP mode.";
+    }
+    // Each button shows and stores its page; in mic-preamp mode the Mixer
+    // buttons refuse with their text and store nothing.
+    void pageButtons()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, button);
+        QFETCH(int, page);
+        QFETCH(QString, refusal);
+        window().slt_RecvOperatingMode(uint8_t(mode));
+        ui().stackedWidget->setCurrentIndex(PANEL_OUTPUT);
+        dm.notifyPanelIndex(PANEL_OUTPUT);
+        h->modals().take();
+        QAbstractButton *pressed = window().findChild<QAbstractButton *>(button);
+        QVERIFY(pressed);
+        emit pressed->released();
+        if (refusal.isEmpty()) {
+            QCOMPARE(h->modals().count(), 0);
+            QCOMPARE(ui().stackedWidget->currentIndex(), page);
+            QCOMPARE(int(dm.getPanelIndex()), page);
+        } else {
+            QCOMPARE(h->modals().count(), 1);
+            QCOMPARE(h->modals().records().at(0).text, refusal);
+            QCOMPARE(h->modals().records().at(0).title, QString());
+            QCOMPARE(h->modals().records().at(0).buttons, QStringList{"OK"});
+            QCOMPARE(ui().stackedWidget->currentIndex(), int(PANEL_OUTPUT));
+            QCOMPARE(int(dm.getPanelIndex()), int(PANEL_OUTPUT));
+        }
+        window().slt_RecvOperatingMode(KXMSG_DSPMODE_AUDIO_INTERFACE);
+    }
+
+    void micPreampRoutingIsFixed()
+    {
+        h->modals().take();
+        ui().pB_OutputSettings->click();
+        QCOMPARE(h->modals().count(), 1);
+        QCOMPARE(h->modals().records().at(0).text,
+                 QStringLiteral("This patching is fixed in MIC PREAMP mode."));
+    }
+
+    // Mode 3 with the internal clock offers the rate the unit last reported;
+    // mode 1 greys it whatever the clock source.
+    void internalRateByMode()
+    {
+        ui().cB_SampleClockSource->setCurrentText(QStringLiteral("INTERNAL"));
+        const QString shownRate = ui().label_IntSampleRate->text();
+        ui().label_IntSampleRate->setText(QStringLiteral("96kHz"));
+        window().slt_RecvOperatingMode(KXMSG_DSPMODE_DIGITAL_MIXER);
+        QCOMPARE(ui().cB_InternalSampleRate->currentText(), QStringLiteral("96kHz"));
+        QVERIFY(!h->probe().bSampleRateLittleTime() || !ui().cB_InternalSampleRate->isEnabled());
+        window().slt_RecvOperatingMode(KXMSG_DSPMODE_AUDIO_INTERFACE);
+        QVERIFY(!ui().cB_InternalSampleRate->isEnabled());
+        QVERIFY(!h->probe().bSampleRateLittleTime());
+        ui().label_IntSampleRate->setText(shownRate);
+    }
+
+    // The unit in modes 1, 3, 1 ends each time with that page's routing.
+    void unitGetsEachPagesRouting()
+    {
+        QStringList computer;
+        for (int n = 1; n <= 20; ++n)
+            computer << QStringLiteral("3 %1").arg(n);
+        const QStringList mixer{"2 1", "2 2", "5 1", "5 2", "5 3", "5 4", "5 1",
+                                "5 2", "5 3", "5 4", "2 1", "2 2", "5 1", "5 2",
+                                "5 3", "5 4", "5 1", "5 2", "5 3", "5 4"};
+        QVERIFY(DeviceSimHarness::waitFor(
+            [this, &computer] { return unitRoutes(h->unit()) == computer; }));
+        QVERIFY(unitMode(KXMSG_DSPMODE_DIGITAL_MIXER));
+        QVERIFY(
+            DeviceSimHarness::waitFor([this, &mixer] { return unitRoutes(h->unit()) == mixer; }));
+        QVERIFY(unitMode(KXMSG_DSPMODE_AUDIO_INTERFACE));
+        QVERIFY(DeviceSimHarness::waitFor(
+            [this, &computer] { return unitRoutes(h->unit()) == computer; }));
+    }
+
+    // A band change reported in audio-interface mode: the warning opens
+    // after the reply handling; while it is held open the one-second poll is
+    // stopped and the 100 ms tick still reaches the unit; once it closes the
+    // poll runs again every second.
+    void bandWarningHeldOpen()
+    {
+        QVERIFY(unitMode(KXMSG_DSPMODE_AUDIO_INTERFACE));
+        // An earlier case sent the unit to 96 kHz: back to band 1 first.
+        h->unit().modify([](SimUnitState &s) { s.hz = 48000; });
+        h->probe().second();
+        DeviceSimHarness::waitFor(
+            [this] { return ui().label_IntSampleRate->text() == QLatin1String("48kHz"); });
+        QCOMPARE(ui().label_IntSampleRate->text(), QStringLiteral("48kHz"));
+        bool pollStopped = false;
+        bool tickAnswered = false;
+        h->modals().take();
+        h->modals().answerWith([&](QWidget *) {
+            pollStopped = !h->probe().timer1000ms().isActive();
+            tickAnswered = h->probe().tick();
+        });
+        h->unit().modify([](SimUnitState &s) { s.hz = 96000; });
+        h->probe().second();
+        QVERIFY(DeviceSimHarness::waitFor(
+            [this] { return h->modals().count() == 1 && h->modals().open() == 0; }));
+        QCOMPARE(
+            h->modals().records().at(0).text,
+            QStringLiteral(
+                "The sample Clock has been changed.<br>Valid Computer output channels : 1-16."));
+        QCOMPARE(h->modals().records().at(0).buttons, QStringList{"OK"});
+        QVERIFY(pollStopped);
+        QVERIFY(tickAnswered);
+        QVERIFY(h->probe().timer1000ms().isActive());
+        QCOMPARE(h->probe().timer1000ms().interval(), 1000);
+        QVERIFY(ui().sW_channelAdat5_6->isHidden());
+        h->probe().stopTimers();
+        h->unit().modify([](SimUnitState &s) { s.hz = 48000; });
+        h->probe().second();
+        QVERIFY(DeviceSimHarness::waitFor([this] { return h->probe().settingsPanelFs() == 1; }));
+    }
+
+    // Reconnect in digital-mixer mode after the stored clock source became
+    // "INTERNAL" while the box showed another: selecting it must not store the
+    // box's stale rate over the stored one; file and unit end with the stored.
+    void reconnectKeepsStoredInternalRate()
+    {
+        QVERIFY(unitMode(KXMSG_DSPMODE_DIGITAL_MIXER));
+        ui().cB_SampleClockSource->setCurrentText(QStringLiteral("WORD"));
+        ui().cB_InternalSampleRate->setCurrentText(QStringLiteral("48kHz"));
+        QVERIFY(h->reachAbsent());
+        writeSetting(QStringLiteral("Interface/SampleClockSource"), QStringLiteral("INTERNAL"));
+        writeSetting(QStringLiteral("Interface/InternalSampleRate"), QStringLiteral("192kHz"));
+        h->calls().clear();
+        h->unit().plug();
+        QVERIFY(h->reachPresent());
+        QCOMPARE(dm.getInternalSampleRate(), QStringLiteral("192kHz"));
+        QCOMPARE(ui().cB_InternalSampleRate->currentText(), QStringLiteral("192kHz"));
+        QCOMPARE(h->calls().of(QStringLiteral("set_hz")).last(), QStringLiteral("192000"));
+        QVERIFY(DeviceSimHarness::waitFor([this] { return h->unit().state().hz == 192000; }));
+    }
+};
+
+QTEST_MAIN(TestMainWindowModes)
+#include "tst_mainwindow_modes.moc"
