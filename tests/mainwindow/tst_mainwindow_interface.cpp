@@ -2,7 +2,6 @@
 // format (each on currentIndexChanged(QString)), the mic preamp's input mode,
 // computer out to the stereo bus, and true bypass with the Mixer page's
 // buttons, readings and graph texts it switches.
-#include "interfaceitems.h"
 #include "windowharness.h"
 
 #include <QComboBox>
@@ -39,7 +38,6 @@ private slots:
         WindowHarness::Options options;
         options.plugged = false; // no reply changes mode or rate under the test
         h = std::make_unique<WindowHarness>(options);
-        fillInterfaceItems(ui());
     }
     void init()
     {

@@ -2,7 +2,6 @@
 // pictures, Output page and routing; the mic-preamp page and refusals; the
 // internal rate's availability; the page buttons; the same mode again; and
 // the reconnect in digital-mixer mode that must keep the stored internal rate.
-#include "interfaceitems.h"
 #include "windowharness.h"
 
 #include <QComboBox>
@@ -57,7 +56,6 @@ private slots:
     void initTestCase()
     {
         h = std::make_unique<WindowHarness>();
-        fillInterfaceItems(ui());
         QVERIFY(h->reachPresent());
     }
 

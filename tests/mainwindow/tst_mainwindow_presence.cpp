@@ -360,22 +360,22 @@ private slots:
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("clockSource");
-        QTest::addColumn<QString>("rateCall"); // "" none
+        // The rates sent after the unit returns, in order. In digital-mixer
+        // mode the clock-source handler first sends the box's shown rate; the
+        // stored one, read before, follows and is what the unit ends with.
+        QTest::addColumn<QStringList>("rateCalls");
         QTest::addColumn<int>("boxes");
-        QTest::newRow("digital mixer, internal") << 3 << "INTERNAL"
-                                                 << "96000" << 0;
-        QTest::newRow("digital mixer, word") << 3 << "WORD"
-                                             << "" << 0;
-        QTest::newRow("mic preamp, internal") << 2 << "INTERNAL"
-                                              << "" << 0;
-        QTest::newRow("audio interface, internal") << 1 << "INTERNAL"
-                                                   << "" << 1;
+        QTest::newRow("digital mixer, internal")
+            << 3 << "INTERNAL" << QStringList{"44100", "96000", "96000"} << 0;
+        QTest::newRow("digital mixer, word") << 3 << "WORD" << QStringList{} << 0;
+        QTest::newRow("mic preamp, internal") << 2 << "INTERNAL" << QStringList{"96000"} << 0;
+        QTest::newRow("audio interface, internal") << 1 << "INTERNAL" << QStringList{} << 1;
     }
     void reconnectInMode()
     {
         QFETCH(int, mode);
         QFETCH(QString, clockSource);
-        QFETCH(QString, rateCall);
+        QFETCH(QStringList, rateCalls);
         QFETCH(int, boxes);
         QVERIFY(probe().settingReload());
         QVERIFY(reportMode(uint8_t(mode)));
@@ -396,12 +396,13 @@ private slots:
         h->calls().clear();
         h->unit().plug();
         QVERIFY(h->reachPresent());
-        QCOMPARE(h->calls().of(QStringLiteral("set_hz")),
-                 rateCall.isEmpty() ? QStringList() : QStringList{rateCall});
-        if (rateCall.isEmpty())
+        QCOMPARE(h->calls().of(QStringLiteral("set_hz")), rateCalls);
+        if (rateCalls.isEmpty())
             return;
         QVERIFY(unitHas([](const SimUnitState &s) { return s.hz == 96000; }));
-        QCOMPARE(h->ui().cB_InternalSampleRate->currentText(), QStringLiteral("96kHz"));
+        QCOMPARE(dm.getInternalSampleRate(), QStringLiteral("96kHz"));
+        if (mode == 3)
+            QCOMPARE(h->ui().cB_InternalSampleRate->currentText(), QStringLiteral("96kHz"));
     }
 
     void cleanupTestCase()
