@@ -62,19 +62,19 @@ public:
     static constexpr int kGrValue = 22;
 
 public slots:
-    // --- Device status (reply signals of dm.device()) ------------------------
+    // --- Device status (reply signals of dm.device()) ---
     void slt_RecvDeviceName(QString name);
     void slt_RecvFirmVersion(uint16_t version);
     void slt_RecvFirmBuld(uint16_t build);
     void slt_RecvDigitalInputStatus(uint8_t locked);
     void slt_RecvClockSource(uint8_t source);
-    // --- Operating mode and sample rate ----------------------------------------
+    // --- Operating mode and sample rate ---
     void slt_RecvSampleRate(uint32_t hz);
     void slt_RecvOperatingMode(uint8_t mode);
-    // --- Meters ----------------------------------------------------------------
+    // --- Meters ---
     void slt_RecvLevelMeter(kxmsg_data_ch_t type, uint8_t number, uint32_t value);
     void slt_RecvGRMeter(kxmsg_data_ch_t type, uint8_t number, uint32_t value);
-    // --- EQ and compressor editor ------------------------------------------------
+    // --- EQ and compressor editor ---
     void slt_changeColorComp(QString state);
 
 protected:
@@ -84,16 +84,16 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
-    // --- Construction ------------------------------------------------------------
+    // --- Construction ---
     void setFontforPixel();
-    // --- Timers ------------------------------------------------------------------
+    // --- Timers ---
     void timerInterrupt_1000ms();
     void timerInterrupt_100ms();
     void timerInterrupt_10ms();
-    // --- Menu actions ------------------------------------------------------------
+    // --- Menu actions ---
     void doUpdate();
     void delSettingsFile();
-    // --- Page navigation (released() of the page buttons, by object name) ----------
+    // --- Page navigation (released() of the page buttons, by object name) ---
     void on_pB_ToInterfaceFromMixer_released() { showPanel(PANEL_INTERFACE); }
     void on_pB_ToOutputFromMixer_released() { showPanel(PANEL_OUTPUT); }
     void on_pB_ToMixerFromInterface_released() { showMixerPanel(kMixerRefusedFromInterface); }
@@ -101,7 +101,7 @@ private slots:
     void on_pB_ToInterfaceFromOutput_released() { showPanel(PANEL_INTERFACE); }
     void on_pB_ToMixerFromOutput_released() { showMixerPanel(kMixerRefusedFromOutput); }
     void on_pB_OutputSettings_clicked();
-    // --- Interface page and true bypass (by object name) -------------------------------
+    // --- Interface page and true bypass (by object name) ---
     // The three boxes on currentIndexChanged(QString): a text set by program
     // that no item carries changes nothing and runs nothing.
     void on_cB_SampleClockSource_currentIndexChanged(QString text);
@@ -112,7 +112,7 @@ private slots:
     void on_cB_ToStereoBus_clicked(bool checked);
     void on_rB_MixerTrueBypass_on_clicked() { setTrueBypass(true); }
     void on_rB_MixerTrueBypass_off_clicked() { setTrueBypass(false); }
-    // --- 176.4/192 kHz digital input (clicked() by object name) ----------------------
+    // --- 176.4/192 kHz digital input (clicked() by object name) ---
     void on_rB_Coaxial_clicked() { chooseDigitalInput4x(false); }
     void on_rB_Optical_clicked() { chooseDigitalInput4x(true); }
     void enableOfCoaxialAndOptical();
@@ -160,8 +160,24 @@ private slots:
     void on_cB_LineOut20_DM_currentIndexChanged(int index) { lineOutChosen(kDigitalMixerRoutes, 20, index); }
     // clang-format on
 
+    // --- Reverb editor (slots) ---
+
+    // --- EQ and compressor editor (slots) ---
+
+    // --- Master strip (slots) ---
+
+    // --- Scene memories and menus (slots) ---
+
+    // --- Channel names (slots) ---
+
+    // --- Channel strips (slots) ---
+
+    // --- Linking and unlinking pairs (slots) ---
+
+    // --- Send points (slots) ---
+
 private:
-    // --- Construction ------------------------------------------------------------
+    // --- Construction ---
     void setMacTextFont();
     void setNameFieldStyle(const QString &style);
     // Explicit wiring of the custom widgets, in the order the constructor runs it.
@@ -203,12 +219,12 @@ private:
     // The 61 knob connections of one channel pair (link index 0..9).
     void connectPair(kLinkChParam pair);
 
-    // --- Status ------------------------------------------------------------------
+    // --- Status ---
     void showFirmVersion();
     // Clock-lock caption and value shown greyed and empty (internal clock).
     void greyDigitalInputStatus();
 
-    // --- Presence and meters -------------------------------------------------------
+    // --- Presence and meters ---
     void initLevelMeter();
     void fillMeterParam();
     // Counts the peak holds down once every ten present ticks.
@@ -236,7 +252,7 @@ private:
     // Line output 1..20's four widgets on both Output pages.
     void showLineOut(int output, bool shown);
 
-    // --- Interface page and true bypass ---------------------------------------------------
+    // --- Interface page and true bypass ---
     void findBypassWidgets();
     // The mic preamp's input mode: the picture of the same band for analog
     // (false) or digital (true) inputs, stored and sent.
@@ -273,7 +289,7 @@ private:
     // (-1 for none) drawn, stored and sent.
     void lineOutChosen(int page, int output, int index);
 
-    // --- Operating modes and page navigation ------------------------------------------
+    // --- Operating modes and page navigation ---
     // Output page's routing page 0 (audio interface), 1 (digital mixer) or
     // 2 (mic preamp, fixed routing), with its routing loaded and sent.
     void setOutputSettings(uint8_t page);
@@ -297,11 +313,31 @@ private:
     // Step 20 of the whole-view load: the current mode's routing page.
     void initLineOutSettings();
 
-    // --- Later concerns, called by construction and the ticks -------------------------
+    // --- Whole-view load ----------------------------------------------------------------
+
+    // --- Software solo ---
+
+    // --- Reverb editor ---
+
+    // --- EQ and compressor editor ---
+
+    // --- Master strip ---
+
+    // --- Scene memories and menus ---
+
+    // --- Channel names ---
+
+    // --- Channel strips ---
+
+    // --- Linking and unlinking pairs ---
+
+    // --- Send points ---
+
+    // --- Later concerns, called by construction and the ticks ---
     void initWindowView();
     void doSelectDigitalInput(bool available);
 
-    // --- Update checker (null until it is created; each use tests it) -------------
+    // --- Update checker (null until it is created; each use tests it) ---
     void createUpdateChecker();
     void releaseUpdateChecker();
     void closeUpdateNotices();
@@ -316,7 +352,7 @@ private:
     // form lacked; nothing when it had them all.
     void reportMissingObjects(const QString &what);
 
-    // --- Members, in construction order ------------------------------------------------
+    // --- Members, in construction order ---
     Ui_MainWindow *ui = nullptr;
     ChannelControl channelControl{nullptr};
     DialControl dialControlEq;
@@ -329,7 +365,7 @@ private:
     DrawLevelMeter drawLevelMeter;
     UpdateSoftware *updateSoftware = nullptr;
 
-    // --- Window state ------------------------------------------------------------------
+    // --- Window state ---
     // Last operating mode the unit reported (1 audio interface, 2 mic preamp,
     // 3 digital mixer, stored as received); 0 until construction lays out mode 1.
     uint8_t settingsPanelMode = 0;
@@ -362,6 +398,14 @@ private:
     QList<QWidget *> effectWidgets; // 22 EQ, 12 compressor, 16 reverb widgets
     // Line outputs 1..20 at 0..19.
     LineOutRow lineOutRows[kLineOuts];
+
+    // --- State of the whole-view load, solo and reverb editor ----------------------------------
+
+    // --- State of the EQ and compressor editor, master strip, scenes and names ---
+
+    // --- State of the channel strips ---
+
+    // --- State of linking and send points ---
 
     // Object names looked up by name and not found, reported once.
     QStringList missingObjects;
