@@ -15,14 +15,14 @@ const QString kMaster = QStringLiteral("Master");
 // The master strip's send dials, one row per send slot family (row 0..3
 // "Send1".."Send4", row 4 the reverb return). Columns: the form's knob, its
 // value display (shown only while the knob is held), the send key.
-struct MasterSendRow {
+struct MasterSendDial {
     DialControlSend *Ui_MainWindow::*knob;
     QLabel *Ui_MainWindow::*display;
     const char *send;
 };
 
 // clang-format off
-const MasterSendRow kMasterSends[] = {
+const MasterSendDial kMasterSends[] = {
     {&Ui_MainWindow::label_Send1KnobMaster, &Ui_MainWindow::label_Send1DisplayMaster, kSends[0].send},
     {&Ui_MainWindow::label_Send2KnobMaster, &Ui_MainWindow::label_Send2DisplayMaster, kSends[1].send},
     {&Ui_MainWindow::label_Send3KnobMaster, &Ui_MainWindow::label_Send3DisplayMaster, kSends[2].send},
@@ -71,14 +71,14 @@ void MainWindow::pointAtMasterFader()
 
 void MainWindow::masterSendPressed(int row, QMouseEvent *e)
 {
-    const MasterSendRow &send = kMasterSends[row];
+    const MasterSendDial &send = kMasterSends[row];
     (ui->*send.display)->show();
     dialControlSend.pressSendKnob(e, kMaster, QLatin1String(send.send));
 }
 
 void MainWindow::masterSendMoved(int row, QMouseEvent *e)
 {
-    const MasterSendRow &send = kMasterSends[row];
+    const MasterSendDial &send = kMasterSends[row];
     dialControlSend.knobLabel = ui->*send.knob;
     dialControlSend.dispLabel = ui->*send.display;
     dialControlSend.rotateSendKnob(e, kMaster, QLatin1String(send.send));
