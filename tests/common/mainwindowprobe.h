@@ -75,6 +75,15 @@ public:
     void loadOutput_AudioInterface() { m_w.loadOutput_AudioInterface(); }
     void loadOutput_DigitalMixer() { m_w.loadOutput_DigitalMixer(); }
 
+    // --- Send points ------------------------------------------------------------
+    void clickSendPre(const PrePostParameter &record) { m_w.ClickSendPre(record); }
+    void clickSendPost(const PrePostParameter &record) { m_w.ClickSendPost(record); }
+    // The record the handler of pB_Pre<send>_<suffix> (or Post) builds.
+    PrePostParameter sendPointRecord(const char *suffix, int send) const
+    {
+        return m_w.sendPointRecord(suffix, send);
+    }
+
 private:
     MainWindow &m_w;
 };
