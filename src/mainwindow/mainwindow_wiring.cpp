@@ -19,11 +19,6 @@ void MainWindow::connectWires(std::initializer_list<Wire> rows)
     reportMissingObjects(QStringLiteral("wired widgets"));
 }
 
-// Fader, pan and send knobs of the pair's two channels and its linked strip,
-// in the order fader (odd, even, pair), pan (odd, even, pair left, pair
-// right), sends 1..4 (odd, even, pair).
-void MainWindow::connectPair(kLinkChParam) {}
-
 void MainWindow::setConnectCh1_2()
 {
     connectPair(LINK_TRACK1_2);
