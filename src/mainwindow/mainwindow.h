@@ -992,249 +992,259 @@ private slots:
     // --- Linking and unlinking pairs (slots) ---
 
     // --- Send points (slots) ---
-    // One handler per send point button (by object name): its strip's suffix,
-    // its send 1..4 and the worker of its point.
+    // One line each into the send point routine (mainwindow_sendpoints.cpp),
+    // by pair: the button's strip, its send 1..4 and the worker of its point.
     // clang-format off
-    void on_pB_Pre1_1_clicked() { sendPointClicked("1", 1, &MainWindow::ClickSendPre); }
-    void on_pB_Post1_1_clicked() { sendPointClicked("1", 1, &MainWindow::ClickSendPost); }
-    void on_pB_Pre2_1_clicked() { sendPointClicked("1", 2, &MainWindow::ClickSendPre); }
-    void on_pB_Post2_1_clicked() { sendPointClicked("1", 2, &MainWindow::ClickSendPost); }
-    void on_pB_Pre3_1_clicked() { sendPointClicked("1", 3, &MainWindow::ClickSendPre); }
-    void on_pB_Post3_1_clicked() { sendPointClicked("1", 3, &MainWindow::ClickSendPost); }
-    void on_pB_Pre4_1_clicked() { sendPointClicked("1", 4, &MainWindow::ClickSendPre); }
-    void on_pB_Post4_1_clicked() { sendPointClicked("1", 4, &MainWindow::ClickSendPost); }
-    void on_pB_Pre1_2_clicked() { sendPointClicked("2", 1, &MainWindow::ClickSendPre); }
-    void on_pB_Post1_2_clicked() { sendPointClicked("2", 1, &MainWindow::ClickSendPost); }
-    void on_pB_Pre2_2_clicked() { sendPointClicked("2", 2, &MainWindow::ClickSendPre); }
-    void on_pB_Post2_2_clicked() { sendPointClicked("2", 2, &MainWindow::ClickSendPost); }
-    void on_pB_Pre3_2_clicked() { sendPointClicked("2", 3, &MainWindow::ClickSendPre); }
-    void on_pB_Post3_2_clicked() { sendPointClicked("2", 3, &MainWindow::ClickSendPost); }
-    void on_pB_Pre4_2_clicked() { sendPointClicked("2", 4, &MainWindow::ClickSendPre); }
-    void on_pB_Post4_2_clicked() { sendPointClicked("2", 4, &MainWindow::ClickSendPost); }
-    void on_pB_Pre1_1_2_clicked() { sendPointClicked("1_2", 1, &MainWindow::ClickSendPre); }
-    void on_pB_Post1_1_2_clicked() { sendPointClicked("1_2", 1, &MainWindow::ClickSendPost); }
-    void on_pB_Pre2_1_2_clicked() { sendPointClicked("1_2", 2, &MainWindow::ClickSendPre); }
-    void on_pB_Post2_1_2_clicked() { sendPointClicked("1_2", 2, &MainWindow::ClickSendPost); }
-    void on_pB_Pre3_1_2_clicked() { sendPointClicked("1_2", 3, &MainWindow::ClickSendPre); }
-    void on_pB_Post3_1_2_clicked() { sendPointClicked("1_2", 3, &MainWindow::ClickSendPost); }
-    void on_pB_Pre4_1_2_clicked() { sendPointClicked("1_2", 4, &MainWindow::ClickSendPre); }
-    void on_pB_Post4_1_2_clicked() { sendPointClicked("1_2", 4, &MainWindow::ClickSendPost); }
-    void on_pB_Pre1_3_clicked() { sendPointClicked("3", 1, &MainWindow::ClickSendPre); }
-    void on_pB_Post1_3_clicked() { sendPointClicked("3", 1, &MainWindow::ClickSendPost); }
-    void on_pB_Pre2_3_clicked() { sendPointClicked("3", 2, &MainWindow::ClickSendPre); }
-    void on_pB_Post2_3_clicked() { sendPointClicked("3", 2, &MainWindow::ClickSendPost); }
-    void on_pB_Pre3_3_clicked() { sendPointClicked("3", 3, &MainWindow::ClickSendPre); }
-    void on_pB_Post3_3_clicked() { sendPointClicked("3", 3, &MainWindow::ClickSendPost); }
-    void on_pB_Pre4_3_clicked() { sendPointClicked("3", 4, &MainWindow::ClickSendPre); }
-    void on_pB_Post4_3_clicked() { sendPointClicked("3", 4, &MainWindow::ClickSendPost); }
-    void on_pB_Pre1_4_clicked() { sendPointClicked("4", 1, &MainWindow::ClickSendPre); }
-    void on_pB_Post1_4_clicked() { sendPointClicked("4", 1, &MainWindow::ClickSendPost); }
-    void on_pB_Pre2_4_clicked() { sendPointClicked("4", 2, &MainWindow::ClickSendPre); }
-    void on_pB_Post2_4_clicked() { sendPointClicked("4", 2, &MainWindow::ClickSendPost); }
-    void on_pB_Pre3_4_clicked() { sendPointClicked("4", 3, &MainWindow::ClickSendPre); }
-    void on_pB_Post3_4_clicked() { sendPointClicked("4", 3, &MainWindow::ClickSendPost); }
-    void on_pB_Pre4_4_clicked() { sendPointClicked("4", 4, &MainWindow::ClickSendPre); }
-    void on_pB_Post4_4_clicked() { sendPointClicked("4", 4, &MainWindow::ClickSendPost); }
-    void on_pB_Pre1_3_4_clicked() { sendPointClicked("3_4", 1, &MainWindow::ClickSendPre); }
-    void on_pB_Post1_3_4_clicked() { sendPointClicked("3_4", 1, &MainWindow::ClickSendPost); }
-    void on_pB_Pre2_3_4_clicked() { sendPointClicked("3_4", 2, &MainWindow::ClickSendPre); }
-    void on_pB_Post2_3_4_clicked() { sendPointClicked("3_4", 2, &MainWindow::ClickSendPost); }
-    void on_pB_Pre3_3_4_clicked() { sendPointClicked("3_4", 3, &MainWindow::ClickSendPre); }
-    void on_pB_Post3_3_4_clicked() { sendPointClicked("3_4", 3, &MainWindow::ClickSendPost); }
-    void on_pB_Pre4_3_4_clicked() { sendPointClicked("3_4", 4, &MainWindow::ClickSendPre); }
-    void on_pB_Post4_3_4_clicked() { sendPointClicked("3_4", 4, &MainWindow::ClickSendPost); }
-    void on_pB_Pre1_5_clicked() { sendPointClicked("5", 1, &MainWindow::ClickSendPre); }
-    void on_pB_Post1_5_clicked() { sendPointClicked("5", 1, &MainWindow::ClickSendPost); }
-    void on_pB_Pre2_5_clicked() { sendPointClicked("5", 2, &MainWindow::ClickSendPre); }
-    void on_pB_Post2_5_clicked() { sendPointClicked("5", 2, &MainWindow::ClickSendPost); }
-    void on_pB_Pre3_5_clicked() { sendPointClicked("5", 3, &MainWindow::ClickSendPre); }
-    void on_pB_Post3_5_clicked() { sendPointClicked("5", 3, &MainWindow::ClickSendPost); }
-    void on_pB_Pre4_5_clicked() { sendPointClicked("5", 4, &MainWindow::ClickSendPre); }
-    void on_pB_Post4_5_clicked() { sendPointClicked("5", 4, &MainWindow::ClickSendPost); }
-    void on_pB_Pre1_6_clicked() { sendPointClicked("6", 1, &MainWindow::ClickSendPre); }
-    void on_pB_Post1_6_clicked() { sendPointClicked("6", 1, &MainWindow::ClickSendPost); }
-    void on_pB_Pre2_6_clicked() { sendPointClicked("6", 2, &MainWindow::ClickSendPre); }
-    void on_pB_Post2_6_clicked() { sendPointClicked("6", 2, &MainWindow::ClickSendPost); }
-    void on_pB_Pre3_6_clicked() { sendPointClicked("6", 3, &MainWindow::ClickSendPre); }
-    void on_pB_Post3_6_clicked() { sendPointClicked("6", 3, &MainWindow::ClickSendPost); }
-    void on_pB_Pre4_6_clicked() { sendPointClicked("6", 4, &MainWindow::ClickSendPre); }
-    void on_pB_Post4_6_clicked() { sendPointClicked("6", 4, &MainWindow::ClickSendPost); }
-    void on_pB_Pre1_5_6_clicked() { sendPointClicked("5_6", 1, &MainWindow::ClickSendPre); }
-    void on_pB_Post1_5_6_clicked() { sendPointClicked("5_6", 1, &MainWindow::ClickSendPost); }
-    void on_pB_Pre2_5_6_clicked() { sendPointClicked("5_6", 2, &MainWindow::ClickSendPre); }
-    void on_pB_Post2_5_6_clicked() { sendPointClicked("5_6", 2, &MainWindow::ClickSendPost); }
-    void on_pB_Pre3_5_6_clicked() { sendPointClicked("5_6", 3, &MainWindow::ClickSendPre); }
-    void on_pB_Post3_5_6_clicked() { sendPointClicked("5_6", 3, &MainWindow::ClickSendPost); }
-    void on_pB_Pre4_5_6_clicked() { sendPointClicked("5_6", 4, &MainWindow::ClickSendPre); }
-    void on_pB_Post4_5_6_clicked() { sendPointClicked("5_6", 4, &MainWindow::ClickSendPost); }
-    void on_pB_Pre1_7_clicked() { sendPointClicked("7", 1, &MainWindow::ClickSendPre); }
-    void on_pB_Post1_7_clicked() { sendPointClicked("7", 1, &MainWindow::ClickSendPost); }
-    void on_pB_Pre2_7_clicked() { sendPointClicked("7", 2, &MainWindow::ClickSendPre); }
-    void on_pB_Post2_7_clicked() { sendPointClicked("7", 2, &MainWindow::ClickSendPost); }
-    void on_pB_Pre3_7_clicked() { sendPointClicked("7", 3, &MainWindow::ClickSendPre); }
-    void on_pB_Post3_7_clicked() { sendPointClicked("7", 3, &MainWindow::ClickSendPost); }
-    void on_pB_Pre4_7_clicked() { sendPointClicked("7", 4, &MainWindow::ClickSendPre); }
-    void on_pB_Post4_7_clicked() { sendPointClicked("7", 4, &MainWindow::ClickSendPost); }
-    void on_pB_Pre1_8_clicked() { sendPointClicked("8", 1, &MainWindow::ClickSendPre); }
-    void on_pB_Post1_8_clicked() { sendPointClicked("8", 1, &MainWindow::ClickSendPost); }
-    void on_pB_Pre2_8_clicked() { sendPointClicked("8", 2, &MainWindow::ClickSendPre); }
-    void on_pB_Post2_8_clicked() { sendPointClicked("8", 2, &MainWindow::ClickSendPost); }
-    void on_pB_Pre3_8_clicked() { sendPointClicked("8", 3, &MainWindow::ClickSendPre); }
-    void on_pB_Post3_8_clicked() { sendPointClicked("8", 3, &MainWindow::ClickSendPost); }
-    void on_pB_Pre4_8_clicked() { sendPointClicked("8", 4, &MainWindow::ClickSendPre); }
-    void on_pB_Post4_8_clicked() { sendPointClicked("8", 4, &MainWindow::ClickSendPost); }
-    void on_pB_Pre1_7_8_clicked() { sendPointClicked("7_8", 1, &MainWindow::ClickSendPre); }
-    void on_pB_Post1_7_8_clicked() { sendPointClicked("7_8", 1, &MainWindow::ClickSendPost); }
-    void on_pB_Pre2_7_8_clicked() { sendPointClicked("7_8", 2, &MainWindow::ClickSendPre); }
-    void on_pB_Post2_7_8_clicked() { sendPointClicked("7_8", 2, &MainWindow::ClickSendPost); }
-    void on_pB_Pre3_7_8_clicked() { sendPointClicked("7_8", 3, &MainWindow::ClickSendPre); }
-    void on_pB_Post3_7_8_clicked() { sendPointClicked("7_8", 3, &MainWindow::ClickSendPost); }
-    void on_pB_Pre4_7_8_clicked() { sendPointClicked("7_8", 4, &MainWindow::ClickSendPre); }
-    void on_pB_Post4_7_8_clicked() { sendPointClicked("7_8", 4, &MainWindow::ClickSendPost); }
-    void on_pB_Pre1_9_clicked() { sendPointClicked("9", 1, &MainWindow::ClickSendPre); }
-    void on_pB_Post1_9_clicked() { sendPointClicked("9", 1, &MainWindow::ClickSendPost); }
-    void on_pB_Pre2_9_clicked() { sendPointClicked("9", 2, &MainWindow::ClickSendPre); }
-    void on_pB_Post2_9_clicked() { sendPointClicked("9", 2, &MainWindow::ClickSendPost); }
-    void on_pB_Pre3_9_clicked() { sendPointClicked("9", 3, &MainWindow::ClickSendPre); }
-    void on_pB_Post3_9_clicked() { sendPointClicked("9", 3, &MainWindow::ClickSendPost); }
-    void on_pB_Pre4_9_clicked() { sendPointClicked("9", 4, &MainWindow::ClickSendPre); }
-    void on_pB_Post4_9_clicked() { sendPointClicked("9", 4, &MainWindow::ClickSendPost); }
-    void on_pB_Pre1_10_clicked() { sendPointClicked("10", 1, &MainWindow::ClickSendPre); }
-    void on_pB_Post1_10_clicked() { sendPointClicked("10", 1, &MainWindow::ClickSendPost); }
-    void on_pB_Pre2_10_clicked() { sendPointClicked("10", 2, &MainWindow::ClickSendPre); }
-    void on_pB_Post2_10_clicked() { sendPointClicked("10", 2, &MainWindow::ClickSendPost); }
-    void on_pB_Pre3_10_clicked() { sendPointClicked("10", 3, &MainWindow::ClickSendPre); }
-    void on_pB_Post3_10_clicked() { sendPointClicked("10", 3, &MainWindow::ClickSendPost); }
-    void on_pB_Pre4_10_clicked() { sendPointClicked("10", 4, &MainWindow::ClickSendPre); }
-    void on_pB_Post4_10_clicked() { sendPointClicked("10", 4, &MainWindow::ClickSendPost); }
-    void on_pB_Pre1_9_10_clicked() { sendPointClicked("9_10", 1, &MainWindow::ClickSendPre); }
-    void on_pB_Post1_9_10_clicked() { sendPointClicked("9_10", 1, &MainWindow::ClickSendPost); }
-    void on_pB_Pre2_9_10_clicked() { sendPointClicked("9_10", 2, &MainWindow::ClickSendPre); }
-    void on_pB_Post2_9_10_clicked() { sendPointClicked("9_10", 2, &MainWindow::ClickSendPost); }
-    void on_pB_Pre3_9_10_clicked() { sendPointClicked("9_10", 3, &MainWindow::ClickSendPre); }
-    void on_pB_Post3_9_10_clicked() { sendPointClicked("9_10", 3, &MainWindow::ClickSendPost); }
-    void on_pB_Pre4_9_10_clicked() { sendPointClicked("9_10", 4, &MainWindow::ClickSendPre); }
-    void on_pB_Post4_9_10_clicked() { sendPointClicked("9_10", 4, &MainWindow::ClickSendPost); }
-    void on_pB_Pre1_SP1_clicked() { sendPointClicked("SP1", 1, &MainWindow::ClickSendPre); }
-    void on_pB_Post1_SP1_clicked() { sendPointClicked("SP1", 1, &MainWindow::ClickSendPost); }
-    void on_pB_Pre2_SP1_clicked() { sendPointClicked("SP1", 2, &MainWindow::ClickSendPre); }
-    void on_pB_Post2_SP1_clicked() { sendPointClicked("SP1", 2, &MainWindow::ClickSendPost); }
-    void on_pB_Pre3_SP1_clicked() { sendPointClicked("SP1", 3, &MainWindow::ClickSendPre); }
-    void on_pB_Post3_SP1_clicked() { sendPointClicked("SP1", 3, &MainWindow::ClickSendPost); }
-    void on_pB_Pre4_SP1_clicked() { sendPointClicked("SP1", 4, &MainWindow::ClickSendPre); }
-    void on_pB_Post4_SP1_clicked() { sendPointClicked("SP1", 4, &MainWindow::ClickSendPost); }
-    void on_pB_Pre1_SP2_clicked() { sendPointClicked("SP2", 1, &MainWindow::ClickSendPre); }
-    void on_pB_Post1_SP2_clicked() { sendPointClicked("SP2", 1, &MainWindow::ClickSendPost); }
-    void on_pB_Pre2_SP2_clicked() { sendPointClicked("SP2", 2, &MainWindow::ClickSendPre); }
-    void on_pB_Post2_SP2_clicked() { sendPointClicked("SP2", 2, &MainWindow::ClickSendPost); }
-    void on_pB_Pre3_SP2_clicked() { sendPointClicked("SP2", 3, &MainWindow::ClickSendPre); }
-    void on_pB_Post3_SP2_clicked() { sendPointClicked("SP2", 3, &MainWindow::ClickSendPost); }
-    void on_pB_Pre4_SP2_clicked() { sendPointClicked("SP2", 4, &MainWindow::ClickSendPre); }
-    void on_pB_Post4_SP2_clicked() { sendPointClicked("SP2", 4, &MainWindow::ClickSendPost); }
-    void on_pB_Pre1_SP1_2_clicked() { sendPointClicked("SP1_2", 1, &MainWindow::ClickSendPre); }
-    void on_pB_Post1_SP1_2_clicked() { sendPointClicked("SP1_2", 1, &MainWindow::ClickSendPost); }
-    void on_pB_Pre2_SP1_2_clicked() { sendPointClicked("SP1_2", 2, &MainWindow::ClickSendPre); }
-    void on_pB_Post2_SP1_2_clicked() { sendPointClicked("SP1_2", 2, &MainWindow::ClickSendPost); }
-    void on_pB_Pre3_SP1_2_clicked() { sendPointClicked("SP1_2", 3, &MainWindow::ClickSendPre); }
-    void on_pB_Post3_SP1_2_clicked() { sendPointClicked("SP1_2", 3, &MainWindow::ClickSendPost); }
-    void on_pB_Pre4_SP1_2_clicked() { sendPointClicked("SP1_2", 4, &MainWindow::ClickSendPre); }
-    void on_pB_Post4_SP1_2_clicked() { sendPointClicked("SP1_2", 4, &MainWindow::ClickSendPost); }
-    void on_pB_Pre1_Adat1_clicked() { sendPointClicked("Adat1", 1, &MainWindow::ClickSendPre); }
-    void on_pB_Post1_Adat1_clicked() { sendPointClicked("Adat1", 1, &MainWindow::ClickSendPost); }
-    void on_pB_Pre2_Adat1_clicked() { sendPointClicked("Adat1", 2, &MainWindow::ClickSendPre); }
-    void on_pB_Post2_Adat1_clicked() { sendPointClicked("Adat1", 2, &MainWindow::ClickSendPost); }
-    void on_pB_Pre3_Adat1_clicked() { sendPointClicked("Adat1", 3, &MainWindow::ClickSendPre); }
-    void on_pB_Post3_Adat1_clicked() { sendPointClicked("Adat1", 3, &MainWindow::ClickSendPost); }
-    void on_pB_Pre4_Adat1_clicked() { sendPointClicked("Adat1", 4, &MainWindow::ClickSendPre); }
-    void on_pB_Post4_Adat1_clicked() { sendPointClicked("Adat1", 4, &MainWindow::ClickSendPost); }
-    void on_pB_Pre1_Adat2_clicked() { sendPointClicked("Adat2", 1, &MainWindow::ClickSendPre); }
-    void on_pB_Post1_Adat2_clicked() { sendPointClicked("Adat2", 1, &MainWindow::ClickSendPost); }
-    void on_pB_Pre2_Adat2_clicked() { sendPointClicked("Adat2", 2, &MainWindow::ClickSendPre); }
-    void on_pB_Post2_Adat2_clicked() { sendPointClicked("Adat2", 2, &MainWindow::ClickSendPost); }
-    void on_pB_Pre3_Adat2_clicked() { sendPointClicked("Adat2", 3, &MainWindow::ClickSendPre); }
-    void on_pB_Post3_Adat2_clicked() { sendPointClicked("Adat2", 3, &MainWindow::ClickSendPost); }
-    void on_pB_Pre4_Adat2_clicked() { sendPointClicked("Adat2", 4, &MainWindow::ClickSendPre); }
-    void on_pB_Post4_Adat2_clicked() { sendPointClicked("Adat2", 4, &MainWindow::ClickSendPost); }
-    void on_pB_Pre1_Adat1_2_clicked() { sendPointClicked("Adat1_2", 1, &MainWindow::ClickSendPre); }
-    void on_pB_Post1_Adat1_2_clicked() { sendPointClicked("Adat1_2", 1, &MainWindow::ClickSendPost); }
-    void on_pB_Pre2_Adat1_2_clicked() { sendPointClicked("Adat1_2", 2, &MainWindow::ClickSendPre); }
-    void on_pB_Post2_Adat1_2_clicked() { sendPointClicked("Adat1_2", 2, &MainWindow::ClickSendPost); }
-    void on_pB_Pre3_Adat1_2_clicked() { sendPointClicked("Adat1_2", 3, &MainWindow::ClickSendPre); }
-    void on_pB_Post3_Adat1_2_clicked() { sendPointClicked("Adat1_2", 3, &MainWindow::ClickSendPost); }
-    void on_pB_Pre4_Adat1_2_clicked() { sendPointClicked("Adat1_2", 4, &MainWindow::ClickSendPre); }
-    void on_pB_Post4_Adat1_2_clicked() { sendPointClicked("Adat1_2", 4, &MainWindow::ClickSendPost); }
-    void on_pB_Pre1_Adat3_clicked() { sendPointClicked("Adat3", 1, &MainWindow::ClickSendPre); }
-    void on_pB_Post1_Adat3_clicked() { sendPointClicked("Adat3", 1, &MainWindow::ClickSendPost); }
-    void on_pB_Pre2_Adat3_clicked() { sendPointClicked("Adat3", 2, &MainWindow::ClickSendPre); }
-    void on_pB_Post2_Adat3_clicked() { sendPointClicked("Adat3", 2, &MainWindow::ClickSendPost); }
-    void on_pB_Pre3_Adat3_clicked() { sendPointClicked("Adat3", 3, &MainWindow::ClickSendPre); }
-    void on_pB_Post3_Adat3_clicked() { sendPointClicked("Adat3", 3, &MainWindow::ClickSendPost); }
-    void on_pB_Pre4_Adat3_clicked() { sendPointClicked("Adat3", 4, &MainWindow::ClickSendPre); }
-    void on_pB_Post4_Adat3_clicked() { sendPointClicked("Adat3", 4, &MainWindow::ClickSendPost); }
-    void on_pB_Pre1_Adat4_clicked() { sendPointClicked("Adat4", 1, &MainWindow::ClickSendPre); }
-    void on_pB_Post1_Adat4_clicked() { sendPointClicked("Adat4", 1, &MainWindow::ClickSendPost); }
-    void on_pB_Pre2_Adat4_clicked() { sendPointClicked("Adat4", 2, &MainWindow::ClickSendPre); }
-    void on_pB_Post2_Adat4_clicked() { sendPointClicked("Adat4", 2, &MainWindow::ClickSendPost); }
-    void on_pB_Pre3_Adat4_clicked() { sendPointClicked("Adat4", 3, &MainWindow::ClickSendPre); }
-    void on_pB_Post3_Adat4_clicked() { sendPointClicked("Adat4", 3, &MainWindow::ClickSendPost); }
-    void on_pB_Pre4_Adat4_clicked() { sendPointClicked("Adat4", 4, &MainWindow::ClickSendPre); }
-    void on_pB_Post4_Adat4_clicked() { sendPointClicked("Adat4", 4, &MainWindow::ClickSendPost); }
-    void on_pB_Pre1_Adat3_4_clicked() { sendPointClicked("Adat3_4", 1, &MainWindow::ClickSendPre); }
-    void on_pB_Post1_Adat3_4_clicked() { sendPointClicked("Adat3_4", 1, &MainWindow::ClickSendPost); }
-    void on_pB_Pre2_Adat3_4_clicked() { sendPointClicked("Adat3_4", 2, &MainWindow::ClickSendPre); }
-    void on_pB_Post2_Adat3_4_clicked() { sendPointClicked("Adat3_4", 2, &MainWindow::ClickSendPost); }
-    void on_pB_Pre3_Adat3_4_clicked() { sendPointClicked("Adat3_4", 3, &MainWindow::ClickSendPre); }
-    void on_pB_Post3_Adat3_4_clicked() { sendPointClicked("Adat3_4", 3, &MainWindow::ClickSendPost); }
-    void on_pB_Pre4_Adat3_4_clicked() { sendPointClicked("Adat3_4", 4, &MainWindow::ClickSendPre); }
-    void on_pB_Post4_Adat3_4_clicked() { sendPointClicked("Adat3_4", 4, &MainWindow::ClickSendPost); }
-    void on_pB_Pre1_Adat5_clicked() { sendPointClicked("Adat5", 1, &MainWindow::ClickSendPre); }
-    void on_pB_Post1_Adat5_clicked() { sendPointClicked("Adat5", 1, &MainWindow::ClickSendPost); }
-    void on_pB_Pre2_Adat5_clicked() { sendPointClicked("Adat5", 2, &MainWindow::ClickSendPre); }
-    void on_pB_Post2_Adat5_clicked() { sendPointClicked("Adat5", 2, &MainWindow::ClickSendPost); }
-    void on_pB_Pre3_Adat5_clicked() { sendPointClicked("Adat5", 3, &MainWindow::ClickSendPre); }
-    void on_pB_Post3_Adat5_clicked() { sendPointClicked("Adat5", 3, &MainWindow::ClickSendPost); }
-    void on_pB_Pre4_Adat5_clicked() { sendPointClicked("Adat5", 4, &MainWindow::ClickSendPre); }
-    void on_pB_Post4_Adat5_clicked() { sendPointClicked("Adat5", 4, &MainWindow::ClickSendPost); }
-    void on_pB_Pre1_Adat6_clicked() { sendPointClicked("Adat6", 1, &MainWindow::ClickSendPre); }
-    void on_pB_Post1_Adat6_clicked() { sendPointClicked("Adat6", 1, &MainWindow::ClickSendPost); }
-    void on_pB_Pre2_Adat6_clicked() { sendPointClicked("Adat6", 2, &MainWindow::ClickSendPre); }
-    void on_pB_Post2_Adat6_clicked() { sendPointClicked("Adat6", 2, &MainWindow::ClickSendPost); }
-    void on_pB_Pre3_Adat6_clicked() { sendPointClicked("Adat6", 3, &MainWindow::ClickSendPre); }
-    void on_pB_Post3_Adat6_clicked() { sendPointClicked("Adat6", 3, &MainWindow::ClickSendPost); }
-    void on_pB_Pre4_Adat6_clicked() { sendPointClicked("Adat6", 4, &MainWindow::ClickSendPre); }
-    void on_pB_Post4_Adat6_clicked() { sendPointClicked("Adat6", 4, &MainWindow::ClickSendPost); }
-    void on_pB_Pre1_Adat5_6_clicked() { sendPointClicked("Adat5_6", 1, &MainWindow::ClickSendPre); }
-    void on_pB_Post1_Adat5_6_clicked() { sendPointClicked("Adat5_6", 1, &MainWindow::ClickSendPost); }
-    void on_pB_Pre2_Adat5_6_clicked() { sendPointClicked("Adat5_6", 2, &MainWindow::ClickSendPre); }
-    void on_pB_Post2_Adat5_6_clicked() { sendPointClicked("Adat5_6", 2, &MainWindow::ClickSendPost); }
-    void on_pB_Pre3_Adat5_6_clicked() { sendPointClicked("Adat5_6", 3, &MainWindow::ClickSendPre); }
-    void on_pB_Post3_Adat5_6_clicked() { sendPointClicked("Adat5_6", 3, &MainWindow::ClickSendPost); }
-    void on_pB_Pre4_Adat5_6_clicked() { sendPointClicked("Adat5_6", 4, &MainWindow::ClickSendPre); }
-    void on_pB_Post4_Adat5_6_clicked() { sendPointClicked("Adat5_6", 4, &MainWindow::ClickSendPost); }
-    void on_pB_Pre1_Adat7_clicked() { sendPointClicked("Adat7", 1, &MainWindow::ClickSendPre); }
-    void on_pB_Post1_Adat7_clicked() { sendPointClicked("Adat7", 1, &MainWindow::ClickSendPost); }
-    void on_pB_Pre2_Adat7_clicked() { sendPointClicked("Adat7", 2, &MainWindow::ClickSendPre); }
-    void on_pB_Post2_Adat7_clicked() { sendPointClicked("Adat7", 2, &MainWindow::ClickSendPost); }
-    void on_pB_Pre3_Adat7_clicked() { sendPointClicked("Adat7", 3, &MainWindow::ClickSendPre); }
-    void on_pB_Post3_Adat7_clicked() { sendPointClicked("Adat7", 3, &MainWindow::ClickSendPost); }
-    void on_pB_Pre4_Adat7_clicked() { sendPointClicked("Adat7", 4, &MainWindow::ClickSendPre); }
-    void on_pB_Post4_Adat7_clicked() { sendPointClicked("Adat7", 4, &MainWindow::ClickSendPost); }
-    void on_pB_Pre1_Adat8_clicked() { sendPointClicked("Adat8", 1, &MainWindow::ClickSendPre); }
-    void on_pB_Post1_Adat8_clicked() { sendPointClicked("Adat8", 1, &MainWindow::ClickSendPost); }
-    void on_pB_Pre2_Adat8_clicked() { sendPointClicked("Adat8", 2, &MainWindow::ClickSendPre); }
-    void on_pB_Post2_Adat8_clicked() { sendPointClicked("Adat8", 2, &MainWindow::ClickSendPost); }
-    void on_pB_Pre3_Adat8_clicked() { sendPointClicked("Adat8", 3, &MainWindow::ClickSendPre); }
-    void on_pB_Post3_Adat8_clicked() { sendPointClicked("Adat8", 3, &MainWindow::ClickSendPost); }
-    void on_pB_Pre4_Adat8_clicked() { sendPointClicked("Adat8", 4, &MainWindow::ClickSendPre); }
-    void on_pB_Post4_Adat8_clicked() { sendPointClicked("Adat8", 4, &MainWindow::ClickSendPost); }
-    void on_pB_Pre1_Adat7_8_clicked() { sendPointClicked("Adat7_8", 1, &MainWindow::ClickSendPre); }
-    void on_pB_Post1_Adat7_8_clicked() { sendPointClicked("Adat7_8", 1, &MainWindow::ClickSendPost); }
-    void on_pB_Pre2_Adat7_8_clicked() { sendPointClicked("Adat7_8", 2, &MainWindow::ClickSendPre); }
-    void on_pB_Post2_Adat7_8_clicked() { sendPointClicked("Adat7_8", 2, &MainWindow::ClickSendPost); }
-    void on_pB_Pre3_Adat7_8_clicked() { sendPointClicked("Adat7_8", 3, &MainWindow::ClickSendPre); }
-    void on_pB_Post3_Adat7_8_clicked() { sendPointClicked("Adat7_8", 3, &MainWindow::ClickSendPost); }
-    void on_pB_Pre4_Adat7_8_clicked() { sendPointClicked("Adat7_8", 4, &MainWindow::ClickSendPre); }
-    void on_pB_Post4_Adat7_8_clicked() { sendPointClicked("Adat7_8", 4, &MainWindow::ClickSendPost); }
+    // Analog 1-2
+    void on_pB_Pre1_1_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_1_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_1_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_1_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_1_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_1_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_1_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_1_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_1_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_1_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_1_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_1_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_1_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_1_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_1_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_1_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPost); }
+    // Analog 3-4
+    void on_pB_Pre1_3_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_3_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_3_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_3_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_3_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_3_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_3_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_3_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_3_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_3_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_3_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_3_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_3_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_3_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_3_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_3_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPost); }
+    // Analog 5-6
+    void on_pB_Pre1_5_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_5_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_5_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_5_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_5_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_5_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_5_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_5_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_5_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_5_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_5_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_5_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_5_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_5_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_5_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_5_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPost); }
+    // Analog 7-8
+    void on_pB_Pre1_7_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_7_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_7_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_7_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_7_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_7_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_7_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_7_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_7_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_7_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_7_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_7_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_7_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_7_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_7_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_7_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPost); }
+    // Analog 9-10
+    void on_pB_Pre1_9_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_9_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_9_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_9_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_9_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_9_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_9_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_9_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_9_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_9_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_9_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_9_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_9_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_9_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_9_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_9_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPost); }
+    // S/PDIF 1-2
+    void on_pB_Pre1_SP1_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_SP1_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_SP1_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_SP1_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_SP1_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_SP1_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_SP1_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_SP1_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_SP2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_SP2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_SP2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_SP2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_SP2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_SP2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_SP2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_SP2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_SP1_2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_SP1_2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_SP1_2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_SP1_2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_SP1_2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_SP1_2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_SP1_2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_SP1_2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPost); }
+    // ADAT 1-2
+    void on_pB_Pre1_Adat1_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_Adat1_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_Adat1_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_Adat1_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_Adat1_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_Adat1_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_Adat1_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_Adat1_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_Adat2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_Adat2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_Adat2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_Adat2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_Adat2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_Adat2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_Adat2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_Adat2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_Adat1_2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_Adat1_2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_Adat1_2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_Adat1_2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_Adat1_2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_Adat1_2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_Adat1_2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_Adat1_2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPost); }
+    // ADAT 3-4
+    void on_pB_Pre1_Adat3_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_Adat3_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_Adat3_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_Adat3_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_Adat3_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_Adat3_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_Adat3_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_Adat3_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_Adat4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_Adat4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_Adat4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_Adat4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_Adat4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_Adat4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_Adat4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_Adat4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_Adat3_4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_Adat3_4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_Adat3_4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_Adat3_4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_Adat3_4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_Adat3_4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_Adat3_4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_Adat3_4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPost); }
+    // ADAT 5-6
+    void on_pB_Pre1_Adat5_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_Adat5_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_Adat5_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_Adat5_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_Adat5_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_Adat5_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_Adat5_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_Adat5_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_Adat6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_Adat6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_Adat6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_Adat6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_Adat6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_Adat6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_Adat6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_Adat6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_Adat5_6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_Adat5_6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_Adat5_6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_Adat5_6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_Adat5_6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_Adat5_6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_Adat5_6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_Adat5_6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPost); }
+    // ADAT 7-8
+    void on_pB_Pre1_Adat7_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_Adat7_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_Adat7_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_Adat7_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_Adat7_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_Adat7_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_Adat7_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_Adat7_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_Adat8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_Adat8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_Adat8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_Adat8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_Adat8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_Adat8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_Adat8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_Adat8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_Adat7_8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_Adat7_8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_Adat7_8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_Adat7_8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_Adat7_8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_Adat7_8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_Adat7_8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_Adat7_8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPost); }
     // clang-format on
 
 private:
@@ -1437,12 +1447,13 @@ private:
     void ClickSendPost(PrePostParameter parameter);
     // Both workers in one: pre tells which point the clicked button stands for.
     void setSendPoint(const PrePostParameter &parameter, bool pre);
-    // Handler of pB_Pre<send>_<suffix> or pB_Post<send>_<suffix>: the record
-    // of that strip and send (send 1..4) handed to worker.
-    void sendPointClicked(const char *suffix, int send,
+    // Handler of a Pre or Post button of send 1..4 of strip side of pair
+    // link: the record of that strip and send handed to worker.
+    void sendPointClicked(kLinkChParam link, kTrackType side, int send,
                           void (MainWindow::*worker)(PrePostParameter));
-    // The record a handler builds; one without a kind for an unknown strip.
-    PrePostParameter sendPointRecord(const char *suffix, int send) const;
+    // The record a handler builds, from the strip pair table; one without a
+    // kind for a strip or send that does not exist.
+    PrePostParameter sendPointRecord(kLinkChParam link, kTrackType side, int send) const;
 
     // --- Later concerns, called by construction and the ticks ---
     void initWindowView();

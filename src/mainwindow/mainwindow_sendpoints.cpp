@@ -6,75 +6,9 @@
 // point: 1 off, 2 pre-fader, 3 post-fader.
 #include "mainwindow.h"
 
-#include "channeltable.h"
-
 #include <QPushButton>
 
-#include <array>
-#include <cstring>
-
 namespace {
-
-// The 30 strips that carry send point buttons, in the channel table's order
-// (the 20 channels, then the ten pairs).
-//
-// Columns:
-// - suffix: the strip's part of its buttons' names, pB_Pre<s>_<suffix> and
-//   pB_Post<s>_<suffix> ("1", "10", "SP1", "Adat5", "9_10", "SP1_2").
-// - kind: PrePostKind of the strip.
-// - track: single-channel key of the channel, of the pair's first channel
-//   for a pair.
-// - track2: a pair's second channel's key; "" otherwise.
-// - own: suffix of the record's pre and post buttons: the channel's own, or
-//   the first channel's for a pair.
-// - second: suffix of pre2 and post2: the second channel's for a pair, else
-//   null.
-// - pairPage: suffix of pairPre and pairPost: the pair's linked page for a
-//   first channel and a pair, null for a second channel.
-struct SendPointStrip {
-    const char *suffix;
-    uint8_t kind;
-    const char *track;
-    const char *track2;
-    const char *own;
-    const char *second;
-    const char *pairPage;
-};
-
-constexpr std::array<SendPointStrip, kTrackKeyCount> makeSendPointStrips()
-{
-    std::array<SendPointStrip, kTrackKeyCount> rows{};
-    for (int r = 0; r < kTrackKeyCount; ++r) {
-        const ChannelRow &strip = kChannelTable[r];
-        const ChannelRow &odd = kChannelTable[channelRow(2 * strip.pairIndex)];
-        const ChannelRow &even = kChannelTable[channelRow(2 * strip.pairIndex + 1)];
-        const ChannelRow &pair = kChannelTable[pairRow(strip.pairIndex)];
-        const uint8_t kind = prePostKindOf(strip.side);
-        switch (kind) {
-        case PREPOST_ODD:
-            rows[r] = {strip.token, kind, odd.key, "", odd.token, nullptr, pair.token};
-            break;
-        case PREPOST_EVEN:
-            rows[r] = {strip.token, kind, even.key, "", even.token, nullptr, nullptr};
-            break;
-        default:
-            rows[r] = {strip.token, kind, odd.key, even.key, odd.token, even.token, pair.token};
-            break;
-        }
-    }
-    return rows;
-}
-
-constexpr std::array<SendPointStrip, kTrackKeyCount> kSendPointStrips = makeSendPointStrips();
-
-const SendPointStrip *findSendPointStrip(const char *suffix)
-{
-    for (const SendPointStrip &strip : kSendPointStrips) {
-        if (std::strcmp(strip.suffix, suffix) == 0)
-            return &strip;
-    }
-    return nullptr;
-}
 
 void setCheckedIfAny(QPushButton *button, bool checked)
 {
@@ -85,36 +19,42 @@ void setCheckedIfAny(QPushButton *button, bool checked)
 } // namespace
 
 // A handler's whole work: the record of its strip and send to its worker.
-void MainWindow::sendPointClicked(const char *suffix, int send,
+void MainWindow::sendPointClicked(kLinkChParam link, kTrackType side, int send,
                                   void (MainWindow::*worker)(PrePostParameter))
 {
-    (this->*worker)(sendPointRecord(suffix, send));
+    (this->*worker)(sendPointRecord(link, side, send));
 }
 
-PrePostParameter MainWindow::sendPointRecord(const char *suffix, int send) const
+// The record of one strip's send, from its pair's row: a first channel names
+// its own buttons and the linked page's (kind 1), a second channel only its
+// own (kind 0), a linked pair both channels' buttons and its own (kind 2)
+// with both channels' keys; the pair key is never used.
+PrePostParameter MainWindow::sendPointRecord(kLinkChParam link, kTrackType side, int send) const
 {
     PrePostParameter record;
-    const SendPointStrip *strip = findSendPointStrip(suffix);
-    if (!strip || send < 1 || send > kSendCount)
+    const uint8_t kind = prePostKindOf(side);
+    if (link >= kPairCount || kind == kPrePostNone || send < 1 || send > kSendCount)
         return record; // no kind: the workers do nothing
-    const auto button = [this, send](const char *point, const char *of) -> QPushButton * {
-        if (!of)
-            return nullptr;
-        return findChild<QPushButton *>(QStringLiteral("pB_%1%2_%3")
-                                            .arg(QLatin1String(point))
-                                            .arg(send)
-                                            .arg(QLatin1String(of)));
-    };
-    record.pre = button("Pre", strip->own);
-    record.post = button("Post", strip->own);
-    record.pre2 = button("Pre", strip->second);
-    record.post2 = button("Post", strip->second);
-    record.pairPre = button("Pre", strip->pairPage);
-    record.pairPost = button("Post", strip->pairPage);
-    record.track = QLatin1String(strip->track);
-    record.track2 = QLatin1String(strip->track2);
-    record.send = QStringLiteral("Send%1").arg(send);
-    record.kind = strip->kind;
+    const StripPair &pair = stripPairs[link];
+    const PairStrip &odd = pair.strip[TRACK_TYPE_ODD];
+    const PairStrip &even = pair.strip[TRACK_TYPE_EVEN];
+    const PairStrip &linked = pair.strip[TRACK_TYPE_STEREO];
+    const size_t s = size_t(send - 1);
+    const PairStrip &own = side == TRACK_TYPE_EVEN ? even : odd;
+    record.pre = own.pre[s];
+    record.post = own.post[s];
+    if (side == TRACK_TYPE_STEREO) {
+        record.pre2 = even.pre[s];
+        record.post2 = even.post[s];
+        record.track2 = even.key;
+    }
+    if (side != TRACK_TYPE_EVEN) {
+        record.pairPre = linked.pre[s];
+        record.pairPost = linked.post[s];
+    }
+    record.track = own.key;
+    record.send = QLatin1String(kSends[s].send);
+    record.kind = kind;
     return record;
 }
 

@@ -78,10 +78,10 @@ public:
     // --- Send points ------------------------------------------------------------
     void clickSendPre(const PrePostParameter &record) { m_w.ClickSendPre(record); }
     void clickSendPost(const PrePostParameter &record) { m_w.ClickSendPost(record); }
-    // The record the handler of pB_Pre<send>_<suffix> (or Post) builds.
-    PrePostParameter sendPointRecord(const char *suffix, int send) const
+    // The record the handlers of a strip's send build.
+    PrePostParameter sendPointRecord(kLinkChParam link, kTrackType side, int send) const
     {
-        return m_w.sendPointRecord(suffix, send);
+        return m_w.sendPointRecord(link, side, send);
     }
 
 private:

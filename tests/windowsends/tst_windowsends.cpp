@@ -23,8 +23,9 @@ constexpr int kPre = 2;
 constexpr int kPost = 3;
 
 // The ten channel pairs: button suffixes of the first channel, the second
-// channel and the linked page, the two channels' track keys and their
-// device track numbers (the unit's input channels).
+// channel and the linked page, the two channels' track keys, the first
+// channel's device track number (the unit's input channel; the second's is
+// one more) and the pair's key.
 struct Pair {
     const char *odd;
     const char *even;
@@ -32,22 +33,22 @@ struct Pair {
     const char *oddKey;
     const char *evenKey;
     int oddNumber;
+    const char *pairKey;
 };
 // clang-format off
 const Pair kPairs[] = {
-    {"1",     "2",     "1_2",     "Track1", "Track2",   1},
-    {"3",     "4",     "3_4",     "Track3", "Track4",   3},
-    {"5",     "6",     "5_6",     "Track5", "Track6",   5},
-    {"7",     "8",     "7_8",     "Track7", "Track8",   7},
-    {"9",     "10",    "9_10",    "Track9", "Track10",  9},
-    {"SP1",   "SP2",   "SP1_2",   "Spdif1", "Spdif2",  11},
-    {"Adat1", "Adat2", "Adat1_2", "Adat1",  "Adat2",   13},
-    {"Adat3", "Adat4", "Adat3_4", "Adat3",  "Adat4",   15},
-    {"Adat5", "Adat6", "Adat5_6", "Adat5",  "Adat6",   17},
-    {"Adat7", "Adat8", "Adat7_8", "Adat7",  "Adat8",   19},
+    {"1",     "2",     "1_2",     "Track1", "Track2",   1, "Track1_2"},
+    {"3",     "4",     "3_4",     "Track3", "Track4",   3, "Track3_4"},
+    {"5",     "6",     "5_6",     "Track5", "Track6",   5, "Track5_6"},
+    {"7",     "8",     "7_8",     "Track7", "Track8",   7, "Track7_8"},
+    {"9",     "10",    "9_10",    "Track9", "Track10",  9, "Track9_10"},
+    {"SP1",   "SP2",   "SP1_2",   "Spdif1", "Spdif2",  11, "Spdif1_2"},
+    {"Adat1", "Adat2", "Adat1_2", "Adat1",  "Adat2",   13, "Adat1_2"},
+    {"Adat3", "Adat4", "Adat3_4", "Adat3",  "Adat4",   15, "Adat3_4"},
+    {"Adat5", "Adat6", "Adat5_6", "Adat5",  "Adat6",   17, "Adat5_6"},
+    {"Adat7", "Adat8", "Adat7_8", "Adat7",  "Adat8",   19, "Adat7_8"},
 };
 // clang-format on
-constexpr int kPairCount = 10;
 
 // The record each strip's handlers build: kind (1 first channel, 0 second,
 // 2 linked pair), the keys, and the suffixes of the button fields (pre/post,
@@ -143,14 +144,6 @@ QString shown(const QPushButton *pre, const QPushButton *post)
 int pointOf(const QString &word)
 {
     return word == QLatin1String("pre") ? kPre : word == QLatin1String("post") ? kPost : kOff;
-}
-
-// What the view load shows for a stored point: 3 post, 2 pre, anything else off.
-QString wordOf(int point)
-{
-    return point == kPost  ? QStringLiteral("post")
-           : point == kPre ? QStringLiteral("pre")
-                           : QStringLiteral("off");
 }
 
 // The unit's set_send_ch line for input channel n, aux bus `send`.
@@ -263,31 +256,6 @@ class TestWindowSends : public QObject
         QVERIFY(b && b->isVisible() && b->isEnabled());
         QTest::mouseClick(b, Qt::LeftButton);
     }
-    // The buttons must show the stored points as the view load derives them,
-    // and the unit must hold them.
-    void checkButtonsFollowStore(const QString &when)
-    {
-        QSettings file(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
-        const SimUnitState unit = h->unit().state();
-        for (const Pair &p : kPairs) {
-            for (int s = 1; s <= kAuxSends; ++s) {
-                const int odd = storedPoint(file, QLatin1String(p.oddKey), s);
-                const int even = storedPoint(file, QLatin1String(p.evenKey), s);
-                const QString where = QStringLiteral("%1, %2 of %3").arg(when, sendKey(s), p.pair);
-                QVERIFY2(shown(button(true, s, p.odd), button(false, s, p.odd)) == wordOf(odd),
-                         qPrintable(where + QStringLiteral(": first channel")));
-                QVERIFY2(shown(button(true, s, p.even), button(false, s, p.even)) == wordOf(even),
-                         qPrintable(where + QStringLiteral(": second channel")));
-                QVERIFY2(shown(button(true, s, p.pair), button(false, s, p.pair)) == wordOf(odd),
-                         qPrintable(where + QStringLiteral(": linked page")));
-                QVERIFY2(unit.input[p.oddNumber - 1].send[s - 1].point == odd,
-                         qPrintable(where + QStringLiteral(": first channel at the unit")));
-                QVERIFY2(unit.input[p.oddNumber].send[s - 1].point == even,
-                         qPrintable(where + QStringLiteral(": second channel at the unit")));
-            }
-        }
-    }
-
 private slots:
     void initTestCase()
     {
@@ -365,7 +333,9 @@ private slots:
         QFETCH(int, row);
         QFETCH(int, send);
         const StripRecord &strip = kStrips[row];
-        const PrePostParameter r = h->probe().sendPointRecord(strip.suffix, send);
+        // Strips of a pair in the order first channel, second, linked page.
+        const auto side = kTrackType(row % 3);
+        const PrePostParameter r = h->probe().sendPointRecord(kLinkChParam(strip.pair), side, send);
         const auto name = [](const QPushButton *b) { return b ? b->objectName() : QString(); };
         const auto expected = [send](bool pre, const char *suffix) {
             return *suffix ? buttonName(pre, send, QLatin1String(suffix)) : QString();
