@@ -7,6 +7,7 @@
 // the strip slots, the master strip, editors and scene menus with theirs.
 #include "mainwindow.h"
 
+#include <QMouseEvent>
 #include <QtDebug>
 
 void MainWindow::connectWires(std::initializer_list<Wire> rows)
@@ -80,7 +81,19 @@ void MainWindow::setConnectEQ() {}
 void MainWindow::setConnectCompressor() {}
 
 // The three reverb dials.
-void MainWindow::setConnectReverb() {}
+void MainWindow::setConnectReverb()
+{
+    // clang-format off
+    connectWires({
+        {"label_PreDelayKnob", &wire<DialControl, &DialControl::dialknob_Pressed, &MainWindow::preDelayKnob_Pressed>},
+        {"label_PreDelayKnob", &wire<DialControl, &DialControl::dialknob_Moved, &MainWindow::preDelayKnob_Moved>},
+        {"label_ReverbTimeKnob", &wire<DialControl, &DialControl::dialknob_Pressed, &MainWindow::reverbTimeKnob_Pressed>},
+        {"label_ReverbTimeKnob", &wire<DialControl, &DialControl::dialknob_Moved, &MainWindow::reverbTimeKnob_Moved>},
+        {"label_ReverbDiffKnob", &wire<DialControl, &DialControl::dialknob_Pressed, &MainWindow::reverbDiffKnob_Pressed>},
+        {"label_ReverbDiffKnob", &wire<DialControl, &DialControl::dialknob_Moved, &MainWindow::reverbDiffKnob_Moved>},
+    });
+    // clang-format on
+}
 
 // Rename, save and load of the ten scene memories.
 void MainWindow::setConnectRename() {}
