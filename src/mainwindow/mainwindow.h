@@ -24,6 +24,7 @@
 #include "kxconstants.h"
 #include "kxitems.h"
 #include "meterrecords.h"
+#include "prepostparameter.h"
 #include "strippairtable.h"
 
 #include <QMainWindow>
@@ -162,6 +163,23 @@ private slots:
     // clang-format on
 
     // --- Reverb editor (slots) ---
+    // Type buttons (clicked() by object name; also run by the view load and
+    // Initialize Reverb once they have checked the button).
+    void on_pB_RevHall_clicked() { chooseReverbType(kReverbHall); }
+    void on_pB_RevRoom_clicked() { chooseReverbType(kReverbRoom); }
+    void on_pB_RevLive_clicked() { chooseReverbType(kReverbLive); }
+    void on_pB_RevStudio_clicked() { chooseReverbType(kReverbStudio); }
+    void on_pB_RevPlate_clicked() { chooseReverbType(kReverbPlate); }
+    void on_actionInitialize_Reverb_triggered();
+    // The three knobs, wired explicitly; no double-click.
+    void preDelayKnob_Pressed(QMouseEvent *e) { pressReverbKnob(kReverbPreDelay, e); }
+    void preDelayKnob_Moved(QMouseEvent *e) { moveReverbKnob(kReverbPreDelay, e); }
+    void reverbTimeKnob_Pressed(QMouseEvent *e) { pressReverbKnob(kReverbTime, e); }
+    void reverbTimeKnob_Moved(QMouseEvent *e) { moveReverbKnob(kReverbTime, e); }
+    void reverbDiffKnob_Pressed(QMouseEvent *e) { pressReverbKnob(kReverbDiffusion, e); }
+    void reverbDiffKnob_Moved(QMouseEvent *e) { moveReverbKnob(kReverbDiffusion, e); }
+    // Repaints the reverb graph at once.
+    void doReverbRepaint();
 
     // --- EQ and compressor editor (slots) ---
     // The 15 editor knobs (signals of the form's dials, wired explicitly),
@@ -1120,6 +1138,260 @@ private slots:
     // --- Linking and unlinking pairs (slots) ---
 
     // --- Send points (slots) ---
+    // One line each into the send point routine (mainwindow_sendpoints.cpp),
+    // by pair: the button's strip, its send 1..4 and the worker of its point.
+    // clang-format off
+    // Analog 1-2
+    void on_pB_Pre1_1_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_1_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_1_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_1_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_1_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_1_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_1_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_1_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_1_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_1_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_1_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_1_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_1_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_1_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_1_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_1_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPost); }
+    // Analog 3-4
+    void on_pB_Pre1_3_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_3_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_3_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_3_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_3_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_3_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_3_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_3_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_3_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_3_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_3_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_3_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_3_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_3_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_3_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_3_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPost); }
+    // Analog 5-6
+    void on_pB_Pre1_5_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_5_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_5_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_5_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_5_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_5_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_5_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_5_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_5_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_5_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_5_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_5_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_5_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_5_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_5_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_5_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPost); }
+    // Analog 7-8
+    void on_pB_Pre1_7_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_7_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_7_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_7_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_7_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_7_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_7_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_7_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_7_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_7_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_7_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_7_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_7_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_7_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_7_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_7_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPost); }
+    // Analog 9-10
+    void on_pB_Pre1_9_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_9_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_9_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_9_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_9_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_9_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_9_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_9_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_9_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_9_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_9_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_9_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_9_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_9_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_9_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_9_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPost); }
+    // S/PDIF 1-2
+    void on_pB_Pre1_SP1_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_SP1_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_SP1_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_SP1_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_SP1_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_SP1_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_SP1_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_SP1_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_SP2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_SP2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_SP2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_SP2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_SP2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_SP2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_SP2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_SP2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_SP1_2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_SP1_2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_SP1_2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_SP1_2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_SP1_2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_SP1_2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_SP1_2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_SP1_2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPost); }
+    // ADAT 1-2
+    void on_pB_Pre1_Adat1_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_Adat1_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_Adat1_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_Adat1_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_Adat1_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_Adat1_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_Adat1_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_Adat1_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_Adat2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_Adat2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_Adat2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_Adat2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_Adat2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_Adat2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_Adat2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_Adat2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_Adat1_2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_Adat1_2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_Adat1_2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_Adat1_2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_Adat1_2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_Adat1_2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_Adat1_2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_Adat1_2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPost); }
+    // ADAT 3-4
+    void on_pB_Pre1_Adat3_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_Adat3_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_Adat3_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_Adat3_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_Adat3_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_Adat3_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_Adat3_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_Adat3_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_Adat4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_Adat4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_Adat4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_Adat4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_Adat4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_Adat4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_Adat4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_Adat4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_Adat3_4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_Adat3_4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_Adat3_4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_Adat3_4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_Adat3_4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_Adat3_4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_Adat3_4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_Adat3_4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPost); }
+    // ADAT 5-6
+    void on_pB_Pre1_Adat5_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_Adat5_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_Adat5_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_Adat5_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_Adat5_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_Adat5_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_Adat5_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_Adat5_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_Adat6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_Adat6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_Adat6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_Adat6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_Adat6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_Adat6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_Adat6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_Adat6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_Adat5_6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_Adat5_6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_Adat5_6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_Adat5_6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_Adat5_6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_Adat5_6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_Adat5_6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_Adat5_6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPost); }
+    // ADAT 7-8
+    void on_pB_Pre1_Adat7_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_Adat7_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_Adat7_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_Adat7_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_Adat7_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_Adat7_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_Adat7_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_Adat7_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_Adat8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_Adat8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_Adat8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_Adat8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_Adat8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_Adat8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_Adat8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_Adat8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_Adat7_8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_Adat7_8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_Adat7_8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_Adat7_8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_Adat7_8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_Adat7_8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_Adat7_8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_Adat7_8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPost); }
+    // clang-format on
 
 private:
     // --- Construction ---
@@ -1259,10 +1531,145 @@ private:
     void initLineOutSettings();
 
     // --- Whole-view load ----------------------------------------------------------------
+    // The strip widgets the loaders and software solo set, found once by name
+    // (a name missing from the form leaves its pointer null and is reported).
+    // One aux send of a strip: PRE and POST buttons, knob and value display.
+    struct SendWidgets {
+        QPushButton *pre = nullptr;
+        QPushButton *post = nullptr;
+        DialControlSend *knob = nullptr;
+        QLabel *display = nullptr;
+    };
+    // An input channel, row = channel index 0..19: its buttons on the
+    // pair's mono page, and its phase button on the linked page (_L for the
+    // first channel, _R for the second) and the linked strip's mute button.
+    struct ChannelWidgets {
+        QPushButton *phase = nullptr;
+        QPushButton *eq = nullptr;
+        QPushButton *comp = nullptr;
+        QPushButton *solo = nullptr;
+        QPushButton *mute = nullptr;
+        QPushButton *linkedPhase = nullptr;
+        QPushButton *linkedMute = nullptr;
+    };
+    // A pair's linked strip, row = link index 0..9, and the pair's strip
+    // stack (page 0 the two channel strips, page 1 the linked strip).
+    struct PairWidgets {
+        class QStackedWidget *stack = nullptr;
+        QPushButton *eq = nullptr;
+        QPushButton *comp = nullptr;
+        QPushButton *solo = nullptr;
+        QPushButton *mute = nullptr;
+    };
+    // Fader rows: the 20 channels, the 10 linked strips, the stereo bus.
+    // The knob's x is trackParam's fader x of the row's strip kind.
+    struct FaderRow {
+        int strip = 0; // row of the channel table
+        fader *knob = nullptr;
+        QLabel *display = nullptr;
+    };
+    // Pan rows: the 20 channels' own knobs, then the same 20 channels' knobs
+    // on the linked pages (_L first channel, _R second).
+    struct PanRow {
+        int channel = 0; // channel index 0..19
+        PanControl *knob = nullptr;
+        QLabel *display = nullptr;
+    };
+    // Send rows: the 20 channels, then the 10 linked pages, which show (and
+    // read) their pair's first channel.
+    struct SendStripRow {
+        int channel = 0; // channel index 0..19 whose stored sends are read
+        SendWidgets sends[kSendCount];
+    };
+    // The master strip's four send masters, then the reverb return.
+    struct MasterSendRow {
+        const char *send = nullptr; // "Send1".."Send4", "Return"
+        DialControlSend *knob = nullptr;
+        QLabel *display = nullptr;
+    };
+    static constexpr int kFaderRows = kStripCount;
+    static constexpr int kPanRows = 2 * kChannelCount;
+    static constexpr int kSendStripRows = kTrackKeyCount;
+    static constexpr int kMasterSendRows = kSendCount + 1;
+    void findViewRows();
+    // Effect and send records (nothing sent) and the stored reverb type.
+    void loadEqParameter();
+    void loadCompParameter();
+    void loadSendParameter();
+    void loadReverbMode();
+    // Strip states: link pages, phase (sent), EQ and compressor buttons (shown
+    // only), solo and mute of the current mode (sent in modes 1 and 3).
+    void initTrackLink();
+    void initTrackPhase();
+    void initTrackEq();
+    void initTrackComp();
+    void initTrackSolo();
+    void initTrackMute();
+    // Loads one switch (EQ or compressor) onto the channel buttons and, for
+    // linked pairs, onto the linked strip's button.
+    using StoredFlag = bool (*)(const QString &key);
+    using FlagNotifier = void (*)(const QString &key, bool on);
+    void initTrackSwitch(StoredFlag get, QPushButton *ChannelWidgets::*channel,
+                         QPushButton *PairWidgets::*pair);
+    // Loads the solo or mute buttons from get (on the channel keys; the linked
+    // strips from their first channel) and, when notify is set, stores and
+    // sends each channel's value again.
+    void initTrackSoloMute(StoredFlag get, FlagNotifier notify,
+                           QPushButton *ChannelWidgets::*channel, QPushButton *PairWidgets::*pair);
+    // Send points and knobs; the channels' aux sends sent again.
+    void initSend();
+    // Fader knobs and texts, pans, master sends, return and reverb switch.
+    void initFader();
+    void initPan();
+    void initMaster();
+    // Every strip's EQ and compressor switch handed to the unit (the switch
+    // slots of the strips); until they exist, nothing.
+    void sendEqCompSwitches();
+    // The twenty channel name fields.
+    void loadChannelNames();
+    // The scene-memory menus' titles; until the scene memories exist, nothing.
+    void loadSceneMenuTitles();
 
     // --- Software solo ---
+    // In audio-interface mode a solo is made of mutes. Called by a channel's
+    // solo handler after it has stored the solo (ChannelControl::clicked_solo)
+    // and set channelControl's trackKey to the channel and trackType to its
+    // side; the solo button already shows the new state. muteButton is the
+    // channel's own mute button. A linked strip's handler sets linkMuteButton
+    // to its mute button around its two channels' calls.
+    void doSolo(bool on, kMuteTrack ch, QPushButton *muteButton);
+    // Whether any channel's solo button other than ch's is checked (the
+    // linked strips' solo buttons are not looked at).
+    bool checkSoloStatus(kMuteTrack ch);
+    // The 20 mute buttons saved into muteStatus.
+    void setMuteStatus();
+    // Every channel but ch muted: stored, sent, buttons checked.
+    void setMuteButton(kMuteTrack ch);
+    // Channel ch (0..19) unmuted: buttons unchecked, stored, sent.
+    void clearMuteButton(uint8_t ch);
+    // Mutes or unmutes the channel of channelControl's context, with its
+    // button and linkMuteButton when set.
+    void muteSoloChannel(bool on, QPushButton *muteButton);
 
     // --- Reverb editor ---
+    // Rows of the reverb type table (number - 1) and of the knob table.
+    static constexpr int kReverbHall = 0;
+    static constexpr int kReverbRoom = 1;
+    static constexpr int kReverbLive = 2;
+    static constexpr int kReverbStudio = 3;
+    static constexpr int kReverbPlate = 4;
+    static constexpr int kReverbPreDelay = 0;
+    static constexpr int kReverbTime = 1;
+    static constexpr int kReverbDiffusion = 2;
+    // A type button's slot: picture, stored type, knobs, graph, and the
+    // reverb sent again while it is switched on.
+    void chooseReverbType(int type);
+    // The three knobs show the stored values of type ("HALL".."PLATE").
+    void loadReverbParameter(QString type);
+    // Name of the checked type button; "PLATE" when none of the first four is.
+    QString checkReverbMode();
+    void pressReverbKnob(int knob, QMouseEvent *e);
+    void moveReverbKnob(int knob, QMouseEvent *e);
 
     // --- EQ and compressor editor ---
     // The editor's knobs, in the order of its knob table (mainwindow_editor.cpp).
@@ -1363,6 +1770,23 @@ private:
     // --- Linking and unlinking pairs ---
 
     // --- Send points ---
+    // The workers of the Pre and Post buttons, run by the handlers after the
+    // click has toggled the button: keep Pre and Post of the send apart,
+    // mirror the new state onto the pair page (first channel) or both
+    // channels' pages (pair), then store and send the point of the channel or
+    // of both channels, the first one first. A kind other than 0..2 does
+    // nothing.
+    void ClickSendPre(PrePostParameter parameter);
+    void ClickSendPost(PrePostParameter parameter);
+    // Both workers in one: pre tells which point the clicked button stands for.
+    void setSendPoint(const PrePostParameter &parameter, bool pre);
+    // Handler of a Pre or Post button of send 1..4 of strip side of pair
+    // link: the record of that strip and send handed to worker.
+    void sendPointClicked(kLinkChParam link, kTrackType side, int send,
+                          void (MainWindow::*worker)(PrePostParameter));
+    // The record a handler builds, from the strip pair table; one without a
+    // kind for a strip or send that does not exist.
+    PrePostParameter sendPointRecord(kLinkChParam link, kTrackType side, int send) const;
 
     // --- Later concerns, called by construction and the ticks ---
     void initWindowView();
@@ -1431,6 +1855,18 @@ private:
     LineOutRow lineOutRows[kLineOuts];
 
     // --- State of the whole-view load, solo and reverb editor ----------------------------------
+    ChannelWidgets channelWidgets[kChannelCount];
+    PairWidgets pairWidgets[kPairCount];
+    FaderRow faderRows[kFaderRows];
+    PanRow panRows[kPanRows];
+    SendStripRow sendStripRows[kSendStripRows];
+    MasterSendRow masterSendRows[kMasterSendRows];
+    bool viewRowsFound = false;
+    // Software solo: entry i is 1 when channel i (kMuteTrack) was muted at the
+    // start of the current solo period; kept between periods, never stored.
+    uint8_t muteStatus[kChannelCount] = {};
+    // The linked strip's mute button while its solo handler runs, else null.
+    QPushButton *linkMuteButton = nullptr;
 
     // --- State of the EQ and compressor editor, master strip, scenes and names ---
 
