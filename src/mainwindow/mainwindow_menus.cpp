@@ -59,12 +59,12 @@ void MainWindow::delSettingsFile()
         return;
     // A missing file is no error.
     QFile::remove(iniFilePath(FILE_NAME));
-    // The strips' lookup of the current selection's strip and select button
-    // goes here, before the selection is dropped: getSelectedCh().
+    // The current selection's strip and select button, for the undo below.
+    getSelectedCh();
     channelControl.initSelectedChannel();
     initWindowView();
-    // The strips' editor load for the (now empty) selection goes here:
-    // loadEqCompParam(ChannelControl::selectedCh).
+    // The editors show the defaults of the (now empty) selection.
+    loadEqCompParam(ChannelControl::selectedCh);
     ui->label_Compressor->repaint();
     ui->label_Equalizer->repaint();
 }

@@ -114,8 +114,8 @@ void MainWindow::loadSceneMemory(uint8_t scene)
     }
     // The selection stays, "none" included.
     initWindowView();
-    // The strips' editor load for the current selection goes here:
-    // loadEqCompParam(ChannelControl::selectedCh).
+    // The selected strip's values from the scene.
+    loadEqCompParam(ChannelControl::selectedCh);
     ui->label_Compressor->repaint();
     ui->label_Equalizer->repaint();
 }
