@@ -19,6 +19,9 @@
 
 namespace {
 
+// Send knob picture of level 0 (pointer at 7:00).
+const QString kSendKnobAtZero = QStringLiteral(":/Resource/track/knob_send/knob_L_700.png");
+
 void writeSetting(const QString &key, const QVariant &value)
 {
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
@@ -103,6 +106,8 @@ const WindowCase::Settings &seed()
         {"Track2/Send1_Value", "  0dB"},
         {"Track3/Send2_Point", 3},
         {"Adat8/Send4_Point", 4},
+        // A hand-edited level above the knob's range.
+        {"Track5/Send3_Level", 300},
         {"Master/Send2_Level", 0},
         {"Master/Send2_Value", " inf "},
         {"Master/Return_Level", 102},
@@ -287,6 +292,9 @@ private slots:
                     w<QLabel>(QStringLiteral("label_Send%1Display%2").arg(s).arg(token(row)));
                 QVERIFY(display->isHidden());
                 QCOMPARE(display->text(), QStringLiteral(" inf "));
+                QVERIFY(showsPicture(
+                    w<QLabel>(QStringLiteral("label_Send%1Knob%2").arg(s).arg(token(row))),
+                    kSendKnobAtZero));
             }
         }
         for (int s = 1; s <= 4; ++s) {
@@ -294,6 +302,7 @@ private slots:
             QVERIFY(display->isHidden());
             QCOMPARE(display->text(), QStringLiteral("  0dB"));
         }
+        QVERIFY(showsPicture(ui().label_SendKnobReturn, kSendKnobAtZero));
         QVERIFY(ui().label_SendDisplayReturn->isHidden());
         QCOMPARE(ui().label_SendDisplayReturn->text(), QStringLiteral(" inf "));
         QVERIFY(ui().pB_masterReverb->isChecked());
@@ -485,8 +494,14 @@ private slots:
         QCOMPARE(ui().label_panDisplay4->text(), QStringLiteral("R11"));
         // Sends and master strip.
         QCOMPARE(ui().label_Send1Display1->text(), QStringLiteral("  6dB"));
+        QVERIFY(showsPicture(ui().label_Send1Knob1,
+                             QStringLiteral(":/Resource/track/knob_send/knob_L_1700.png")));
         QCOMPARE(ui().label_Send1Display1_2->text(), QStringLiteral("  6dB"));
         QCOMPARE(ui().label_Send1Display2->text(), QStringLiteral("  0dB"));
+        // Above 0..127: shown as the top of the range.
+        QCOMPARE(ui().label_Send3Display5->text(), QStringLiteral("  6dB"));
+        QVERIFY(showsPicture(ui().label_Send3Knob5,
+                             QStringLiteral(":/Resource/track/knob_send/knob_L_1700.png")));
         QCOMPARE(ui().label_Send2DisplayMaster->text(), QStringLiteral(" inf "));
         QCOMPARE(ui().label_SendDisplayReturn->text(), QStringLiteral("  0dB"));
         QVERIFY(!ui().pB_masterReverb->isChecked());
