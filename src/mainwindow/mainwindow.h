@@ -161,6 +161,23 @@ private slots:
     // clang-format on
 
     // --- Reverb editor (slots) ---
+    // Type buttons (clicked() by object name; also run by the view load and
+    // Initialize Reverb once they have checked the button).
+    void on_pB_RevHall_clicked() { chooseReverbType(kReverbHall); }
+    void on_pB_RevRoom_clicked() { chooseReverbType(kReverbRoom); }
+    void on_pB_RevLive_clicked() { chooseReverbType(kReverbLive); }
+    void on_pB_RevStudio_clicked() { chooseReverbType(kReverbStudio); }
+    void on_pB_RevPlate_clicked() { chooseReverbType(kReverbPlate); }
+    void on_actionInitialize_Reverb_triggered();
+    // The three knobs, wired explicitly; no double-click.
+    void preDelayKnob_Pressed(QMouseEvent *e) { pressReverbKnob(kReverbPreDelay, e); }
+    void preDelayKnob_Moved(QMouseEvent *e) { moveReverbKnob(kReverbPreDelay, e); }
+    void reverbTimeKnob_Pressed(QMouseEvent *e) { pressReverbKnob(kReverbTime, e); }
+    void reverbTimeKnob_Moved(QMouseEvent *e) { moveReverbKnob(kReverbTime, e); }
+    void reverbDiffKnob_Pressed(QMouseEvent *e) { pressReverbKnob(kReverbDiffusion, e); }
+    void reverbDiffKnob_Moved(QMouseEvent *e) { moveReverbKnob(kReverbDiffusion, e); }
+    // Repaints the reverb graph at once.
+    void doReverbRepaint();
 
     // --- EQ and compressor editor (slots) ---
     // The 15 editor knobs (signals of the form's dials, wired explicitly),
@@ -214,8 +231,8 @@ private slots:
     void masterFaderKnob_Moved(QMouseEvent *e);
     void masterFaderKnob_DoubleClicked();
     void on_pB_masterReverb_clicked();
-    // The four send masters and the reverb return: rows 0..4 of the master
-    // strip's send table.
+    // The four send masters and the reverb return: rows 0..4 of
+    // masterSendRows.
     // clang-format off
     void send1KnobMaster_Pressed(QMouseEvent *e) { masterSendPressed(0, e); }
     void send1KnobMaster_Moved(QMouseEvent *e) { masterSendMoved(0, e); }
@@ -443,10 +460,143 @@ private:
     void initLineOutSettings();
 
     // --- Whole-view load ----------------------------------------------------------------
+    // The strip widgets the loaders and software solo set, found once by name
+    // (a name missing from the form leaves its pointer null and is reported).
+    // One aux send of a strip: PRE and POST buttons, knob and value display.
+    struct SendWidgets {
+        QPushButton *pre = nullptr;
+        QPushButton *post = nullptr;
+        DialControlSend *knob = nullptr;
+        QLabel *display = nullptr;
+    };
+    // An input channel, row = channel index 0..19: its buttons on the
+    // pair's mono page, and its phase button on the linked page (_L for the
+    // first channel, _R for the second) and the linked strip's mute button.
+    struct ChannelWidgets {
+        QPushButton *phase = nullptr;
+        QPushButton *eq = nullptr;
+        QPushButton *comp = nullptr;
+        QPushButton *solo = nullptr;
+        QPushButton *mute = nullptr;
+        QPushButton *linkedPhase = nullptr;
+        QPushButton *linkedMute = nullptr;
+    };
+    // A pair's linked strip, row = link index 0..9, and the pair's strip
+    // stack (page 0 the two channel strips, page 1 the linked strip).
+    struct PairWidgets {
+        class QStackedWidget *stack = nullptr;
+        QPushButton *eq = nullptr;
+        QPushButton *comp = nullptr;
+        QPushButton *solo = nullptr;
+        QPushButton *mute = nullptr;
+    };
+    // Fader rows: the 20 channels, the 10 linked strips, the stereo bus.
+    // The knob's x is trackParam's fader x of the row's strip kind.
+    struct FaderRow {
+        int strip = 0; // row of the channel table
+        fader *knob = nullptr;
+        QLabel *display = nullptr;
+    };
+    // Pan rows: the 20 channels' own knobs, then the same 20 channels' knobs
+    // on the linked pages (_L first channel, _R second).
+    struct PanRow {
+        int channel = 0; // channel index 0..19
+        PanControl *knob = nullptr;
+        QLabel *display = nullptr;
+    };
+    // Send rows: the 20 channels, then the 10 linked pages, which show (and
+    // read) their pair's first channel.
+    struct SendStripRow {
+        int channel = 0; // channel index 0..19 whose stored sends are read
+        SendWidgets sends[kSendCount];
+    };
+    // The master strip's four send masters, then the reverb return.
+    struct MasterSendRow {
+        const char *send = nullptr; // "Send1".."Send4", "Return"
+        DialControlSend *knob = nullptr;
+        QLabel *display = nullptr;
+    };
+    static constexpr int kFaderRows = kStripCount;
+    static constexpr int kPanRows = 2 * kChannelCount;
+    static constexpr int kSendStripRows = kTrackKeyCount;
+    static constexpr int kMasterSendRows = kSendCount + 1;
+    void findViewRows();
+    // Effect and send records (nothing sent) and the stored reverb type.
+    void loadEqParameter();
+    void loadCompParameter();
+    void loadSendParameter();
+    void loadReverbMode();
+    // Strip states: link pages, phase (sent), EQ and compressor buttons (shown
+    // only), solo and mute of the current mode (sent in modes 1 and 3).
+    void initTrackLink();
+    void initTrackPhase();
+    void initTrackEq();
+    void initTrackComp();
+    void initTrackSolo();
+    void initTrackMute();
+    // Loads one switch (EQ or compressor) onto the channel buttons and, for
+    // linked pairs, onto the linked strip's button.
+    using StoredFlag = bool (*)(const QString &key);
+    using FlagNotifier = void (*)(const QString &key, bool on);
+    void initTrackSwitch(StoredFlag get, QPushButton *ChannelWidgets::*channel,
+                         QPushButton *PairWidgets::*pair);
+    // Loads the solo or mute buttons from get (on the channel keys; the linked
+    // strips from their first channel) and, when notify is set, stores and
+    // sends each channel's value again.
+    void initTrackSoloMute(StoredFlag get, FlagNotifier notify,
+                           QPushButton *ChannelWidgets::*channel, QPushButton *PairWidgets::*pair);
+    // Send points and knobs; the channels' aux sends sent again.
+    void initSend();
+    // Fader knobs and texts, pans, master sends, return and reverb switch.
+    void initFader();
+    void initPan();
+    void initMaster();
+    // Every strip's EQ and compressor switch handed to the unit (the switch
+    // slots of the strips); until they exist, nothing.
+    void sendEqCompSwitches();
+    // The twenty channel name fields.
+    void loadChannelNames();
 
     // --- Software solo ---
+    // In audio-interface mode a solo is made of mutes. Called by a channel's
+    // solo handler after it has stored the solo (ChannelControl::clicked_solo)
+    // and set channelControl's trackKey to the channel and trackType to its
+    // side; the solo button already shows the new state. muteButton is the
+    // channel's own mute button. A linked strip's handler sets linkMuteButton
+    // to its mute button around its two channels' calls.
+    void doSolo(bool on, kMuteTrack ch, QPushButton *muteButton);
+    // Whether any channel's solo button other than ch's is checked (the
+    // linked strips' solo buttons are not looked at).
+    bool checkSoloStatus(kMuteTrack ch);
+    // The 20 mute buttons saved into muteStatus.
+    void setMuteStatus();
+    // Every channel but ch muted: stored, sent, buttons checked.
+    void setMuteButton(kMuteTrack ch);
+    // Channel ch (0..19) unmuted: buttons unchecked, stored, sent.
+    void clearMuteButton(uint8_t ch);
+    // Mutes or unmutes the channel of channelControl's context, with its
+    // button and linkMuteButton when set.
+    void muteSoloChannel(bool on, QPushButton *muteButton);
 
     // --- Reverb editor ---
+    // Rows of the reverb type table (number - 1) and of the knob table.
+    static constexpr int kReverbHall = 0;
+    static constexpr int kReverbRoom = 1;
+    static constexpr int kReverbLive = 2;
+    static constexpr int kReverbStudio = 3;
+    static constexpr int kReverbPlate = 4;
+    static constexpr int kReverbPreDelay = 0;
+    static constexpr int kReverbTime = 1;
+    static constexpr int kReverbDiffusion = 2;
+    // A type button's slot: picture, stored type, knobs, graph, and the
+    // reverb sent again while it is switched on.
+    void chooseReverbType(int type);
+    // The three knobs show the stored values of type ("HALL".."PLATE").
+    void loadReverbParameter(QString type);
+    // Name of the checked type button; "PLATE" when none of the first four is.
+    QString checkReverbMode();
+    void pressReverbKnob(int knob, QMouseEvent *e);
+    void moveReverbKnob(int knob, QMouseEvent *e);
 
     // --- EQ and compressor editor ---
     // The editor's knobs, in the order of its knob table (mainwindow_editor.cpp).
@@ -479,7 +629,8 @@ private:
     void setTypeAndChannel();
 
     // --- Master strip ---
-    // Row 0..3 a send master ("Send1".."Send4"), row 4 the reverb return.
+    // Row of masterSendRows: 0..3 a send master ("Send1".."Send4"), 4 the
+    // reverb return.
     void masterSendPressed(int row, QMouseEvent *e);
     void masterSendMoved(int row, QMouseEvent *e);
     void masterSendReleased(int row);
@@ -581,6 +732,18 @@ private:
     LineOutRow lineOutRows[kLineOuts];
 
     // --- State of the whole-view load, solo and reverb editor ----------------------------------
+    ChannelWidgets channelWidgets[kChannelCount];
+    PairWidgets pairWidgets[kPairCount];
+    FaderRow faderRows[kFaderRows];
+    PanRow panRows[kPanRows];
+    SendStripRow sendStripRows[kSendStripRows];
+    MasterSendRow masterSendRows[kMasterSendRows];
+    bool viewRowsFound = false;
+    // Software solo: entry i is 1 when channel i (kMuteTrack) was muted at the
+    // start of the current solo period; kept between periods, never stored.
+    uint8_t muteStatus[kChannelCount] = {};
+    // The linked strip's mute button while its solo handler runs, else null.
+    QPushButton *linkMuteButton = nullptr;
 
     // --- State of the EQ and compressor editor, master strip, scenes and names ---
 

@@ -67,7 +67,10 @@ void MainWindow::slt_RecvOperatingMode(uint8_t mode)
     ui->label_BufferSizeDisp->hide();
     ui->label_AudioPeformance->hide();
     ui->hS_BufferSize->hide();
-    // The solo and mute loads for the new mode come with the strip state load.
+    // Solo and mute keep a stored state per mode: the new mode's are shown
+    // and, in modes 1 and 3, sent.
+    initTrackSolo();
+    initTrackMute();
 }
 
 void MainWindow::setInternalRateAvailability()

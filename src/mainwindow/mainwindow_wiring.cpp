@@ -165,7 +165,19 @@ void MainWindow::setConnectCompressor()
 }
 
 // The three reverb dials.
-void MainWindow::setConnectReverb() {}
+void MainWindow::setConnectReverb()
+{
+    // clang-format off
+    connectWires({
+        {"label_PreDelayKnob", &wire<DialControl, &DialControl::dialknob_Pressed, &MainWindow::preDelayKnob_Pressed>},
+        {"label_PreDelayKnob", &wire<DialControl, &DialControl::dialknob_Moved, &MainWindow::preDelayKnob_Moved>},
+        {"label_ReverbTimeKnob", &wire<DialControl, &DialControl::dialknob_Pressed, &MainWindow::reverbTimeKnob_Pressed>},
+        {"label_ReverbTimeKnob", &wire<DialControl, &DialControl::dialknob_Moved, &MainWindow::reverbTimeKnob_Moved>},
+        {"label_ReverbDiffKnob", &wire<DialControl, &DialControl::dialknob_Pressed, &MainWindow::reverbDiffKnob_Pressed>},
+        {"label_ReverbDiffKnob", &wire<DialControl, &DialControl::dialknob_Moved, &MainWindow::reverbDiffKnob_Moved>},
+    });
+    // clang-format on
+}
 
 // Rename, save and load of the ten scene memories.
 void MainWindow::setConnectRename()

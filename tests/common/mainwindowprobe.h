@@ -71,6 +71,13 @@ public:
     ChannelControl &channelControl() { return m_w.channelControl; }
     DrawLevelMeter &drawLevelMeter() { return m_w.drawLevelMeter; }
 
+    // --- Whole-view load, software solo, reverb editor -------------------------
+    void initWindowView() { m_w.initWindowView(); }
+    void doSolo(bool on, kMuteTrack ch, QPushButton *muteButton) { m_w.doSolo(on, ch, muteButton); }
+    uint8_t *muteStatus() { return m_w.muteStatus; }
+    QPushButton *&linkMuteButton() { return m_w.linkMuteButton; }
+    QString checkReverbMode() { return m_w.checkReverbMode(); }
+
     // --- Line-out routing -----------------------------------------------------
     void loadOutput_AudioInterface() { m_w.loadOutput_AudioInterface(); }
     void loadOutput_DigitalMixer() { m_w.loadOutput_DigitalMixer(); }

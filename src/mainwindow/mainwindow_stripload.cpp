@@ -1,0 +1,244 @@
+// The strip loaders of the whole-view load: the channels' EQ, compressor and
+// send records, the strips' link, phase, EQ, compressor, solo and mute
+// buttons, and the send points and knobs. Each walks the row tables of the
+// view load in channel-index order, then link-index order.
+#include "mainwindow.h"
+
+#include "compparameter.h"
+#include "datamanager.h"
+#include "eqparameter.h"
+#include "meterrecords.h"
+#include "ui_mainwindow.h"
+
+#include <QPushButton>
+#include <QStackedWidget>
+
+namespace {
+
+QString channelKey(int channel)
+{
+    return QLatin1String(kChannelTable[channelRow(channel)].key);
+}
+QString pairKey(int pair)
+{
+    return QLatin1String(kChannelTable[pairRow(pair)].key);
+}
+
+void setButton(QPushButton *button, bool checked)
+{
+    if (button)
+        button->setChecked(checked);
+}
+
+// The store hands 16-bit numbers; a record byte keeps the low eight bits.
+uint8_t low8(uint16_t value)
+{
+    return uint8_t(value & 0xff);
+}
+
+// Strip stack pages.
+constexpr int kMonoPage = 0;
+constexpr int kStereoPage = 1;
+
+// Send points as stored: 1 off, 2 pre-fader, 3 post-fader.
+constexpr unsigned char kPointPre = 2;
+constexpr unsigned char kPointPost = 3;
+
+} // namespace
+
+void MainWindow::loadEqParameter()
+{
+    for (int row = 0; row < kChannelCount; ++row) {
+        const QString key = channelKey(row);
+        EqParameter eq{};
+        eq.on = dm.getTrackEq(key);
+        eq.linked = dm.getTrackLink(key);
+        eq.lowCut = dm.getEqLowCutFilter(key);
+        eq.chNum = uint8_t(row + 1);
+        eq.lowGain = low8(dm.getEqLowGainPosition(key));
+        eq.lowFreq = low8(dm.getEqLowFreqPosition(key));
+        eq.lowMidGain = low8(dm.getEqLowMidGainPosition(key));
+        eq.lowMidFreq = low8(dm.getEqLowMidFreqPosition(key));
+        eq.lowMidQ = low8(dm.getEqLowMidQPosition(key));
+        eq.highMidGain = low8(dm.getEqHighMidGainPosition(key));
+        eq.highMidFreq = low8(dm.getEqHighMidFreqPosition(key));
+        eq.highMidQ = low8(dm.getEqHighMidQPosition(key));
+        eq.highGain = low8(dm.getEqHighGainPosition(key));
+        eq.highFreq = low8(dm.getEqHighFreqPosition(key));
+        ChannelControl::setEqParam(uint8_t(row), eq);
+    }
+}
+
+void MainWindow::loadCompParameter()
+{
+    for (int row = 0; row < kChannelCount; ++row) {
+        const QString key = channelKey(row);
+        CompParameter cp{};
+        cp.on = dm.getTrackComp(key);
+        cp.linked = dm.getTrackLink(key);
+        cp.chNum = uint8_t(row + 1);
+        cp.threshold = low8(dm.getCompThresholdPosition(key));
+        cp.ratio = low8(dm.getCompRatioPosition(key));
+        cp.gain = low8(dm.getCompGainPosition(key));
+        cp.attack = low8(dm.getCompAttackPosition(key));
+        cp.release = low8(dm.getCompReleasePosition(key));
+        ChannelControl::setCompParam(uint8_t(row), cp);
+    }
+}
+
+void MainWindow::loadSendParameter()
+{
+    for (int row = 0; row < kChannelCount; ++row) {
+        const QString key = channelKey(row);
+        SendParameter sp;
+        for (int s = 0; s < kSendCount; ++s) {
+            const QString send = QLatin1String(kSends[s].send);
+            sp.sendPoint[s] = dm.getSendPoint(key, send);
+            sp.sendLevel[s] = low8(dm.getSendLevel(key, send));
+        }
+        ChannelControl::setSendParam(uint8_t(row), sp);
+    }
+}
+
+void MainWindow::initTrackLink()
+{
+    for (int pair = 0; pair < kPairCount; ++pair) {
+        const bool linked = dm.getTrackLink(pairKey(pair));
+        if (QStackedWidget *stack = pairWidgets[pair].stack)
+            stack->setCurrentIndex(linked ? kStereoPage : kMonoPage);
+        ChannelControl::setLinkedCh(kLinkChParam(pair), linked);
+    }
+}
+
+void MainWindow::initTrackPhase()
+{
+    for (int ch = 0; ch < kChannelCount; ++ch) {
+        const QString key = channelKey(ch);
+        setButton(channelWidgets[ch].phase, dm.getTrackPhase(key));
+        dm.notifyTrackPhase(key, dm.getTrackPhase(key));
+    }
+    // The linked page's L and R buttons show the channels' own phases,
+    // linked or not; nothing is sent for them.
+    for (int ch = 0; ch < kChannelCount; ++ch)
+        setButton(channelWidgets[ch].linkedPhase, dm.getTrackPhase(channelKey(ch)));
+}
+
+void MainWindow::initTrackEq()
+{
+    initTrackSwitch([](const QString &key) { return dm.getTrackEq(key); }, &ChannelWidgets::eq,
+                    &PairWidgets::eq);
+}
+
+void MainWindow::initTrackComp()
+{
+    initTrackSwitch([](const QString &key) { return dm.getTrackComp(key); }, &ChannelWidgets::comp,
+                    &PairWidgets::comp);
+}
+
+void MainWindow::initTrackSwitch(StoredFlag get, QPushButton *ChannelWidgets::*channel,
+                                 QPushButton *PairWidgets::*pair)
+{
+    for (int ch = 0; ch < kChannelCount; ++ch)
+        setButton(channelWidgets[ch].*channel, get(channelKey(ch)));
+    // An unlinked pair's button keeps what it showed.
+    for (int p = 0; p < kPairCount; ++p) {
+        if (dm.getTrackLink(pairKey(p)))
+            setButton(pairWidgets[p].*pair, get(pairKey(p)));
+    }
+}
+
+void MainWindow::initTrackSolo()
+{
+    // Read once: the mode handler calls this right after storing the mode.
+    const uint8_t mode = settingsPanelMode;
+    if (mode == KXMSG_DSPMODE_DIGITAL_MIXER) {
+        initTrackSoloMute([](const QString &key) { return dm.getTrackSolo_DM(key); },
+                          [](const QString &key, bool on) { dm.notifyTrackSolo_DM(key, on); },
+                          &ChannelWidgets::solo, &PairWidgets::solo);
+    } else if (mode == KXMSG_DSPMODE_AUDIO_INTERFACE) {
+        // Solo is made of mutes here: the mute load sends what the unit needs.
+        initTrackSoloMute([](const QString &key) { return dm.getTrackSolo(key); }, nullptr,
+                          &ChannelWidgets::solo, &PairWidgets::solo);
+    }
+}
+
+void MainWindow::initTrackMute()
+{
+    const uint8_t mode = settingsPanelMode;
+    if (mode == KXMSG_DSPMODE_DIGITAL_MIXER) {
+        initTrackSoloMute([](const QString &key) { return dm.getTrackMute_DM(key); },
+                          [](const QString &key, bool on) { dm.notifyTrackMute_DM(key, on); },
+                          &ChannelWidgets::mute, &PairWidgets::mute);
+    } else if (mode == KXMSG_DSPMODE_AUDIO_INTERFACE) {
+        initTrackSoloMute([](const QString &key) { return dm.getTrackMute(key); },
+                          [](const QString &key, bool on) { dm.notifyTrackMute(key, on); },
+                          &ChannelWidgets::mute, &PairWidgets::mute);
+    } else {
+        return; // mic preamp: the master mute is left alone too
+    }
+    // The stereo bus has one mute for both modes.
+    const QString master = QLatin1String(kChannelTable[kMasterRow].key);
+    const bool masterMute = dm.getTrackMute(master);
+    ui->pB_masterMute->setChecked(masterMute);
+    dm.notifyTrackMute(master, masterMute);
+}
+
+void MainWindow::initTrackSoloMute(StoredFlag get, FlagNotifier notify,
+                                   QPushButton *ChannelWidgets::*channel,
+                                   QPushButton *PairWidgets::*pair)
+{
+    // The constructor's mode change comes before the first view load.
+    if (!viewRowsFound)
+        findViewRows();
+    for (int ch = 0; ch < kChannelCount; ++ch) {
+        const QString key = channelKey(ch);
+        const bool on = get(key);
+        setButton(channelWidgets[ch].*channel, on);
+        if (notify)
+            notify(key, on);
+    }
+    // A linked strip shows its first channel's state.
+    for (int p = 0; p < kPairCount; ++p)
+        setButton(pairWidgets[p].*pair, get(channelKey(2 * p)));
+}
+
+void MainWindow::initSend()
+{
+    for (const SendStripRow &row : sendStripRows) {
+        for (const SendWidgets &w : row.sends) {
+            if (w.display)
+                w.display->hide();
+        }
+    }
+    for (const SendStripRow &row : sendStripRows) {
+        const QString key = channelKey(row.channel);
+        for (int s = 0; s < kSendCount; ++s) {
+            const SendWidgets &w = row.sends[s];
+            const unsigned char point = dm.getSendPoint(key, QLatin1String(kSends[s].send));
+            // The lit button first, then the other one.
+            if (point == kPointPost) {
+                setButton(w.post, true);
+                setButton(w.pre, false);
+            } else if (point == kPointPre) {
+                setButton(w.pre, true);
+                setButton(w.post, false);
+            } else {
+                setButton(w.pre, false);
+                setButton(w.post, false);
+            }
+        }
+    }
+    for (int r = 0; r < kSendStripRows; ++r) {
+        const SendStripRow &row = sendStripRows[r];
+        const QString key = channelKey(row.channel);
+        for (int s = 0; s < kSendCount; ++s) {
+            dialControlSend.knobLabel = row.sends[s].knob;
+            dialControlSend.dispLabel = row.sends[s].display;
+            dialControlSend.loadSendKnob(key, QLatin1String(kSends[s].send));
+        }
+        // A channel's four sends go to the unit again; a linked page's row
+        // only shows its first channel's.
+        if (r < kChannelCount)
+            dialControlSend.updateSendKnob(key, key);
+    }
+}
