@@ -470,8 +470,9 @@ private:
         QLabel *display = nullptr;
     };
     // An input channel, row = channel index 0..19: its buttons on the
-    // pair's mono page, and its phase button on the linked page (_L for the
-    // first channel, _R for the second) and the linked strip's mute button.
+    // pair's mono page, its phase button on the linked page (_L for the
+    // first channel, _R for the second), the linked strip's mute button and
+    // the channel's name field.
     struct ChannelWidgets {
         QPushButton *phase = nullptr;
         QPushButton *eq = nullptr;
@@ -480,6 +481,7 @@ private:
         QPushButton *mute = nullptr;
         QPushButton *linkedPhase = nullptr;
         QPushButton *linkedMute = nullptr;
+        class QLineEdit *name = nullptr; // lineEdit_ch1 .. lineEdit_ch20
     };
     // A pair's linked strip, row = link index 0..9, and the pair's strip
     // stack (page 0 the two channel strips, page 1 the linked strip).
