@@ -233,8 +233,8 @@ private slots:
     void masterFaderKnob_Moved(QMouseEvent *e);
     void masterFaderKnob_DoubleClicked();
     void on_pB_masterReverb_clicked();
-    // The four send masters and the reverb return: rows 0..4 of the master
-    // strip's send table.
+    // The four send masters and the reverb return: rows 0..4 of
+    // masterSendRows.
     // clang-format off
     void send1KnobMaster_Pressed(QMouseEvent *e) { masterSendPressed(0, e); }
     void send1KnobMaster_Moved(QMouseEvent *e) { masterSendMoved(0, e); }
@@ -1629,8 +1629,6 @@ private:
     void sendEqCompSwitches();
     // The twenty channel name fields.
     void loadChannelNames();
-    // The scene-memory menus' titles; until the scene memories exist, nothing.
-    void loadSceneMenuTitles();
 
     // --- Software solo ---
     // In audio-interface mode a solo is made of mutes. Called by a channel's
@@ -1704,7 +1702,8 @@ private:
     void setTypeAndChannel();
 
     // --- Master strip ---
-    // Row 0..3 a send master ("Send1".."Send4"), row 4 the reverb return.
+    // Row of masterSendRows: 0..3 a send master ("Send1".."Send4"), 4 the
+    // reverb return.
     void masterSendPressed(int row, QMouseEvent *e);
     void masterSendMoved(int row, QMouseEvent *e);
     void masterSendReleased(int row);
