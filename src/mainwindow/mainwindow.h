@@ -24,6 +24,7 @@
 #include "kxconstants.h"
 #include "kxitems.h"
 #include "meterrecords.h"
+#include "prepostparameter.h"
 #include "strippairtable.h"
 
 #include <QMainWindow>
@@ -232,8 +233,8 @@ private slots:
     void masterFaderKnob_Moved(QMouseEvent *e);
     void masterFaderKnob_DoubleClicked();
     void on_pB_masterReverb_clicked();
-    // The four send masters and the reverb return: rows 0..4 of the master
-    // strip's send table.
+    // The four send masters and the reverb return: rows 0..4 of
+    // masterSendRows.
     // clang-format off
     void send1KnobMaster_Pressed(QMouseEvent *e) { masterSendPressed(0, e); }
     void send1KnobMaster_Moved(QMouseEvent *e) { masterSendMoved(0, e); }
@@ -1137,6 +1138,260 @@ private slots:
     // --- Linking and unlinking pairs (slots) ---
 
     // --- Send points (slots) ---
+    // One line each into the send point routine (mainwindow_sendpoints.cpp),
+    // by pair: the button's strip, its send 1..4 and the worker of its point.
+    // clang-format off
+    // Analog 1-2
+    void on_pB_Pre1_1_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_1_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_1_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_1_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_1_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_1_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_1_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_1_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_1_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_1_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_1_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_1_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_1_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_1_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_1_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_1_2_clicked() { sendPointClicked(LINK_TRACK1_2, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPost); }
+    // Analog 3-4
+    void on_pB_Pre1_3_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_3_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_3_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_3_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_3_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_3_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_3_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_3_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_3_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_3_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_3_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_3_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_3_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_3_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_3_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_3_4_clicked() { sendPointClicked(LINK_TRACK3_4, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPost); }
+    // Analog 5-6
+    void on_pB_Pre1_5_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_5_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_5_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_5_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_5_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_5_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_5_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_5_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_5_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_5_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_5_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_5_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_5_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_5_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_5_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_5_6_clicked() { sendPointClicked(LINK_TRACK5_6, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPost); }
+    // Analog 7-8
+    void on_pB_Pre1_7_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_7_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_7_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_7_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_7_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_7_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_7_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_7_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_7_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_7_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_7_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_7_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_7_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_7_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_7_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_7_8_clicked() { sendPointClicked(LINK_TRACK7_8, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPost); }
+    // Analog 9-10
+    void on_pB_Pre1_9_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_9_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_9_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_9_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_9_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_9_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_9_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_9_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_9_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_9_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_9_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_9_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_9_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_9_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_9_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_9_10_clicked() { sendPointClicked(LINK_TRACK9_10, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPost); }
+    // S/PDIF 1-2
+    void on_pB_Pre1_SP1_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_SP1_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_SP1_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_SP1_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_SP1_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_SP1_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_SP1_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_SP1_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_SP2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_SP2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_SP2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_SP2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_SP2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_SP2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_SP2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_SP2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_SP1_2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_SP1_2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_SP1_2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_SP1_2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_SP1_2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_SP1_2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_SP1_2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_SP1_2_clicked() { sendPointClicked(LINK_SPDIF1_2, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPost); }
+    // ADAT 1-2
+    void on_pB_Pre1_Adat1_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_Adat1_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_Adat1_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_Adat1_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_Adat1_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_Adat1_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_Adat1_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_Adat1_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_Adat2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_Adat2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_Adat2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_Adat2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_Adat2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_Adat2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_Adat2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_Adat2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_Adat1_2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_Adat1_2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_Adat1_2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_Adat1_2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_Adat1_2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_Adat1_2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_Adat1_2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_Adat1_2_clicked() { sendPointClicked(LINK_ADAT1_2, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPost); }
+    // ADAT 3-4
+    void on_pB_Pre1_Adat3_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_Adat3_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_Adat3_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_Adat3_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_Adat3_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_Adat3_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_Adat3_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_Adat3_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_Adat4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_Adat4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_Adat4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_Adat4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_Adat4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_Adat4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_Adat4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_Adat4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_Adat3_4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_Adat3_4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_Adat3_4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_Adat3_4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_Adat3_4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_Adat3_4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_Adat3_4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_Adat3_4_clicked() { sendPointClicked(LINK_ADAT3_4, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPost); }
+    // ADAT 5-6
+    void on_pB_Pre1_Adat5_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_Adat5_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_Adat5_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_Adat5_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_Adat5_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_Adat5_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_Adat5_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_Adat5_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_Adat6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_Adat6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_Adat6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_Adat6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_Adat6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_Adat6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_Adat6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_Adat6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_Adat5_6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_Adat5_6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_Adat5_6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_Adat5_6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_Adat5_6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_Adat5_6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_Adat5_6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_Adat5_6_clicked() { sendPointClicked(LINK_ADAT5_6, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPost); }
+    // ADAT 7-8
+    void on_pB_Pre1_Adat7_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_Adat7_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_ODD, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_Adat7_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_Adat7_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_ODD, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_Adat7_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_Adat7_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_ODD, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_Adat7_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_Adat7_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_ODD, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_Adat8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_Adat8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_EVEN, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_Adat8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_Adat8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_EVEN, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_Adat8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_Adat8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_EVEN, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_Adat8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_Adat8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_EVEN, 4, &MainWindow::ClickSendPost); }
+    void on_pB_Pre1_Adat7_8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPre); }
+    void on_pB_Post1_Adat7_8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_STEREO, 1, &MainWindow::ClickSendPost); }
+    void on_pB_Pre2_Adat7_8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPre); }
+    void on_pB_Post2_Adat7_8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_STEREO, 2, &MainWindow::ClickSendPost); }
+    void on_pB_Pre3_Adat7_8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPre); }
+    void on_pB_Post3_Adat7_8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_STEREO, 3, &MainWindow::ClickSendPost); }
+    void on_pB_Pre4_Adat7_8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPre); }
+    void on_pB_Post4_Adat7_8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPost); }
+    // clang-format on
 
 private:
     // --- Construction ---
@@ -1374,8 +1629,6 @@ private:
     void sendEqCompSwitches();
     // The twenty channel name fields.
     void loadChannelNames();
-    // The scene-memory menus' titles; until the scene memories exist, nothing.
-    void loadSceneMenuTitles();
 
     // --- Software solo ---
     // In audio-interface mode a solo is made of mutes. Called by a channel's
@@ -1449,7 +1702,8 @@ private:
     void setTypeAndChannel();
 
     // --- Master strip ---
-    // Row 0..3 a send master ("Send1".."Send4"), row 4 the reverb return.
+    // Row of masterSendRows: 0..3 a send master ("Send1".."Send4"), 4 the
+    // reverb return.
     void masterSendPressed(int row, QMouseEvent *e);
     void masterSendMoved(int row, QMouseEvent *e);
     void masterSendReleased(int row);
@@ -1517,6 +1771,23 @@ private:
     // --- Linking and unlinking pairs ---
 
     // --- Send points ---
+    // The workers of the Pre and Post buttons, run by the handlers after the
+    // click has toggled the button: keep Pre and Post of the send apart,
+    // mirror the new state onto the pair page (first channel) or both
+    // channels' pages (pair), then store and send the point of the channel or
+    // of both channels, the first one first. A kind other than 0..2 does
+    // nothing.
+    void ClickSendPre(PrePostParameter parameter);
+    void ClickSendPost(PrePostParameter parameter);
+    // Both workers in one: pre tells which point the clicked button stands for.
+    void setSendPoint(const PrePostParameter &parameter, bool pre);
+    // Handler of a Pre or Post button of send 1..4 of strip side of pair
+    // link: the record of that strip and send handed to worker.
+    void sendPointClicked(kLinkChParam link, kTrackType side, int send,
+                          void (MainWindow::*worker)(PrePostParameter));
+    // The record a handler builds, from the strip pair table; one without a
+    // kind for a strip or send that does not exist.
+    PrePostParameter sendPointRecord(kLinkChParam link, kTrackType side, int send) const;
 
     // --- Later concerns, called by construction and the ticks ---
     void initWindowView();

@@ -12,25 +12,6 @@ namespace {
 
 const QString kMaster = QStringLiteral("Master");
 
-// The master strip's send dials, one row per send slot family (row 0..3
-// "Send1".."Send4", row 4 the reverb return). Columns: the form's knob, its
-// value display (shown only while the knob is held), the send key.
-struct MasterSendDial {
-    DialControlSend *Ui_MainWindow::*knob;
-    QLabel *Ui_MainWindow::*display;
-    const char *send;
-};
-
-// clang-format off
-const MasterSendDial kMasterSends[] = {
-    {&Ui_MainWindow::label_Send1KnobMaster, &Ui_MainWindow::label_Send1DisplayMaster, kSends[0].send},
-    {&Ui_MainWindow::label_Send2KnobMaster, &Ui_MainWindow::label_Send2DisplayMaster, kSends[1].send},
-    {&Ui_MainWindow::label_Send3KnobMaster, &Ui_MainWindow::label_Send3DisplayMaster, kSends[2].send},
-    {&Ui_MainWindow::label_Send4KnobMaster, &Ui_MainWindow::label_Send4DisplayMaster, kSends[3].send},
-    {&Ui_MainWindow::label_SendKnobReturn,  &Ui_MainWindow::label_SendDisplayReturn,  kSendReturn},
-};
-// clang-format on
-
 } // namespace
 
 // The same in every operating mode: both sides of the stereo bus.
@@ -69,24 +50,29 @@ void MainWindow::pointAtMasterFader()
     channelControl.faderDisplayLabel = ui->label_masterFaderDisplay;
 }
 
+// Rows of the view load's master send table: 0..3 the send masters
+// ("Send1".."Send4"), 4 the reverb return; the display shows only while its
+// knob is held.
 void MainWindow::masterSendPressed(int row, QMouseEvent *e)
 {
-    const MasterSendDial &send = kMasterSends[row];
-    (ui->*send.display)->show();
+    const MasterSendRow &send = masterSendRows[row];
+    if (send.display)
+        send.display->show();
     dialControlSend.pressSendKnob(e, kMaster, QLatin1String(send.send));
 }
 
 void MainWindow::masterSendMoved(int row, QMouseEvent *e)
 {
-    const MasterSendDial &send = kMasterSends[row];
-    dialControlSend.knobLabel = ui->*send.knob;
-    dialControlSend.dispLabel = ui->*send.display;
+    const MasterSendRow &send = masterSendRows[row];
+    dialControlSend.knobLabel = send.knob;
+    dialControlSend.dispLabel = send.display;
     dialControlSend.rotateSendKnob(e, kMaster, QLatin1String(send.send));
 }
 
 void MainWindow::masterSendReleased(int row)
 {
-    (ui->*kMasterSends[row].display)->hide();
+    if (QLabel *display = masterSendRows[row].display)
+        display->hide();
 }
 
 // The graph turns grey or coloured at once, then the switch is stored and

@@ -7,7 +7,6 @@
 #include "datamanager.h"
 #include "ui_mainwindow.h"
 
-#include <QMessageBox>
 #include <QPixmap>
 
 #include <iterator>
@@ -138,12 +137,7 @@ void MainWindow::doReverbRepaint()
 
 void MainWindow::on_actionInitialize_Reverb_triggered()
 {
-    QMessageBox box;
-    box.setText(tr("This operation initializes Reverb Parameters."));
-    box.setInformativeText(tr("Are you sure?"));
-    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-    box.setDefaultButton(QMessageBox::Cancel);
-    if (box.exec() != QMessageBox::Ok)
+    if (!confirmInitialize(tr("This operation initializes Reverb Parameters.")))
         return;
     const ReverbDefaults *rows = rvb();
     for (int type = 0; type < kReverbTypeCount; ++type) {

@@ -69,10 +69,8 @@ void MainWindow::initWindowView()
     (trueBypass ? ui->rB_MixerTrueBypass_on : ui->rB_MixerTrueBypass_off)->setChecked(true);
     setTrueBypass(trueBypass);
     // 24. The scene-memory menus' titles.
-    loadSceneMenuTitles();
+    loadSceneName();
 }
-
-void MainWindow::loadSceneMenuTitles() {}
 
 void MainWindow::loadChannelNames()
 {

@@ -186,8 +186,9 @@ void storeReverbTime(const QString &type, int position, const Shown &shown)
 //                resets to 0 dB; other families turn on every move after a press
 //   picture      picture rule, position to knob picture 0..20 (or none)
 //   show         converter, position to text, stored number and graph step
-//   graph        graph static written whenever the value is shown; null: none
-//   graphOnCopy  an update (copy between keys) also writes the graph static
+//   graph        graph static written whenever the value is shown; null: none.
+//                A copy between keys never writes it: the graphs draw the
+//                selected strip, and a copy may be for another one
 //   read, store  parameter store; the key is the track key, for the reverb
 //                families the reverb type key
 //   record       channel record setter (device track number, position); null
@@ -200,7 +201,6 @@ struct DialFamily {
     int (*picture)(int position);
     Shown (*show)(int position);
     void (*graph)(int step);
-    bool graphOnCopy;
     quint16 (*read)(const QString &key);
     void (*store)(const QString &key, int position, const Shown &shown);
     void (*record)(uint8_t trackNumber, uint8_t position);
@@ -211,55 +211,54 @@ using CC = ChannelControl;
 
 const DialFamily kFamilies[] = {
     // EQ gain: -12..+12 dB
-    {127, 0, true, genericPicture, showEqGain, graphValue<DrawEq::cHighGain>, true,
+    {127, 0, true, genericPicture, showEqGain, graphValue<DrawEq::cHighGain>,
      read<&DM::getEqHighGainPosition>, storeNumber<&DM::notifyEqHighGain>, &CC::setEqParamHighGain},
-    {127, 0, true, genericPicture, showEqGain, graphValue<DrawEq::cHighMidGain>, true,
+    {127, 0, true, genericPicture, showEqGain, graphValue<DrawEq::cHighMidGain>,
      read<&DM::getEqHighMidGainPosition>, storeNumber<&DM::notifyEqHighMidGain>,
      &CC::setEqParamHighMidGain},
-    {127, 0, true, genericPicture, showEqGain, graphValue<DrawEq::cLowMidGain>, true,
+    {127, 0, true, genericPicture, showEqGain, graphValue<DrawEq::cLowMidGain>,
      read<&DM::getEqLowMidGainPosition>, storeNumber<&DM::notifyEqLowMidGain>,
      &CC::setEqParamLowMidGain},
-    {127, 0, true, genericPicture, showEqGain, graphValue<DrawEq::cLowGain>, true,
+    {127, 0, true, genericPicture, showEqGain, graphValue<DrawEq::cLowGain>,
      read<&DM::getEqLowGainPosition>, storeNumber<&DM::notifyEqLowGain>, &CC::setEqParamLowGain},
     // EQ frequency: shelf steps 0..31, mid steps 0..63
-    {127, 127, false, genericPicture, showHighFreq, graphValue<DrawEq::cHighFreq>, true,
+    {127, 127, false, genericPicture, showHighFreq, graphValue<DrawEq::cHighFreq>,
      read<&DM::getEqHighFreqPosition>, storeText<&DM::notifyEqHighFreq>, &CC::setEqParamHighFreq},
-    {127, 127, false, genericPicture, showMidFreq, graphValue<DrawEq::cHighMidFreq>, false,
+    {127, 127, false, genericPicture, showMidFreq, graphValue<DrawEq::cHighMidFreq>,
      read<&DM::getEqHighMidFreqPosition>, storeText<&DM::notifyEqHighMidFreq>,
      &CC::setEqParamHighMidFreq},
-    {127, 127, false, genericPicture, showMidFreq, graphValue<DrawEq::cLowMidFreq>, false,
+    {127, 127, false, genericPicture, showMidFreq, graphValue<DrawEq::cLowMidFreq>,
      read<&DM::getEqLowMidFreqPosition>, storeText<&DM::notifyEqLowMidFreq>,
      &CC::setEqParamLowMidFreq},
-    {127, 127, false, genericPicture, showLowFreq, graphValue<DrawEq::cLowFreq>, true,
+    {127, 127, false, genericPicture, showLowFreq, graphValue<DrawEq::cLowFreq>,
      read<&DM::getEqLowFreqPosition>, storeText<&DM::notifyEqLowFreq>, &CC::setEqParamLowFreq},
     // EQ mid-band Q: steps 0..6
-    {127, 127, false, eqQPicture, showQ, graphValue<DrawEq::cHighMidQ>, false,
+    {127, 127, false, eqQPicture, showQ, graphValue<DrawEq::cHighMidQ>,
      read<&DM::getEqHighMidQPosition>, storeText<&DM::notifyEqHighMidQPosition>,
      &CC::setEqParamHighMidQ},
-    {127, 127, false, eqQPicture, showQ, graphValue<DrawEq::cLowMidQ>, false,
+    {127, 127, false, eqQPicture, showQ, graphValue<DrawEq::cLowMidQ>,
      read<&DM::getEqLowMidQPosition>, storeText<&DM::notifyEqLowMidQPosition>,
      &CC::setEqParamLowMidQ},
     // Compressor: threshold -32..0 dB, ratio 1.0:1..inf:1, gain 0..20 dB,
     // attack 2..200 ms, release 10..1000 ms
-    {127, 127, false, genericPicture, showThreshold, graphValue<DrawCompressor::cThreshold>, true,
+    {127, 127, false, genericPicture, showThreshold, graphValue<DrawCompressor::cThreshold>,
      read<&DM::getCompThresholdPosition>, storeText<&DM::notifyCompThreshold>,
      &CC::setCompParamThreshold},
-    {127, 127, false, compRatioPicture, showRatio, graphValue<DrawCompressor::cRatio>, true,
+    {127, 127, false, compRatioPicture, showRatio, graphValue<DrawCompressor::cRatio>,
      read<&DM::getCompRatioPosition>, storeText<&DM::notifyCompRatio>, &CC::setCompParamRatio},
-    {127, 127, false, genericPicture, showCompGain, nullptr, false, read<&DM::getCompGainPosition>,
+    {127, 127, false, genericPicture, showCompGain, nullptr, read<&DM::getCompGainPosition>,
      storeNumber<&DM::notifyCompGain>, &CC::setCompParamGain},
-    {127, 127, false, genericPicture, showAttack, nullptr, false, read<&DM::getCompAttackPosition>,
+    {127, 127, false, genericPicture, showAttack, nullptr, read<&DM::getCompAttackPosition>,
      storeNumber<&DM::notifyCompAttack>, &CC::setCompParamAttack},
-    {127, 127, false, genericPicture, showRelease, nullptr, false,
-     read<&DM::getCompReleasePosition>, storeNumber<&DM::notifyCompRelease>,
-     &CC::setCompParamRelease},
+    {127, 127, false, genericPicture, showRelease, nullptr, read<&DM::getCompReleasePosition>,
+     storeNumber<&DM::notifyCompRelease>, &CC::setCompParamRelease},
     // Reverb, per type: pre-delay 0..250 ms, time 0.1..10.0 s, diffusion 0..100
-    {250, 250, false, reverbPreDelayPicture, showPreDelay, graphValue<DrawReverb::cPreDelay>, false,
+    {250, 250, false, reverbPreDelayPicture, showPreDelay, graphValue<DrawReverb::cPreDelay>,
      read<&DM::getRvbPreDelayPosition>, storeReverb<&DM::notifyRvbPreDelayPosition>, nullptr},
-    {100, 100, false, reverbTimePicture, showReverbTime, graphValue<DrawReverb::cReverbTime>, false,
+    {100, 100, false, reverbTimePicture, showReverbTime, graphValue<DrawReverb::cReverbTime>,
      read<&DM::getRvbTimePosition>, storeReverbTime, nullptr},
-    {100, 100, false, reverbDiffPicture, showDiffusion, nullptr, false,
-     read<&DM::getRvbDiffPosition>, storeReverb<&DM::notifyRvbDiffPosition>, nullptr},
+    {100, 100, false, reverbDiffPicture, showDiffusion, nullptr, read<&DM::getRvbDiffPosition>,
+     storeReverb<&DM::notifyRvbDiffPosition>, nullptr},
 };
 static_assert(std::size(kFamilies) == size_t(Family::RvbDiff) + 1, "one row per dial family");
 
@@ -396,7 +395,7 @@ void DialControl::updateFamily(Family family, const QString &from, const QString
 {
     const DialFamily &f = familyOf(family);
     const short position = storedPosition(f, from);
-    f.store(to, position, convert(family, position, f.graphOnCopy));
+    f.store(to, position, f.show(position));
 }
 
 // Picture, text and graph value of a position on knobLabel and dispLabel.

@@ -11,7 +11,10 @@
 // The handlers keep the drag, pick the knob picture, show the value, write the
 // value the graph draws, store the position through dm, copy it to both
 // channels of a selected linked pair and update the channel's EQ or compressor
-// record (which sends it to the unit while the effect is on).
+// record (which sends it to the unit while the effect is on). An update<Kind>
+// copies one stored value between two track keys and only stores: no knob,
+// display, graph value or record changes, and nothing is sent, since the
+// graphs draw the selected strip and the copy may be for another.
 //
 // Positions run 0..127 (reverb pre-delay 0..250, time and diffusion 0..100).
 // EQ and compressor dials act on ChannelControl::selectedCh; the caller calls

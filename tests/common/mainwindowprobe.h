@@ -82,6 +82,15 @@ public:
     void loadOutput_AudioInterface() { m_w.loadOutput_AudioInterface(); }
     void loadOutput_DigitalMixer() { m_w.loadOutput_DigitalMixer(); }
 
+    // --- Send points ------------------------------------------------------------
+    void clickSendPre(const PrePostParameter &record) { m_w.ClickSendPre(record); }
+    void clickSendPost(const PrePostParameter &record) { m_w.ClickSendPost(record); }
+    // The record the handlers of a strip's send build.
+    PrePostParameter sendPointRecord(kLinkChParam link, kTrackType side, int send) const
+    {
+        return m_w.sendPointRecord(link, side, send);
+    }
+
 private:
     MainWindow &m_w;
 };

@@ -273,8 +273,8 @@ private slots:
     void dragIsIncrementalAndClamped();
     void graphValueFollowsShownPosition_data();
     void graphValueFollowsShownPosition();
-    void updateCopiesAndWritesGraphOnlyWhereNamed_data();
-    void updateCopiesAndWritesGraphOnlyWhereNamed();
+    void updateCopiesAndLeavesGraphAlone_data();
+    void updateCopiesAndLeavesGraphAlone();
     void convertersCacheOnlyForTheirSelectors();
     void pairFanOutStoresPairThenFirstThenSecond();
     void singleChannelHasNoFanOut();
@@ -565,31 +565,50 @@ void TestDials::graphValueFollowsShownPosition()
     QCOMPARE(int(*f.graph), graph);
 }
 
-void TestDials::updateCopiesAndWritesGraphOnlyWhereNamed_data()
+void TestDials::updateCopiesAndLeavesGraphAlone_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("position");
-    QTest::addColumn<int>("graph"); // after the copy; 99 = left alone
-    QTest::newRow("high gain") << "high gain" << 100 << 7;
-    QTest::newRow("low gain") << "low gain" << 66 << 1;
-    QTest::newRow("low freq") << "low freq" << 40 << 10;
-    QTest::newRow("high freq") << "high freq" << 8 << 2;
-    QTest::newRow("low-mid freq") << "low-mid freq" << 40 << 99;
-    QTest::newRow("high-mid freq") << "high-mid freq" << 40 << 99;
-    QTest::newRow("low-mid Q") << "low-mid Q" << 90 << 99;
-    QTest::newRow("high-mid Q") << "high-mid Q" << 90 << 99;
-    QTest::newRow("threshold") << "threshold" << 72 << 19;
-    QTest::newRow("ratio") << "ratio" << 60 << 10;
-    QTest::newRow("make-up gain") << "make-up gain" << 60 << -1;
-    QTest::newRow("attack") << "attack" << 60 << -1;
-    QTest::newRow("release") << "release" << 60 << -1;
+    QTest::addColumn<QString>("valueKey");
+    QTest::addColumn<QString>("shown"); // what the dial shows for the position
+    QTest::newRow("high gain") << "high gain" << 100 << "EqHighGainValue"
+                               << "7";
+    QTest::newRow("low gain") << "low gain" << 66 << "EqLowGainValue"
+                              << "1";
+    QTest::newRow("low freq") << "low freq" << 40 << "EqLowFreqText"
+                              << "175";
+    QTest::newRow("high freq") << "high freq" << 8 << "EqHighFreqText"
+                               << "1.9k";
+    QTest::newRow("low-mid freq") << "low-mid freq" << 40 << "EqLowMidFreqText"
+                                  << "700";
+    QTest::newRow("high-mid freq") << "high-mid freq" << 40 << "EqHighMidFreqText"
+                                   << "700";
+    QTest::newRow("low-mid Q") << "low-mid Q" << 90 << "EqLowMidQFreqText"
+                               << "8.00";
+    QTest::newRow("high-mid Q") << "high-mid Q" << 90 << "EqHighMidQFreqText"
+                                << "8.00";
+    QTest::newRow("threshold") << "threshold" << 72 << "CompThresholdText"
+                               << "-13";
+    QTest::newRow("ratio") << "ratio" << 60 << "CompRatioText"
+                           << "5.0:1";
+    QTest::newRow("make-up gain") << "make-up gain" << 60 << "CompGainText"
+                                  << "10";
+    QTest::newRow("attack") << "attack" << 60 << "CompAttackText"
+                            << "122";
+    QTest::newRow("release") << "release" << 60 << "CompReleaseText"
+                             << "610";
 }
 
-void TestDials::updateCopiesAndWritesGraphOnlyWhereNamed()
+// A copy between keys stores position and shown value under the target and
+// touches nothing else: not the knob, not the display, not the graph value
+// (the graphs draw the selected strip; a link or unlink of another pair must
+// not move them), not the unit.
+void TestDials::updateCopiesAndLeavesGraphAlone()
 {
     QFETCH(QString, name);
     QFETCH(int, position);
-    QFETCH(int, graph);
+    QFETCH(QString, valueKey);
+    QFETCH(QString, shown);
     const Family &f = family(name);
     f.store("Track1", position);
     if (f.graph)
@@ -601,10 +620,11 @@ void TestDials::updateCopiesAndWritesGraphOnlyWhereNamed()
     f.update(rig.work, "Track1", "Track1_2");
     QCOMPARE(f.read("Track1_2"), position);
     if (f.graph)
-        QCOMPARE(int(*f.graph), graph);
+        QCOMPARE(int(*f.graph), 99);
     QCOMPARE(rig.display.text(), QString("untouched"));
     QCOMPARE(rig.picture(), -1);
     QVERIFY(calls.lines.isEmpty());
+    QCOMPARE(storedText("Track1_2", valueKey), shown);
 }
 
 // The cache selector names the graph value a converter writes: gains 0 low,

@@ -106,6 +106,21 @@ private slots:
         QCOMPARE(stored(QStringLiteral("Track1/Name")), QVariant(QString()));
     }
 
+    // A name longer than 6 written by other means shows cut to its first 6
+    // characters after a whole-view load (here a scene load); finishing an
+    // edit there stores the shortened text.
+    void longStoredNameShowsCut()
+    {
+        store(QStringLiteral("Adat3/Name"), QStringLiteral("Keyboards"));
+        h->ui().actionSave_10->trigger();
+        h->ui().actionLoad_10->trigger();
+        QCOMPARE(h->modals().count(), 0);
+        QCOMPARE(field(15)->text(), QStringLiteral("Keyboa"));
+        enter(15);
+        QTest::keyClick(field(15), Qt::Key_Return);
+        QCOMPARE(stored(QStringLiteral("Adat3/Name")), QVariant(QStringLiteral("Keyboa")));
+    }
+
     // The panel never hides a name editor: at 176.4/192 kHz, where strips
     // are hidden, every editor stays shown and enabled.
     void editorsStayAtTheHighestRates()
@@ -122,6 +137,16 @@ private slots:
         // status poll, which the test steps itself.
         h->window().slt_RecvSampleRate(48000);
         h->probe().stopTimers();
+    }
+
+    // The settings reset empties every editor.
+    void resetEmptiesTheEditors()
+    {
+        QVERIFY(!field(20)->text().isEmpty());
+        h->modals().answer(QStringLiteral("OK"));
+        h->ui().actionSettings_Reset->trigger();
+        for (int n = 1; n <= 20; ++n)
+            QVERIFY2(field(n)->text().isEmpty(), qPrintable(QString::number(n)));
     }
 };
 

@@ -130,7 +130,8 @@ private slots:
 
     // Load replaces the live file with the scene's bytes and reloads the
     // view from it, also when the two files have the same size and the live
-    // one was written just before: the store then reads the scene's values.
+    // one was written just before: the store then reads the scene's values,
+    // and the scene titles are reloaded from the name file.
     void loadRoundTripOfTheSameSize()
     {
         store(QStringLiteral("Track1/Name"), QStringLiteral("scene"));
@@ -141,8 +142,11 @@ private slots:
         QCOMPARE(dm.getChannelName(QStringLiteral("Track1")), QStringLiteral("livex"));
         QCOMPARE(bytesOf(livePath()).size(), scene.size());
         ui().cB_ToStereoBus->setChecked(true);
+        // A name stored meanwhile (the titles follow the name file at a load).
+        dm.notifySceneMemoryName(QStringLiteral("SceneMemory2"), QStringLiteral("Verse"));
         h->calls().clear();
         action("Load", 5)->trigger();
+        QCOMPARE(menu(2)->title(), QStringLiteral("Verse"));
         QCOMPARE(h->modals().count(), 0);
         QCOMPARE(bytesOf(livePath()), scene);
         QCOMPARE(bytesOf(slotPath(5)), scene);

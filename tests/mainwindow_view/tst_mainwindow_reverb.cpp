@@ -2,6 +2,7 @@
 // Escape), the type buttons with the reverb switched off and on, a knob drag
 // kept per type, which changes repaint the reverb graph, and the stored type
 // the view load restores.
+#include "paintcounter.h"
 #include "windowharness.h"
 
 #include <QMouseEvent>
@@ -11,22 +12,6 @@
 #include <QtTest>
 
 namespace {
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 void writeSetting(const QString &key, const QVariant &value)
 {

@@ -106,6 +106,8 @@ const WindowCase::Settings &seed()
         {"Track2/Send1_Value", "  0dB"},
         {"Track3/Send2_Point", 3},
         {"Adat8/Send4_Point", 4},
+        // A hand-edited level above the knob's range.
+        {"Track5/Send3_Level", 300},
         {"Master/Send2_Level", 0},
         {"Master/Send2_Value", " inf "},
         {"Master/Return_Level", 102},
@@ -499,6 +501,10 @@ private slots:
                              QStringLiteral(":/Resource/track/knob_send/knob_L_1700.png")));
         QCOMPARE(ui().label_Send1Display1_2->text(), QStringLiteral("  6dB"));
         QCOMPARE(ui().label_Send1Display2->text(), QStringLiteral("  0dB"));
+        // Above 0..127: shown as the top of the range.
+        QCOMPARE(ui().label_Send3Display5->text(), QStringLiteral("  6dB"));
+        QVERIFY(showsPicture(ui().label_Send3Knob5,
+                             QStringLiteral(":/Resource/track/knob_send/knob_L_1700.png")));
         QCOMPARE(ui().label_Send2DisplayMaster->text(), QStringLiteral(" inf "));
         QCOMPARE(ui().label_SendDisplayReturn->text(), QStringLiteral("  0dB"));
         QVERIFY(!ui().pB_masterReverb->isChecked());

@@ -8,14 +8,19 @@
 //                     [--name TEXT] [--version N] [--build N]
 //                     [--meters sweep|off|LEVEL|L1,L2,...] [--gr LEVEL]
 //                     [--unplugged] [--config DIR] [--shots DIR]
+//                     [--link PAIRS] [--select BUTTON]
 //
 // --shots DIR: once the window has found the unit, reloaded for it and shown
 // its status and a few meter ticks, writes one PNG per page (mixer.png,
 // interface.png, output.png) into DIR and exits.
+// --link PAIRS, --select BUTTON: a scripted scene, played once the window has
+// found the unit: the link buttons of the pairs named by their tokens
+// ("1_2,SP1_2,Adat5_6") are clicked, then the select button named.
 #include "kxconstants.h"
 #include "simpanel.h"
 #include "ui_mainwindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -83,6 +88,27 @@ MeterScript meterScript(const QString &spec)
     return script;
 }
 
+// Clicks a push button of the window as the user would; false when it is missing.
+bool click(MainWindow &window, const QString &name)
+{
+    QAbstractButton *button = window.findChild<QAbstractButton *>(name);
+    if (!button)
+        return false;
+    button->click();
+    return true;
+}
+
+// The scene of --link and --select.
+void playScene(MainWindow &window, const QStringList &pairs, const QString &select)
+{
+    for (const QString &pair : pairs) {
+        if (!click(window, QStringLiteral("pB_LinkOn") + pair))
+            fail(QStringLiteral("--link: no pair \"%1\"").arg(pair));
+    }
+    if (!select.isEmpty() && !click(window, select))
+        fail(QStringLiteral("--select: no button \"%1\"").arg(select));
+}
+
 bool writeShots(MainWindow &window, MainWindowProbe &probe, const QString &folder)
 {
     if (!QDir().mkpath(folder))
@@ -142,6 +168,12 @@ int main(int argc, char *argv[])
         {QStringLiteral("shots"),
          QStringLiteral("Write a PNG per page after the reload, then exit."),
          QStringLiteral("dir")},
+        {QStringLiteral("link"),
+         QStringLiteral("Once the unit is found, link these pairs (tokens: 1_2,SP1_2,Adat5_6)."),
+         QStringLiteral("pairs")},
+        {QStringLiteral("select"),
+         QStringLiteral("Then click this select button (pB_Analog1_2, pB_SPDIF1, ...)."),
+         QStringLiteral("button")},
     });
     parser.process(app);
 
@@ -185,18 +217,38 @@ int main(int argc, char *argv[])
     const uint32_t knownRates[] = {44100, 48000, 88200, 96000, 176400, 192000};
     const bool knownRate =
         std::find(std::begin(knownRates), std::end(knownRates), start.hz) != std::end(knownRates);
+    // The unit's name, mode and rate are shown and laid out.
+    const QString shownName = QString::fromUtf8(name);
+    const auto laidOut = [&] {
+        return panel.probe->settingReload() &&
+               panel.probe->ui().label_IntDevice->text() == shownName &&
+               panel.probe->settingsPanelMode() == start.dspMode &&
+               (panel.probe->settingsPanelFs() != 0 || !knownRate);
+    };
+
+    const QStringList linkPairs =
+        parser.value(QStringLiteral("link")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QString selectButton = parser.value(QStringLiteral("select"));
+    bool scenePlayed = linkPairs.isEmpty() && selectButton.isEmpty();
+    QTimer scene;
+    if (!scenePlayed) {
+        QObject::connect(&scene, &QTimer::timeout, [&] {
+            if (!laidOut())
+                return;
+            scene.stop();
+            playScene(*panel.window, linkPairs, selectButton);
+            scenePlayed = true;
+        });
+        scene.start(100);
+    }
+
     QTimer shots;
     if (parser.isSet(QStringLiteral("shots"))) {
         const QString folder = parser.value(QStringLiteral("shots"));
-        const QString shownName = QString::fromUtf8(name);
         int ticksSeen = -1;
-        QObject::connect(&shots, &QTimer::timeout, [&, folder, shownName] {
-            // Shot once the unit's mode and rate are laid out.
-            const bool ready = panel.probe->settingReload() &&
-                               panel.probe->ui().label_IntDevice->text() == shownName &&
-                               panel.probe->settingsPanelMode() == start.dspMode &&
-                               (panel.probe->settingsPanelFs() != 0 || !knownRate);
-            ticksSeen = ready ? ticksSeen + 1 : -1;
+        QObject::connect(&shots, &QTimer::timeout, [&, folder] {
+            // Shot once the unit's mode and rate are laid out and the scene played.
+            ticksSeen = laidOut() && scenePlayed ? ticksSeen + 1 : -1;
             if (ticksSeen >= kMeterTicksBeforeShot) {
                 QCoreApplication::exit(writeShots(*panel.window, *panel.probe, folder) ? 0 : 1);
             } else if (clock.hasExpired(kShotTimeoutMs)) {
