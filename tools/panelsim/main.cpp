@@ -8,7 +8,7 @@
 //                     [--name TEXT] [--version N] [--build N]
 //                     [--meters sweep|off|LEVEL|L1,L2,...] [--gr LEVEL]
 //                     [--unplugged] [--config DIR] [--shots DIR]
-//                     [--link PAIRS] [--select BUTTON]
+//                     [--link PAIRS] [--select BUTTON] [--strips]
 //
 // --shots DIR: once the window has found the unit, reloaded for it and shown
 // its status and a few meter ticks, writes one PNG per page (mixer.png,
@@ -16,12 +16,16 @@
 // --link PAIRS, --select BUTTON: a scripted scene, played once the window has
 // found the unit: the link buttons of the pairs named by their tokens
 // ("1_2,SP1_2,Adat5_6") are clicked, then the select button named.
+// --strips: a scripted strip scene after that: channel 3 selected, channel 5
+// soloed, pans and sends of several strips dragged off centre and a fader
+// pulled down, by mouse gestures on the knobs as a user makes them.
 #include "kxconstants.h"
 #include "simpanel.h"
 #include "ui_mainwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
@@ -109,6 +113,56 @@ void playScene(MainWindow &window, const QStringList &pairs, const QString &sele
         fail(QStringLiteral("--select: no button \"%1\"").arg(select));
 }
 
+// Presses the knob named, moves it by (dx, dy) screen pixels in one step and
+// releases it; false when it is missing.
+bool dragKnob(MainWindow &window, const QString &name, int dx, int dy)
+{
+    QWidget *knob = window.findChild<QWidget *>(name);
+    if (!knob)
+        return false;
+    const QPointF local(knob->width() / 2.0, knob->height() / 2.0);
+    const QPointF global = knob->mapToGlobal(local.toPoint());
+    const QPointF step(dx, dy);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(knob, &press);
+    QMouseEvent move(QEvent::MouseMove, local + step, global + step, Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(knob, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, local + step, global + step, Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(knob, &release);
+    return true;
+}
+
+// The scene of --strips.
+void playStripScene(MainWindow &window)
+{
+    const QStringList buttons{QStringLiteral("pB_Analog3"), QStringLiteral("pB_Solo5")};
+    for (const QString &name : buttons) {
+        if (!click(window, name))
+            fail(QStringLiteral("--strips: no button \"%1\"").arg(name));
+    }
+    // Knob, movement right and down (pixels): pans left and right of centre,
+    // sends raised (up is louder), one fader pulled down.
+    const struct {
+        const char *knob;
+        int dx;
+        int dy;
+    } drags[] = {
+        {"label_panKnob1", -12, 0},     {"label_panKnob2", 12, 0},
+        {"label_panKnob4", -6, 0},      {"label_panKnobSP2", 20, 0},
+        {"label_panKnobAdat3", -20, 0}, {"label_Send1Knob1", 0, -100},
+        {"label_Send2Knob1", 0, -60},   {"label_Send3Knob2", 0, -80},
+        {"label_Send1Knob7", 0, -127},  {"label_Send4KnobAdat3", 0, -40},
+        {"label_faderKnob2", 0, 30},    {"label_faderKnobAdat4", 0, 60},
+    };
+    for (const auto &drag : drags) {
+        if (!dragKnob(window, QLatin1String(drag.knob), drag.dx, drag.dy))
+            fail(QStringLiteral("--strips: no knob \"%1\"").arg(QLatin1String(drag.knob)));
+    }
+}
+
 bool writeShots(MainWindow &window, MainWindowProbe &probe, const QString &folder)
 {
     if (!QDir().mkpath(folder))
@@ -174,6 +228,9 @@ int main(int argc, char *argv[])
         {QStringLiteral("select"),
          QStringLiteral("Then click this select button (pB_Analog1_2, pB_SPDIF1, ...)."),
          QStringLiteral("button")},
+        {QStringLiteral("strips"),
+         QStringLiteral("Then select channel 3, solo channel 5 and drag pans, sends and faders "
+                        "off centre.")},
     });
     parser.process(app);
 
@@ -229,7 +286,8 @@ int main(int argc, char *argv[])
     const QStringList linkPairs =
         parser.value(QStringLiteral("link")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     const QString selectButton = parser.value(QStringLiteral("select"));
-    bool scenePlayed = linkPairs.isEmpty() && selectButton.isEmpty();
+    const bool stripScene = parser.isSet(QStringLiteral("strips"));
+    bool scenePlayed = linkPairs.isEmpty() && selectButton.isEmpty() && !stripScene;
     QTimer scene;
     if (!scenePlayed) {
         QObject::connect(&scene, &QTimer::timeout, [&] {
@@ -237,6 +295,8 @@ int main(int argc, char *argv[])
                 return;
             scene.stop();
             playScene(*panel.window, linkPairs, selectButton);
+            if (stripScene)
+                playStripScene(*panel.window);
             scenePlayed = true;
         });
         scene.start(100);
