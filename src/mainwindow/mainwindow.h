@@ -11,6 +11,7 @@
 //   mainwindow_modes.cpp     operating modes and sample-rate layouts
 //   mainwindow_viewload.cpp  loading the whole view from the store
 //   mainwindow_editor.cpp    the shared EQ and compressor editor
+//   mainwindow_strips*.cpp   the channel strips of the ten pairs (strippairtable.h)
 //   mainwindow_menus.cpp     menu actions
 //   mainwindow_update.cpp    the update checker's uses
 // Slots are declared literally (moc reads no macro), grouped by concern.

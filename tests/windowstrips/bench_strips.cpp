@@ -32,10 +32,16 @@ double threadCpuMicroseconds()
     return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
 }
 
-// Median over rounds of the mean CPU time of one move, in microseconds.
-double measureMoves(QWidget *knob, int moves, int rounds)
+struct MoveFigures {
+    double cpuMicroseconds; // median over rounds of the mean per move
+    double settingsReads;   // settings-file reads per move
+    double settingsWrites;  // settings-file writes per move
+};
+
+MoveFigures measureMoves(QWidget *knob, int moves, int rounds)
 {
     std::vector<double> perMove;
+    const DataManager::FileAccesses before = DataManager::fileAccesses();
     for (int r = 0; r < rounds; ++r) {
         sendMouse(knob, QEvent::MouseButtonPress, {10, 10}, {510, 310});
         const double start = threadCpuMicroseconds();
@@ -48,8 +54,12 @@ double measureMoves(QWidget *knob, int moves, int rounds)
         // Let the device hand what it cached to the unit between rounds.
         DeviceSimHarness::settle(dm.device());
     }
+    const DataManager::FileAccesses after = DataManager::fileAccesses();
     std::sort(perMove.begin(), perMove.end());
-    return perMove[perMove.size() / 2];
+    const double count = double(moves) * rounds;
+    // The press of each round reads too; it is spread over the moves.
+    return {perMove[perMove.size() / 2], double(after.reads - before.reads) / count,
+            double(after.writes - before.writes) / count};
 }
 
 int intOption(const QStringList &args, const QString &name, int fallback)
@@ -67,7 +77,7 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const int moves = intOption(args, QStringLiteral("--moves"), 2000);
+    const int moves = intOption(args, QStringLiteral("--moves"), 200);
     const int rounds = intOption(args, QStringLiteral("--rounds"), 5);
 
     WindowHarness h;
@@ -82,10 +92,14 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    const double faderMove = measureMoves(faderKnob, moves, rounds);
-    const double sendMove = measureMoves(sendKnob, moves, rounds);
-    std::printf("GUI-thread CPU per move, median of %d rounds of %d moves:\n", rounds, moves);
-    std::printf("  channel fader move       %8.1f us\n", faderMove);
-    std::printf("  linked strip send move   %8.1f us\n", sendMove);
+    const MoveFigures faderMove = measureMoves(faderKnob, moves, rounds);
+    const MoveFigures sendMove = measureMoves(sendKnob, moves, rounds);
+    std::printf("GUI-thread CPU per move, median of %d rounds of %d moves "
+                "(settings-file reads and writes per move):\n",
+                rounds, moves);
+    std::printf("  channel fader move       %8.1f us  (%.2f reads, %.2f writes)\n",
+                faderMove.cpuMicroseconds, faderMove.settingsReads, faderMove.settingsWrites);
+    std::printf("  linked strip send move   %8.1f us  (%.2f reads, %.2f writes)\n",
+                sendMove.cpuMicroseconds, sendMove.settingsReads, sendMove.settingsWrites);
     return 0;
 }
