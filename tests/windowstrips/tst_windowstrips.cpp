@@ -13,6 +13,7 @@
 #include "eqparameter.h"
 #include "fader.h"
 #include "pancontrol.h"
+#include "strippairtable.h"
 
 #include "kxitems.h"
 
@@ -115,6 +116,36 @@ private slots:
                          !line.contains(QLatin1String("No matching signal")) &&
                          !line.contains(QLatin1String("not in the form")),
                      qPrintable(line));
+    }
+
+    // The strip pair table: the real form resolves whole; a form missing an
+    // object, or holding one of another class under the name, is reported by
+    // name (start-up stops on it). Keys map to pair and side exactly.
+    void stripPairTableResolves()
+    {
+        StripPairTable table;
+        QVERIFY(table.resolve(h->window()).isEmpty());
+        QCOMPARE(table[LINK_SPDIF1_2].strip[TRACK_TYPE_ODD].key, QStringLiteral("Spdif1"));
+        QCOMPARE(table[LINK_SPDIF1_2].channel[TRACK_TYPE_EVEN].phaseKey,
+                 QStringLiteral("Track11_SP2_R"));
+        QCOMPARE(table[LINK_ADAT7_8].channel[TRACK_TYPE_EVEN].index, MUTE_ADAT8);
+        QCOMPARE(table[LINK_TRACK9_10].strip[TRACK_TYPE_STEREO].select, button("pB_Analog9_10"));
+
+        QWidget form;
+        QLabel wrongClass(&form);
+        wrongClass.setObjectName(QStringLiteral("pB_Analog1"));
+        const QStringList missing = StripPairTable().resolve(form);
+        QCOMPARE(missing.first(), QStringLiteral("pB_Analog1"));
+        QVERIFY(missing.contains(QStringLiteral("label_panDisplayAdat7_8_R")));
+        QVERIFY(missing.contains(QStringLiteral("pB_Post4_SP1_2")));
+
+        const StripPairTable::Place adat = StripPairTable::find(QStringLiteral("Adat5_6"));
+        QVERIFY(adat.found);
+        QCOMPARE(adat.link, LINK_ADAT5_6);
+        QCOMPARE(adat.side, TRACK_TYPE_STEREO);
+        QCOMPARE(StripPairTable::find(QStringLiteral("Track10")).side, TRACK_TYPE_EVEN);
+        for (const char *other : {"none", "track1", "Master", "Track1_2_L", ""})
+            QVERIFY(!StripPairTable::find(QLatin1String(other)).found);
     }
 
     // Faders: a channel's under its own key at its own input; the linked
