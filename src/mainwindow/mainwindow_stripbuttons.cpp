@@ -70,11 +70,17 @@ void MainWindow::stripSoloClicked(kLinkChParam link, kTrackType side)
 {
     const StripPair &pair = stripPairs[link];
     if (side == TRACK_TYPE_STEREO) {
+        // The software solo sets the linked strip's mute with each channel's.
+        linkMuteButton = pair.strip[TRACK_TYPE_STEREO].mute;
         driveChannels(pair, kSolo,
                       [this, link](kTrackType channel) { stripSoloClicked(link, channel); });
+        linkMuteButton = nullptr;
         return;
     }
     const bool on = switchChannel(channelControl, settingsPanelMode, pair, side, kSolo);
+    // The unit has no solo in audio-interface mode: the panel mutes the others.
+    if (settingsPanelMode == KXMSG_DSPMODE_AUDIO_INTERFACE)
+        doSolo(on, pair.channel[side].index, pair.strip[side].mute);
     // The linked strip's solo shows the odd channel's.
     if (side == TRACK_TYPE_ODD)
         pair.strip[TRACK_TYPE_STEREO].solo->setChecked(on);
