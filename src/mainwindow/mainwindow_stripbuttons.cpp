@@ -70,7 +70,7 @@ void MainWindow::stripSoloClicked(kLinkChParam link, kTrackType side)
 {
     const StripPair &pair = stripPairs[link];
     if (side == TRACK_TYPE_STEREO) {
-        // The software solo sets the linked strip's mute with each channel's.
+        // The software solo keeps the linked strip's mute with the channels'.
         linkMuteButton = pair.strip[TRACK_TYPE_STEREO].mute;
         driveChannels(pair, kSolo,
                       [this, link](kTrackType channel) { stripSoloClicked(link, channel); });
@@ -78,7 +78,7 @@ void MainWindow::stripSoloClicked(kLinkChParam link, kTrackType side)
         return;
     }
     const bool on = switchChannel(channelControl, settingsPanelMode, pair, side, kSolo);
-    // The unit has no solo in audio-interface mode: the panel mutes the others.
+    // In audio-interface mode the solo is made of the other channels' mutes.
     if (settingsPanelMode == KXMSG_DSPMODE_AUDIO_INTERFACE)
         doSolo(on, pair.channel[side].index, pair.strip[side].mute);
     // The linked strip's solo shows the odd channel's.

@@ -111,3 +111,22 @@ void MainWindow::stripCompClicked(kLinkChParam link, kTrackType side)
     channelControl.clicked_comp(
         pointStripAt(channelControl, stripPairs[link], side).comp->isChecked());
 }
+
+// Step 18 of the whole-view load, after the buttons were set from the store:
+// every strip's switches run as clicks, so each channel's four EQ bands and
+// its compressor reach the unit; a linked pair's from its linked strip, which
+// also gives both channels' records the pair's on-states.
+void MainWindow::sendEqCompSwitches()
+{
+    for (const StripPair &pair : stripPairs) {
+        if (dm.getTrackLink(pair.strip[TRACK_TYPE_STEREO].key)) {
+            stripEqClicked(pair.link, TRACK_TYPE_STEREO);
+            stripCompClicked(pair.link, TRACK_TYPE_STEREO);
+        } else {
+            stripEqClicked(pair.link, TRACK_TYPE_ODD);
+            stripEqClicked(pair.link, TRACK_TYPE_EVEN);
+            stripCompClicked(pair.link, TRACK_TYPE_ODD);
+            stripCompClicked(pair.link, TRACK_TYPE_EVEN);
+        }
+    }
+}

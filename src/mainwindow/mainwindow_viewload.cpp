@@ -72,8 +72,6 @@ void MainWindow::initWindowView()
     loadSceneName();
 }
 
-void MainWindow::sendEqCompSwitches() {}
-
 void MainWindow::loadChannelNames()
 {
     for (int i = 0; i < kChannelCount; ++i) {

@@ -470,7 +470,10 @@ private slots:
         QCOMPARE(dm.getEqHighGainPosition(QStringLiteral("Track2")), uint16_t(50));
         QCOMPARE(int(ChannelControl::eqParam(1).linked), 1);
         QCOMPARE(int(ChannelControl::eqParam(2).lowCut), 1);
-        QCOMPARE(int(ChannelControl::eqParam(2).lowGain), 40);
+        // The stored low band stays; the record carries the low-cut marker
+        // that the EQ switch (step 18) puts in while the low cut is on.
+        QCOMPARE(dm.getEqLowGainPosition(QStringLiteral("Track3")), uint16_t(40));
+        QCOMPARE(int(ChannelControl::eqParam(2).lowGain), 255);
 
         // Faders as stored; the linked pair's knob on its own value.
         QCOMPARE(ui().label_faderKnob2->geometry(), QRect(71, 380, 20, 30));

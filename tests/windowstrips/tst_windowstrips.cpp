@@ -14,6 +14,8 @@
 #include "fader.h"
 #include "pancontrol.h"
 
+#include "kxitems.h"
+
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QtTest>
@@ -506,6 +508,201 @@ private slots:
         QVERIFY(showsPicture(object<QLabel>(QStringLiteral("stAdat5_6")), kLinked));
         QCOMPARE(storedValue("Adat5_6", "Select").toBool(), false);
         ui().rB_MixerTrueBypass_off->click();
+    }
+
+    // Solo and mute by operating mode: digital mixer stores "PFL" and
+    // "Mute_DM" and sends both; audio interface stores "Solo" (sending no
+    // solo: the other channels are muted) and "Mute"; mic preamp only
+    // toggles the buttons. Only the odd channel's button is mirrored onto
+    // the linked strip.
+    void soloAndMuteByMode_data()
+    {
+        QTest::addColumn<int>("link");
+        QTest::addColumn<int>("mode");
+        for (int mode : {KXMSG_DSPMODE_AUDIO_INTERFACE, KXMSG_DSPMODE_MIC_PREAMP,
+                         KXMSG_DSPMODE_DIGITAL_MIXER}) {
+            for (int link = 0; link < 10; ++link)
+                QTest::addRow("mode %d %s", mode, kPairCases[link].pair) << link << mode;
+        }
+    }
+    void soloAndMuteByMode()
+    {
+        QFETCH(int, link);
+        QFETCH(int, mode);
+        const PairCase &c = kPairCases[link];
+        const int even = c.oddInput + 1;
+        probe().settingsPanelMode() = uint8_t(mode);
+        QPushButton *evenSolo = button(QStringLiteral("pB_Solo") + c.evenToken);
+        QPushButton *oddSolo = button(QStringLiteral("pB_Solo") + c.oddToken);
+        QPushButton *oddMute = button(QStringLiteral("pB_Mute") + c.oddToken);
+        QPushButton *pairSolo = button(QStringLiteral("pB_Solo") + c.pairToken);
+        QPushButton *pairMute = button(QStringLiteral("pB_Mute") + c.pairToken);
+
+        evenSolo->click();
+        QVERIFY(!pairSolo->isChecked());
+        switch (mode) {
+        case KXMSG_DSPMODE_DIGITAL_MIXER:
+            QCOMPARE(storedValue(c.even, "PFL").toBool(), true);
+            QCOMPARE(sent("set_solo"), QStringList{QStringLiteral("4 %1 1").arg(even)});
+            QVERIFY(sent("set_mute").isEmpty());
+            break;
+        case KXMSG_DSPMODE_AUDIO_INTERFACE:
+            QCOMPARE(storedValue(c.even, "Solo").toBool(), true);
+            QVERIFY(sent("set_solo").isEmpty());
+            QCOMPARE(sent("set_mute").size(), 20); // 19 muted, then the soloed one unmuted
+            QCOMPARE(sent("set_mute").last(), QStringLiteral("4 %1 0").arg(even));
+            QVERIFY(oddMute->isChecked());
+            break;
+        default:
+            QVERIFY(h->calls().lines.isEmpty());
+            QVERIFY(!groupWritten(c.even));
+        }
+        evenSolo->click();
+        QVERIFY(!oddMute->isChecked());
+        QVERIFY(!storedValue(c.odd, "Mute").toBool());
+
+        h->calls().clear();
+        oddSolo->click();
+        QVERIFY(pairSolo->isChecked());
+        oddSolo->click();
+        QVERIFY(!pairSolo->isChecked());
+
+        h->calls().clear();
+        oddMute->click();
+        QVERIFY(pairMute->isChecked());
+        switch (mode) {
+        case KXMSG_DSPMODE_DIGITAL_MIXER:
+            QCOMPARE(storedValue(c.odd, "Mute_DM").toBool(), true);
+            QVERIFY(!storedValue(c.odd, "Mute").isValid() || !storedValue(c.odd, "Mute").toBool());
+            QCOMPARE(sent("set_mute"), QStringList{QStringLiteral("4 %1 1").arg(c.oddInput)});
+            break;
+        case KXMSG_DSPMODE_AUDIO_INTERFACE:
+            QCOMPARE(storedValue(c.odd, "Mute").toBool(), true);
+            QCOMPARE(sent("set_mute"), QStringList{QStringLiteral("4 %1 1").arg(c.oddInput)});
+            break;
+        default:
+            QVERIFY(h->calls().lines.isEmpty());
+            QVERIFY(!storedValue(c.odd, "Mute").isValid());
+        }
+        oddMute->click();
+        QVERIFY(!pairMute->isChecked());
+        probe().settingsPanelMode() = KXMSG_DSPMODE_AUDIO_INTERFACE;
+    }
+
+    // The linked strip's solo in audio-interface mode: both channels stay
+    // unmuted, the other 18 are muted; the even channel is muted by the odd
+    // channel's solo and unmuted by its own, in that order at the unit.
+    void linkedSoloInAudioInterfaceMode_data() { addPairRows(); }
+    void linkedSoloInAudioInterfaceMode()
+    {
+        QFETCH(int, link);
+        const PairCase &c = kPairCases[link];
+        const int even = c.oddInput + 1;
+        probe().settingsPanelMode() = KXMSG_DSPMODE_AUDIO_INTERFACE;
+        showLinked(link, true);
+        QPushButton *pairSolo = button(QStringLiteral("pB_Solo") + c.pairToken);
+        QPushButton *pairMute = button(QStringLiteral("pB_Mute") + c.pairToken);
+
+        pairSolo->click();
+        QVERIFY(button(QStringLiteral("pB_Solo") + c.oddToken)->isChecked());
+        QVERIFY(button(QStringLiteral("pB_Solo") + c.evenToken)->isChecked());
+        QVERIFY(!button(QStringLiteral("pB_Mute") + c.oddToken)->isChecked());
+        QVERIFY(!button(QStringLiteral("pB_Mute") + c.evenToken)->isChecked());
+        QVERIFY(!pairMute->isChecked());
+        QCOMPARE(probe().linkMuteButton(), nullptr);
+        const QStringList mutes = sent("set_mute");
+        const int evenMuted = mutes.indexOf(QStringLiteral("4 %1 1").arg(even));
+        const int evenUnmuted = mutes.lastIndexOf(QStringLiteral("4 %1 0").arg(even));
+        QVERIFY(evenMuted >= 0);
+        QVERIFY(evenUnmuted > evenMuted);
+        for (int other = 0; other < 10; ++other) {
+            if (other == link)
+                continue;
+            const PairCase &o = kPairCases[other];
+            QCOMPARE(storedValue(o.odd, "Mute").toBool(), true);
+            QCOMPARE(storedValue(o.even, "Mute").toBool(), true);
+            QVERIFY(button(QStringLiteral("pB_Mute") + o.pairToken)->isChecked());
+        }
+        QVERIFY(unitHas([&c, link](const SimUnitState &unit) {
+            for (int i = 0; i < 20; ++i) {
+                const bool own = i == c.oddInput - 1 || i == c.oddInput;
+                if (unit.input[i].mute != (own ? 0 : 1))
+                    return false;
+            }
+            return link >= 0;
+        }));
+
+        // Released: every channel back unmuted, the button null again.
+        pairSolo->click();
+        QCOMPARE(probe().linkMuteButton(), nullptr);
+        for (const PairCase &o : kPairCases)
+            QVERIFY(!button(QStringLiteral("pB_Mute") + o.pairToken)->isChecked());
+        QVERIFY(unitHas([](const SimUnitState &unit) {
+            for (const SimChannel &input : unit.input) {
+                if (input.mute)
+                    return false;
+            }
+            return true;
+        }));
+
+        // The linked mute: stored and sent for both channels, odd first.
+        h->calls().clear();
+        pairMute->click();
+        QVERIFY(button(QStringLiteral("pB_Mute") + c.oddToken)->isChecked());
+        QVERIFY(button(QStringLiteral("pB_Mute") + c.evenToken)->isChecked());
+        QVERIFY(pairMute->isChecked());
+        QCOMPARE(sent("set_mute"), (QStringList{QStringLiteral("4 %1 1").arg(c.oddInput),
+                                                QStringLiteral("4 %1 1").arg(even)}));
+        QCOMPARE(storedValue(c.even, "Mute").toBool(), true);
+        QVERIFY(!storedValue(c.pair, "Mute").isValid());
+        pairMute->click();
+        showLinked(link, false);
+    }
+
+    // Each strip button runs its slot once per click (one mute sent).
+    void oneSlotRunPerClick()
+    {
+        probe().settingsPanelMode() = KXMSG_DSPMODE_DIGITAL_MIXER;
+        for (const PairCase &c : kPairCases) {
+            h->calls().clear();
+            QPushButton *mute = button(QStringLiteral("pB_Mute") + c.evenToken);
+            QTest::mouseClick(mute, Qt::LeftButton);
+            QVERIFY(mute->isChecked());
+            QCOMPARE(sent("set_mute"), QStringList{QStringLiteral("4 %1 1").arg(c.oddInput + 1)});
+            QTest::mouseClick(mute, Qt::LeftButton);
+        }
+        probe().settingsPanelMode() = KXMSG_DSPMODE_AUDIO_INTERFACE;
+    }
+
+    // The ADAT 1-2 stack hidden at 176.4/192 kHz (coaxial input stored) and
+    // shown again at 48 kHz keeps its page, buttons and knobs.
+    void hiddenDigitalStackKeepsItsState()
+    {
+        showLinked(6, true);
+        button(QStringLiteral("pB_PhaseAdat1_2_L"))->click();
+        button(QStringLiteral("pB_MuteAdat1_2"))->click();
+        fader *knob = object<fader>(QStringLiteral("label_faderKnobAdat1_2"));
+        dragGlobal(knob, {0, 100}, {{0, 120}});
+        const QRect faderAt = knob->geometry();
+        auto *stack = object<QStackedWidget>(QStringLiteral("sW_channelAdat1_2"));
+
+        for (uint32_t hz : {192000u, 48000u}) {
+            h->unit().modify([hz](SimUnitState &state) { state.hz = hz; });
+            probe().second();
+            const uint8_t band = hz == 48000u ? 1 : 4;
+            QVERIFY(DeviceSimHarness::waitFor(
+                [&] { return probe().settingsPanelFs() == band && h->modals().open() == 0; }));
+            probe().stopTimers();
+            QCOMPARE(stack->isHidden(), band == 4);
+        }
+        QCOMPARE(stack->currentIndex(), 1);
+        QVERIFY(button(QStringLiteral("pB_PhaseAdat1_2_L"))->isChecked());
+        QVERIFY(button(QStringLiteral("pB_PhaseAdat1"))->isChecked());
+        QVERIFY(button(QStringLiteral("pB_MuteAdat1_2"))->isChecked());
+        QCOMPARE(knob->geometry(), faderAt);
+        button(QStringLiteral("pB_PhaseAdat1_2_L"))->click();
+        button(QStringLiteral("pB_MuteAdat1_2"))->click();
+        showLinked(6, false);
     }
 
     // A button set from code runs no slot: nothing stored, nothing sent.
