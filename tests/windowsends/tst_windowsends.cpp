@@ -433,6 +433,18 @@ private slots:
         QCOMPARE(int(r.kind), strip.kind);
     }
 
+    // No strip or no send: a record without a kind, which the workers ignore.
+    void recordOfNoSend()
+    {
+        const std::pair<kTrackType, int> none[] = {
+            {TRACK_TYPE_MASTER, 1}, {TRACK_TYPE_ODD, 0}, {TRACK_TYPE_STEREO, 5}};
+        for (const auto &n : none) {
+            const PrePostParameter r = h->probe().sendPointRecord(LINK_TRACK1_2, n.first, n.second);
+            QVERIFY(r.kind > 2);
+            QVERIFY(!r.pre && !r.post && !r.pre2 && !r.post2 && !r.pairPre && !r.pairPost);
+        }
+    }
+
     // The workers' tables on send 2 of the pair Adat3_4 (input channels 15
     // and 16, each send at its own level): the clicked button toggled as a click does, then its
     // worker run with the record of the clicked strip.
