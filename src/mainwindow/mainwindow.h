@@ -182,12 +182,141 @@ private slots:
     void doReverbRepaint();
 
     // --- EQ and compressor editor (slots) ---
+    // The 15 editor knobs (signals of the form's dials, wired explicitly),
+    // one row each of the editor's knob table.
+    // clang-format off
+    void highGainKnob_Pressed(QMouseEvent *e) { editorKnobPressed(EditorKnob::HighGain, e); }
+    void highGainKnob_Moved(QMouseEvent *e) { editorKnobMoved(EditorKnob::HighGain, e); }
+    void highGainKnob_DoubleClicked() { editorKnobDoubleClicked(EditorKnob::HighGain); }
+    void highMidGainKnob_Pressed(QMouseEvent *e) { editorKnobPressed(EditorKnob::HighMidGain, e); }
+    void highMidGainKnob_Moved(QMouseEvent *e) { editorKnobMoved(EditorKnob::HighMidGain, e); }
+    void highMidGainKnob_DoubleClicked() { editorKnobDoubleClicked(EditorKnob::HighMidGain); }
+    void lowMidGainKnob_Pressed(QMouseEvent *e) { editorKnobPressed(EditorKnob::LowMidGain, e); }
+    void lowMidGainKnob_Moved(QMouseEvent *e) { editorKnobMoved(EditorKnob::LowMidGain, e); }
+    void lowMidGainKnob_DoubleClicked() { editorKnobDoubleClicked(EditorKnob::LowMidGain); }
+    void lowGainKnob_Pressed(QMouseEvent *e) { editorKnobPressed(EditorKnob::LowGain, e); }
+    void lowGainKnob_Moved(QMouseEvent *e) { editorKnobMoved(EditorKnob::LowGain, e); }
+    void lowGainKnob_DoubleClicked() { editorKnobDoubleClicked(EditorKnob::LowGain); }
+    void highFreqKnob_Pressed(QMouseEvent *e) { editorKnobPressed(EditorKnob::HighFreq, e); }
+    void highFreqKnob_Moved(QMouseEvent *e) { editorKnobMoved(EditorKnob::HighFreq, e); }
+    void highMidFreqKnob_Pressed(QMouseEvent *e) { editorKnobPressed(EditorKnob::HighMidFreq, e); }
+    void highMidFreqKnob_Moved(QMouseEvent *e) { editorKnobMoved(EditorKnob::HighMidFreq, e); }
+    void lowMidFreqKnob_Pressed(QMouseEvent *e) { editorKnobPressed(EditorKnob::LowMidFreq, e); }
+    void lowMidFreqKnob_Moved(QMouseEvent *e) { editorKnobMoved(EditorKnob::LowMidFreq, e); }
+    void lowFreqKnob_Pressed(QMouseEvent *e) { editorKnobPressed(EditorKnob::LowFreq, e); }
+    void lowFreqKnob_Moved(QMouseEvent *e) { editorKnobMoved(EditorKnob::LowFreq, e); }
+    void highMidQKnob_Pressed(QMouseEvent *e) { editorKnobPressed(EditorKnob::HighMidQ, e); }
+    void highMidQKnob_Moved(QMouseEvent *e) { editorKnobMoved(EditorKnob::HighMidQ, e); }
+    void lowMidQKnob_Pressed(QMouseEvent *e) { editorKnobPressed(EditorKnob::LowMidQ, e); }
+    void lowMidQKnob_Moved(QMouseEvent *e) { editorKnobMoved(EditorKnob::LowMidQ, e); }
+    void thresholdKnob_Pressed(QMouseEvent *e) { editorKnobPressed(EditorKnob::Threshold, e); }
+    void thresholdKnob_Moved(QMouseEvent *e) { editorKnobMoved(EditorKnob::Threshold, e); }
+    void ratioKnob_Pressed(QMouseEvent *e) { editorKnobPressed(EditorKnob::Ratio, e); }
+    void ratioKnob_Moved(QMouseEvent *e) { editorKnobMoved(EditorKnob::Ratio, e); }
+    void attackKnob_Pressed(QMouseEvent *e) { editorKnobPressed(EditorKnob::Attack, e); }
+    void attackKnob_Moved(QMouseEvent *e) { editorKnobMoved(EditorKnob::Attack, e); }
+    void releaseKnob_Pressed(QMouseEvent *e) { editorKnobPressed(EditorKnob::Release, e); }
+    void releaseKnob_Moved(QMouseEvent *e) { editorKnobMoved(EditorKnob::Release, e); }
+    void gainKnob_Pressed(QMouseEvent *e) { editorKnobPressed(EditorKnob::Gain, e); }
+    void gainKnob_Moved(QMouseEvent *e) { editorKnobMoved(EditorKnob::Gain, e); }
+    // clang-format on
+    void on_pB_LowCutFilter_clicked();
+    // Signals of the working channelControl.
+    void setLowCutFilterEnable();
+    void setLowCutFilterDisable();
+    void doEqualizerRepaint();
+    void doCompressorRepaint();
 
     // --- Master strip (slots) ---
+    void on_pB_masterMute_clicked();
+    void masterFaderKnob_Pressed(QMouseEvent *e);
+    void masterFaderKnob_Moved(QMouseEvent *e);
+    void masterFaderKnob_DoubleClicked();
+    void on_pB_masterReverb_clicked();
+    // The four send masters and the reverb return: rows 0..4 of the master
+    // strip's send table.
+    // clang-format off
+    void send1KnobMaster_Pressed(QMouseEvent *e) { masterSendPressed(0, e); }
+    void send1KnobMaster_Moved(QMouseEvent *e) { masterSendMoved(0, e); }
+    void send1KnobMaster_Released() { masterSendReleased(0); }
+    void send2KnobMaster_Pressed(QMouseEvent *e) { masterSendPressed(1, e); }
+    void send2KnobMaster_Moved(QMouseEvent *e) { masterSendMoved(1, e); }
+    void send2KnobMaster_Released() { masterSendReleased(1); }
+    void send3KnobMaster_Pressed(QMouseEvent *e) { masterSendPressed(2, e); }
+    void send3KnobMaster_Moved(QMouseEvent *e) { masterSendMoved(2, e); }
+    void send3KnobMaster_Released() { masterSendReleased(2); }
+    void send4KnobMaster_Pressed(QMouseEvent *e) { masterSendPressed(3, e); }
+    void send4KnobMaster_Moved(QMouseEvent *e) { masterSendMoved(3, e); }
+    void send4KnobMaster_Released() { masterSendReleased(3); }
+    void sendKnobReturn_Pressed(QMouseEvent *e) { masterSendPressed(4, e); }
+    void sendKnobReturn_Moved(QMouseEvent *e) { masterSendMoved(4, e); }
+    void sendKnobReturn_Released() { masterSendReleased(4); }
+    // clang-format on
 
     // --- Scene memories and menus (slots) ---
+    // The numbered scene actions (wired explicitly), scene 1..10.
+    // clang-format off
+    void saveSceneMemory1() { saveSceneMemory(1); }
+    void saveSceneMemory2() { saveSceneMemory(2); }
+    void saveSceneMemory3() { saveSceneMemory(3); }
+    void saveSceneMemory4() { saveSceneMemory(4); }
+    void saveSceneMemory5() { saveSceneMemory(5); }
+    void saveSceneMemory6() { saveSceneMemory(6); }
+    void saveSceneMemory7() { saveSceneMemory(7); }
+    void saveSceneMemory8() { saveSceneMemory(8); }
+    void saveSceneMemory9() { saveSceneMemory(9); }
+    void saveSceneMemory10() { saveSceneMemory(10); }
+    void loadSceneMemory1() { loadSceneMemory(1); }
+    void loadSceneMemory2() { loadSceneMemory(2); }
+    void loadSceneMemory3() { loadSceneMemory(3); }
+    void loadSceneMemory4() { loadSceneMemory(4); }
+    void loadSceneMemory5() { loadSceneMemory(5); }
+    void loadSceneMemory6() { loadSceneMemory(6); }
+    void loadSceneMemory7() { loadSceneMemory(7); }
+    void loadSceneMemory8() { loadSceneMemory(8); }
+    void loadSceneMemory9() { loadSceneMemory(9); }
+    void loadSceneMemory10() { loadSceneMemory(10); }
+    void renameSceneMemory1() { setSceneMemoryTitle(QStringLiteral("SceneMemory1")); }
+    void renameSceneMemory2() { setSceneMemoryTitle(QStringLiteral("SceneMemory2")); }
+    void renameSceneMemory3() { setSceneMemoryTitle(QStringLiteral("SceneMemory3")); }
+    void renameSceneMemory4() { setSceneMemoryTitle(QStringLiteral("SceneMemory4")); }
+    void renameSceneMemory5() { setSceneMemoryTitle(QStringLiteral("SceneMemory5")); }
+    void renameSceneMemory6() { setSceneMemoryTitle(QStringLiteral("SceneMemory6")); }
+    void renameSceneMemory7() { setSceneMemoryTitle(QStringLiteral("SceneMemory7")); }
+    void renameSceneMemory8() { setSceneMemoryTitle(QStringLiteral("SceneMemory8")); }
+    void renameSceneMemory9() { setSceneMemoryTitle(QStringLiteral("SceneMemory9")); }
+    void renameSceneMemory10() { setSceneMemoryTitle(QStringLiteral("SceneMemory10")); }
+    // clang-format on
+    void on_actionInitialize_Memory_triggered();
+    void on_actionSaveIntoTheUnit_triggered();
+    void on_actionLicense_triggered();
+    void on_actionProduct_Information_triggered();
+    void on_actionFAQs_triggered();
 
     // --- Channel names (slots) ---
+    // Editor N stores the name of channel N (by object name).
+    // clang-format off
+    void on_lineEdit_ch1_editingFinished() { channelNameFinished(1); }
+    void on_lineEdit_ch2_editingFinished() { channelNameFinished(2); }
+    void on_lineEdit_ch3_editingFinished() { channelNameFinished(3); }
+    void on_lineEdit_ch4_editingFinished() { channelNameFinished(4); }
+    void on_lineEdit_ch5_editingFinished() { channelNameFinished(5); }
+    void on_lineEdit_ch6_editingFinished() { channelNameFinished(6); }
+    void on_lineEdit_ch7_editingFinished() { channelNameFinished(7); }
+    void on_lineEdit_ch8_editingFinished() { channelNameFinished(8); }
+    void on_lineEdit_ch9_editingFinished() { channelNameFinished(9); }
+    void on_lineEdit_ch10_editingFinished() { channelNameFinished(10); }
+    void on_lineEdit_ch11_editingFinished() { channelNameFinished(11); }
+    void on_lineEdit_ch12_editingFinished() { channelNameFinished(12); }
+    void on_lineEdit_ch13_editingFinished() { channelNameFinished(13); }
+    void on_lineEdit_ch14_editingFinished() { channelNameFinished(14); }
+    void on_lineEdit_ch15_editingFinished() { channelNameFinished(15); }
+    void on_lineEdit_ch16_editingFinished() { channelNameFinished(16); }
+    void on_lineEdit_ch17_editingFinished() { channelNameFinished(17); }
+    void on_lineEdit_ch18_editingFinished() { channelNameFinished(18); }
+    void on_lineEdit_ch19_editingFinished() { channelNameFinished(19); }
+    void on_lineEdit_ch20_editingFinished() { channelNameFinished(20); }
+    // clang-format on
 
     // --- Channel strips (slots) ---
     // One line each into the strip routines (mainwindow_strips*.cpp), by pair:
@@ -1412,8 +1541,9 @@ private:
         QLabel *display = nullptr;
     };
     // An input channel, row = channel index 0..19: its buttons on the
-    // pair's mono page, and its phase button on the linked page (_L for the
-    // first channel, _R for the second) and the linked strip's mute button.
+    // pair's mono page, its phase button on the linked page (_L for the
+    // first channel, _R for the second), the linked strip's mute button and
+    // the channel's name field.
     struct ChannelWidgets {
         QPushButton *phase = nullptr;
         QPushButton *eq = nullptr;
@@ -1422,6 +1552,7 @@ private:
         QPushButton *mute = nullptr;
         QPushButton *linkedPhase = nullptr;
         QPushButton *linkedMute = nullptr;
+        class QLineEdit *name = nullptr; // lineEdit_ch1 .. lineEdit_ch20
     };
     // A pair's linked strip, row = link index 0..9, and the pair's strip
     // stack (page 0 the two channel strips, page 1 the linked strip).
@@ -1543,12 +1674,64 @@ private:
     void moveReverbKnob(int knob, QMouseEvent *e);
 
     // --- EQ and compressor editor ---
+    // The editor's knobs, in the order of its knob table (mainwindow_editor.cpp).
+    enum class EditorKnob {
+        HighGain,
+        HighMidGain,
+        LowMidGain,
+        LowGain,
+        HighFreq,
+        HighMidFreq,
+        LowMidFreq,
+        LowFreq,
+        HighMidQ,
+        LowMidQ,
+        Threshold,
+        Ratio,
+        Attack,
+        Release,
+        Gain,
+    };
+    // Input is ignored while nothing is selected, and on the low-band gain
+    // while the low-cut filter is on.
+    bool editorIgnores(EditorKnob knob) const;
+    // Points the knob's working object at the knob and its value display.
+    DialControl &editorContext(EditorKnob knob);
+    void editorKnobPressed(EditorKnob knob, QMouseEvent *e);
+    void editorKnobMoved(EditorKnob knob, QMouseEvent *e);
+    void editorKnobDoubleClicked(EditorKnob knob);
+    // The selected key's strip type and key in channelControl.
+    void setTypeAndChannel();
 
     // --- Master strip ---
+    // Row 0..3 a send master ("Send1".."Send4"), row 4 the reverb return.
+    void masterSendPressed(int row, QMouseEvent *e);
+    void masterSendMoved(int row, QMouseEvent *e);
+    void masterSendReleased(int row);
+    // The master fader's context: strip type, knob and display.
+    void pointAtMasterFader();
 
     // --- Scene memories and menus ---
+    // Scene n (1..10): the live settings file copied whole into its slot
+    // file, or the slot file over the live file and the view reloaded.
+    void saveSceneMemory(uint8_t scene);
+    void loadSceneMemory(uint8_t scene);
+    // Renames the scene of key "SceneMemory1".."SceneMemory10".
+    void setSceneMemoryTitle(const QString &key);
+    // The ten submenu titles from the scene-name file.
+    void loadSceneName();
+    // Path of a panel INI file: user scope, organisation FILE_DIR, the
+    // application name given (settingFile[k], SCENE_FILE_NAME).
+    static QString iniFilePath(const QString &application);
+    // The question the three initializing actions ask (no parent, "Are you
+    // sure?", Ok and Cancel, Cancel the default); true on Ok.
+    static bool confirmInitialize(const QString &question);
+    // Help page path under the maker's site of the default locale's language.
+    static void openHelpPage(const char *path);
 
     // --- Channel names ---
+    // Editor n (1..20) of channel index n - 1: focus dropped, text stored.
+    void channelNameFinished(int n);
 
     // --- Channel strips ---
     // The strip pair table's widgets, resolved once after the form is built;

@@ -11,7 +11,7 @@
 #include "ui_mainwindow.h"
 #include "windowstyles.h"
 
-#include <QAbstractButton>
+#include <QPushButton>
 #include <QLabel>
 
 namespace {
@@ -133,15 +133,13 @@ void MainWindow::enableMixerButton(bool on)
 
 void MainWindow::enableEqCompGraph(bool on)
 {
-    if (!on && ChannelControl::selectedCh != QLatin1String("none")) {
-        for (int row = 0; row < kTrackKeyCount; ++row) {
-            if (ChannelControl::selectedCh != QLatin1String(kChannelTable[row].key))
-                continue;
-            // The button unchecked; its select slot, which drops the
-            // selection through the strip controller, comes with the strips.
-            if (auto *button = qobject_cast<QAbstractButton *>(selectButtons.at(row)))
-                button->setChecked(false);
-            break;
+    if (!on) {
+        // The selected strip's button unchecked, then its select slot, which
+        // drops the selection as a click would.
+        const StripPairTable::Place place = StripPairTable::find(ChannelControl::selectedCh);
+        if (place.found) {
+            stripPairs[place.link].strip[place.side].select->setChecked(false);
+            stripSelectClicked(place.link, place.side);
         }
     }
     for (QWidget *button : qAsConst(selectButtons)) {

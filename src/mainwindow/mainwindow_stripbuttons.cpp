@@ -70,11 +70,17 @@ void MainWindow::stripSoloClicked(kLinkChParam link, kTrackType side)
 {
     const StripPair &pair = stripPairs[link];
     if (side == TRACK_TYPE_STEREO) {
+        // The software solo keeps the linked strip's mute with the channels'.
+        linkMuteButton = pair.strip[TRACK_TYPE_STEREO].mute;
         driveChannels(pair, kSolo,
                       [this, link](kTrackType channel) { stripSoloClicked(link, channel); });
+        linkMuteButton = nullptr;
         return;
     }
     const bool on = switchChannel(channelControl, settingsPanelMode, pair, side, kSolo);
+    // In audio-interface mode the solo is made of the other channels' mutes.
+    if (settingsPanelMode == KXMSG_DSPMODE_AUDIO_INTERFACE)
+        doSolo(on, pair.channel[side].index, pair.strip[side].mute);
     // The linked strip's solo shows the odd channel's.
     if (side == TRACK_TYPE_ODD)
         pair.strip[TRACK_TYPE_STEREO].solo->setChecked(on);

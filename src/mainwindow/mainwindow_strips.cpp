@@ -62,56 +62,36 @@ void MainWindow::loadEqCompParam(const QString &key)
     // EQ's ten. Each loader reads key's stored position (its default when
     // none is stored, also for "none"), draws the knob and reading and keeps
     // the value for its graph; nothing is stored or sent.
-    struct EditorKnob {
-        DialControl MainWindow::*editor;
-        DialControl *Ui_MainWindow::*knob;
-        QLabel *Ui_MainWindow::*display;
+    using K = EditorKnob;
+    using DC = DialControl;
+    static const struct {
+        EditorKnob knob;
         void (DialControl::*load)(QString);
+    } kLoadOrder[] = {
+        {K::Threshold, &DC::loadCompThreshold},
+        {K::Ratio, &DC::loadCompRatio},
+        {K::Gain, &DC::loadCompGain},
+        {K::Attack, &DC::loadCompAttack},
+        {K::Release, &DC::loadCompRelease},
+        {K::HighGain, &DC::loadEqHighGain},
+        {K::HighMidGain, &DC::loadEqHighMidGain},
+        {K::LowMidGain, &DC::loadEqLowMidGain},
+        {K::LowGain, &DC::loadEqLowGain},
+        {K::HighFreq, &DC::loadEqHighFreq},
+        {K::HighMidFreq, &DC::loadEqHighMidFreq},
+        {K::LowMidFreq, &DC::loadEqLowMidFreq},
+        {K::LowFreq, &DC::loadEqLowFreq},
+        {K::HighMidQ, &DC::loadEqHighMidQ},
+        {K::LowMidQ, &DC::loadEqLowMidQ},
     };
-    static const EditorKnob kEditorKnobs[] = {
-        {&MainWindow::dialControlComp, &Ui_MainWindow::label_ThresholdKnob,
-         &Ui_MainWindow::label_ThresholdDisp, &DialControl::loadCompThreshold},
-        {&MainWindow::dialControlComp, &Ui_MainWindow::label_RatioKnob,
-         &Ui_MainWindow::label_RatioDisp, &DialControl::loadCompRatio},
-        {&MainWindow::dialControlComp, &Ui_MainWindow::label_GainKnob,
-         &Ui_MainWindow::label_GainDisp, &DialControl::loadCompGain},
-        {&MainWindow::dialControlComp, &Ui_MainWindow::label_AttackKnob,
-         &Ui_MainWindow::label_AttackDisp, &DialControl::loadCompAttack},
-        {&MainWindow::dialControlComp, &Ui_MainWindow::label_ReleaseKnob,
-         &Ui_MainWindow::label_ReleaseDisp, &DialControl::loadCompRelease},
-        {&MainWindow::dialControlEq, &Ui_MainWindow::label_HighGainKnob,
-         &Ui_MainWindow::label_HighGainDisp, &DialControl::loadEqHighGain},
-        {&MainWindow::dialControlEq, &Ui_MainWindow::label_HighMidGainKnob,
-         &Ui_MainWindow::label_HighMidGainDisp, &DialControl::loadEqHighMidGain},
-        {&MainWindow::dialControlEq, &Ui_MainWindow::label_LowMidGainKnob,
-         &Ui_MainWindow::label_LowMidGainDisp, &DialControl::loadEqLowMidGain},
-        {&MainWindow::dialControlEq, &Ui_MainWindow::label_LowGainKnob,
-         &Ui_MainWindow::label_LowGainDisp, &DialControl::loadEqLowGain},
-        {&MainWindow::dialControlEq, &Ui_MainWindow::label_HighFreqKnob,
-         &Ui_MainWindow::label_HighFreqDisp, &DialControl::loadEqHighFreq},
-        {&MainWindow::dialControlEq, &Ui_MainWindow::label_HighMidFreqKnob,
-         &Ui_MainWindow::label_HighMidFreqDisp, &DialControl::loadEqHighMidFreq},
-        {&MainWindow::dialControlEq, &Ui_MainWindow::label_LowMidFreqKnob,
-         &Ui_MainWindow::label_LowMidFreqDisp, &DialControl::loadEqLowMidFreq},
-        {&MainWindow::dialControlEq, &Ui_MainWindow::label_LowFreqKnob,
-         &Ui_MainWindow::label_LowFreqDisp, &DialControl::loadEqLowFreq},
-        {&MainWindow::dialControlEq, &Ui_MainWindow::label_HighMidQKnob,
-         &Ui_MainWindow::label_HighMidQDisp, &DialControl::loadEqHighMidQ},
-        {&MainWindow::dialControlEq, &Ui_MainWindow::label_LowMidQKnob,
-         &Ui_MainWindow::label_LowMidQDisp, &DialControl::loadEqLowMidQ},
-    };
-    for (const EditorKnob &step : kEditorKnobs) {
-        DialControl &editor = this->*step.editor;
-        editor.knobLabel = ui->*step.knob;
-        editor.dispLabel = ui->*step.display;
-        (editor.*step.load)(key);
-    }
+    for (const auto &step : kLoadOrder)
+        (editorContext(step.knob).*step.load)(key);
 
     if (dm.getEqLowCutFilter(key)) {
         // Applied to the selection as a click would: stored, sent while the
         // EQ is on, the low band at its lowest, the graph on the low-cut curve.
         ui->pB_LowCutFilter->setChecked(true);
-        // LOWCUT-SLOT: the editor's low-cut slot runs here once it exists.
+        on_pB_LowCutFilter_clicked();
     } else {
         ui->pB_LowCutFilter->setChecked(false);
         // Else the graph would keep the low cut of whatever strip had it last.
@@ -130,4 +110,23 @@ void MainWindow::stripCompClicked(kLinkChParam link, kTrackType side)
 {
     channelControl.clicked_comp(
         pointStripAt(channelControl, stripPairs[link], side).comp->isChecked());
+}
+
+// Step 18 of the whole-view load, after the buttons were set from the store:
+// every strip's switches run as clicks, so each channel's four EQ bands and
+// its compressor reach the unit; a linked pair's from its linked strip, which
+// also gives both channels' records the pair's on-states.
+void MainWindow::sendEqCompSwitches()
+{
+    for (const StripPair &pair : stripPairs) {
+        if (dm.getTrackLink(pair.strip[TRACK_TYPE_STEREO].key)) {
+            stripEqClicked(pair.link, TRACK_TYPE_STEREO);
+            stripCompClicked(pair.link, TRACK_TYPE_STEREO);
+        } else {
+            stripEqClicked(pair.link, TRACK_TYPE_ODD);
+            stripEqClicked(pair.link, TRACK_TYPE_EVEN);
+            stripCompClicked(pair.link, TRACK_TYPE_ODD);
+            stripCompClicked(pair.link, TRACK_TYPE_EVEN);
+        }
+    }
 }

@@ -72,17 +72,14 @@ void MainWindow::initWindowView()
     loadSceneMenuTitles();
 }
 
-void MainWindow::sendEqCompSwitches() {}
-
 void MainWindow::loadSceneMenuTitles() {}
 
 void MainWindow::loadChannelNames()
 {
     for (int i = 0; i < kChannelCount; ++i) {
-        if (QLineEdit *field = formObject<QLineEdit>(QStringLiteral("lineEdit_ch%1").arg(i + 1)))
+        if (QLineEdit *field = channelWidgets[i].name)
             field->setText(dm.getChannelName(QLatin1String(kChannelTable[i].key)));
     }
-    reportMissingObjects(QStringLiteral("channel name fields"));
 }
 
 void MainWindow::findViewRows()
@@ -124,6 +121,7 @@ void MainWindow::findViewRows()
             c.mute = button(QStringLiteral("pB_Mute") + token);
             c.linkedPhase = button(QStringLiteral("pB_Phase") + tokens.pair + sides[side]);
             c.linkedMute = p.mute;
+            c.name = formObject<QLineEdit>(QStringLiteral("lineEdit_ch%1").arg(ch + 1));
 
             panRows[ch] = {ch, formObject<PanControl>(QStringLiteral("label_panKnob") + token),
                            label(QStringLiteral("label_panDisplay") + token)};

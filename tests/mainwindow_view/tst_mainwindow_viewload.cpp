@@ -19,6 +19,9 @@
 
 namespace {
 
+// Send knob picture of level 0 (pointer at 7:00).
+const QString kSendKnobAtZero = QStringLiteral(":/Resource/track/knob_send/knob_L_700.png");
+
 void writeSetting(const QString &key, const QVariant &value)
 {
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
@@ -287,6 +290,9 @@ private slots:
                     w<QLabel>(QStringLiteral("label_Send%1Display%2").arg(s).arg(token(row)));
                 QVERIFY(display->isHidden());
                 QCOMPARE(display->text(), QStringLiteral(" inf "));
+                QVERIFY(showsPicture(
+                    w<QLabel>(QStringLiteral("label_Send%1Knob%2").arg(s).arg(token(row))),
+                    kSendKnobAtZero));
             }
         }
         for (int s = 1; s <= 4; ++s) {
@@ -294,6 +300,7 @@ private slots:
             QVERIFY(display->isHidden());
             QCOMPARE(display->text(), QStringLiteral("  0dB"));
         }
+        QVERIFY(showsPicture(ui().label_SendKnobReturn, kSendKnobAtZero));
         QVERIFY(ui().label_SendDisplayReturn->isHidden());
         QCOMPARE(ui().label_SendDisplayReturn->text(), QStringLiteral(" inf "));
         QVERIFY(ui().pB_masterReverb->isChecked());
@@ -461,7 +468,10 @@ private slots:
         QCOMPARE(dm.getEqHighGainPosition(QStringLiteral("Track2")), uint16_t(50));
         QCOMPARE(int(ChannelControl::eqParam(1).linked), 1);
         QCOMPARE(int(ChannelControl::eqParam(2).lowCut), 1);
-        QCOMPARE(int(ChannelControl::eqParam(2).lowGain), 40);
+        // The stored low band stays; the record carries the low-cut marker
+        // that the EQ switch (step 18) puts in while the low cut is on.
+        QCOMPARE(dm.getEqLowGainPosition(QStringLiteral("Track3")), uint16_t(40));
+        QCOMPARE(int(ChannelControl::eqParam(2).lowGain), 255);
 
         // Faders as stored; the linked pair's knob on its own value.
         QCOMPARE(ui().label_faderKnob2->geometry(), QRect(71, 380, 20, 30));
@@ -485,6 +495,8 @@ private slots:
         QCOMPARE(ui().label_panDisplay4->text(), QStringLiteral("R11"));
         // Sends and master strip.
         QCOMPARE(ui().label_Send1Display1->text(), QStringLiteral("  6dB"));
+        QVERIFY(showsPicture(ui().label_Send1Knob1,
+                             QStringLiteral(":/Resource/track/knob_send/knob_L_1700.png")));
         QCOMPARE(ui().label_Send1Display1_2->text(), QStringLiteral("  6dB"));
         QCOMPARE(ui().label_Send1Display2->text(), QStringLiteral("  0dB"));
         QCOMPARE(ui().label_Send2DisplayMaster->text(), QStringLiteral(" inf "));

@@ -412,6 +412,102 @@ private slots:
         showLinked(link, false);
     }
 
+    // Selection: odd, then even, then the linked strip, then none; each step
+    // unmarks the previous strip and unchecks its button, stores "Select"
+    // under its own key only, and loads the strip's values into the editors.
+    void selectionsMovePicturesAndSelect_data() { addPairRows(); }
+    void selectionsMovePicturesAndSelect()
+    {
+        QFETCH(int, link);
+        const PairCase &c = kPairCases[link];
+        QPushButton *oddSelect = button(QLatin1String(c.oddSelect));
+        QPushButton *evenSelect = button(QLatin1String(c.evenSelect));
+        QPushButton *pairSelect = button(QLatin1String(c.pairSelect));
+        auto *oddStrip = object<QLabel>(QStringLiteral("mono") + c.oddToken);
+        auto *evenStrip = object<QLabel>(QStringLiteral("mono") + c.evenToken);
+        auto *pairStrip = object<QLabel>(QStringLiteral("st") + c.pairToken);
+        // Different stored thresholds tell the loads apart.
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
+        settings.setValue(QStringLiteral("%1/CompThresholdPos").arg(c.even), 10);
+        settings.setValue(QStringLiteral("%1/CompThresholdPos").arg(c.pair), 100);
+        settings.sync();
+        showLinked(link, false);
+
+        oddSelect->click();
+        QCOMPARE(ChannelControl::selectedCh, QLatin1String(c.odd));
+        QVERIFY(showsPicture(oddStrip, kSelectedStrip));
+        QCOMPARE(storedValue(c.odd, "Select").toBool(), true);
+        QVERIFY(ui().pB_LowCutFilter->isCheckable());
+        const QString oddThreshold = ui().label_ThresholdDisp->text();
+
+        evenSelect->click();
+        QCOMPARE(ChannelControl::selectedCh, QLatin1String(c.even));
+        QVERIFY(!oddSelect->isChecked());
+        QVERIFY(showsPicture(oddStrip, kStrip));
+        QVERIFY(showsPicture(evenStrip, kSelectedStrip));
+        QCOMPARE(storedValue(c.odd, "Select").toBool(), true); // not written again
+        const QString evenThreshold = ui().label_ThresholdDisp->text();
+        QVERIFY(evenThreshold != oddThreshold);
+
+        showLinked(link, true);
+        pairSelect->click();
+        QCOMPARE(ChannelControl::selectedCh, QLatin1String(c.pair));
+        QVERIFY(!evenSelect->isChecked());
+        QVERIFY(showsPicture(evenStrip, kStrip));
+        QVERIFY(showsPicture(pairStrip, kSelectedLinked));
+        QCOMPARE(storedValue(c.pair, "Select").toBool(), true);
+        QVERIFY(ui().label_ThresholdDisp->text() != evenThreshold);
+
+        // The selected strip's button again: none, nothing loaded.
+        const QString pairThreshold = ui().label_ThresholdDisp->text();
+        pairSelect->click();
+        QCOMPARE(ChannelControl::selectedCh, QStringLiteral("none"));
+        QVERIFY(!pairSelect->isChecked());
+        QVERIFY(showsPicture(pairStrip, kLinked));
+        QCOMPARE(storedValue(c.pair, "Select").toBool(), false);
+        QVERIFY(!ui().pB_LowCutFilter->isChecked());
+        QVERIFY(!ui().pB_LowCutFilter->isCheckable());
+        QCOMPARE(ui().label_ThresholdDisp->text(), pairThreshold);
+        QVERIFY(h->calls().lines.isEmpty()); // selecting sends nothing
+        showLinked(link, false);
+    }
+
+    // A strip whose low cut is stored on: the button checked and applied (the
+    // low band at its lowest position, stored). One whose low cut is off: the
+    // button unchecked and the graph back on the low shelf, so it does not
+    // keep the previous strip's low cut.
+    void lowCutFollowsTheLoadedStrip()
+    {
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
+        settings.setValue(QStringLiteral("Track5/EqLowCutFilter"), true);
+        settings.setValue(QStringLiteral("Track5/EqLowGainPos"), 90);
+        settings.sync();
+        button(QStringLiteral("pB_Analog5"))->click();
+        QVERIFY(ui().pB_LowCutFilter->isChecked());
+        QVERIFY(DrawEq::bLowCutFilter);
+        QCOMPARE(storedValue("Track5", "EqLowGainPos").toInt(), 0);
+
+        button(QStringLiteral("pB_Analog6"))->click();
+        QCOMPARE(ChannelControl::selectedCh, QStringLiteral("Track6"));
+        QVERIFY(!ui().pB_LowCutFilter->isChecked());
+        QVERIFY(!DrawEq::bLowCutFilter);
+        QVERIFY(!storedValue("Track6", "EqLowCutFilter").isValid());
+        button(QStringLiteral("pB_Analog6"))->click();
+    }
+
+    // True bypass drops the selection through the strip's select slot.
+    void bypassDropsTheSelection()
+    {
+        button(QStringLiteral("pB_Adat5_6"))->click(); // hidden page: the slot runs all the same
+        QCOMPARE(ChannelControl::selectedCh, QStringLiteral("Adat5_6"));
+        ui().rB_MixerTrueBypass_on->click();
+        QCOMPARE(ChannelControl::selectedCh, QStringLiteral("none"));
+        QVERIFY(!button(QStringLiteral("pB_Adat5_6"))->isChecked());
+        QVERIFY(showsPicture(object<QLabel>(QStringLiteral("stAdat5_6")), kLinked));
+        QCOMPARE(storedValue("Adat5_6", "Select").toBool(), false);
+        ui().rB_MixerTrueBypass_off->click();
+    }
+
     // A button set from code runs no slot: nothing stored, nothing sent.
     void buttonSetFromCodeChangesNothing()
     {
