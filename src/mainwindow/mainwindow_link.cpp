@@ -67,12 +67,12 @@ void MainWindow::linkPair(const StripPair &pair)
     const PairStrip &even = pair.strip[TRACK_TYPE_EVEN];
     const PairStrip &linked = pair.strip[TRACK_TYPE_STEREO];
 
-    // 1, 2: the link in the settings file and in the records; the even
+    // The link in the settings file and in the records; the even
     // channel's record takes the odd one's EQ and compressor values.
     dm.notifyTrackLink(linked.key, true);
     ChannelControl::setLinkedCh(pair.link, true);
 
-    // 3, 4: the odd channel's EQ and compressor states on the linked strip,
+    // The odd channel's EQ and compressor states on the linked strip,
     // whose slots send both channels' records, odd first.
     const bool eqOn = odd.eq->isChecked();
     linked.eq->setChecked(eqOn);
@@ -83,7 +83,7 @@ void MainWindow::linkPair(const StripPair &pair)
     dm.notifyTrackComp(linked.key, compOn);
     stripCompClicked(pair.link, TRACK_TYPE_STEREO);
 
-    // 5: the even channel follows the odd one's solo and mute. All four
+    // The even channel follows the odd one's solo and mute. All four
     // states are read first: the even channel's solo may mute or unmute
     // channels, and the mute copy takes the states as they were shown.
     const bool soloOdd = odd.solo->isChecked();
@@ -106,21 +106,21 @@ void MainWindow::linkPair(const StripPair &pair)
         linked.mute->setChecked(muteOdd);
     }
 
-    // 6: the linked fader at the odd knob's position with its text, sent to
+    // The linked fader at the odd knob's position with its text, sent to
     // both channels.
     placeFader(linked, TRACK_TYPE_STEREO, odd);
 
-    // 7, 8: editor values and low cut under the pair key, settings only.
+    // Editor values and low cut under the pair key, settings only.
     copyEditorValues(odd.key, linked.key);
     dm.notifyEqLowCutFilter(linked.key, dm.getEqLowCutFilter(odd.key));
 
-    // 9: a selection of either channel moves to the linked strip.
+    // A selection of either channel moves to the linked strip.
     if (odd.select->isChecked() || even.select->isChecked()) {
         linked.select->setChecked(true);
         stripSelectClicked(pair.link, TRACK_TYPE_STEREO);
     }
 
-    // 10, 11: the odd channel's send levels for the even channel, sent with
+    // The odd channel's send levels for the even channel, sent with
     // its points as they are, and its knobs drawn from the odd key.
     dialControlSend.updateSendKnob(odd.key, even.key);
     for (int s = 0; s < kSendCount; ++s) {
@@ -129,7 +129,7 @@ void MainWindow::linkPair(const StripPair &pair)
         dialControlSend.loadSendKnob(odd.key, QLatin1String(kSends[s].send));
     }
 
-    // 12: the odd channel's stored send points (a missing one as off) on the
+    // The odd channel's stored send points (a missing one as off) on the
     // even channel's buttons, stored and sent also where they already agree.
     for (int s = 0; s < kSendCount; ++s) {
         const QString send = QLatin1String(kSends[s].send);
@@ -154,7 +154,7 @@ void MainWindow::linkPair(const StripPair &pair)
         }
     }
 
-    // 13
+    // Last, the linked page.
     pair.stack->setCurrentIndex(kLinkedView);
 }
 
@@ -162,13 +162,13 @@ void MainWindow::unlinkPair(const StripPair &pair)
 {
     const PairStrip &linked = pair.strip[TRACK_TYPE_STEREO];
 
-    // 1, 2: the records unlinked first, so that each channel's EQ and
+    // The records unlinked first, so that each channel's EQ and
     // compressor slot below sends that channel alone, with link kind 1.
     dm.notifyTrackLink(linked.key, false);
     ChannelControl::setLinkedCh(pair.link, false);
     takePairLowCut(pair);
 
-    // 3..6: the linked strip's EQ, then compressor state, odd channel first.
+    // The linked strip's EQ, then compressor state, odd channel first.
     for (kTrackType side : kChannels) {
         const bool on = linked.eq->isChecked();
         pair.strip[side].eq->setChecked(on);
@@ -182,25 +182,25 @@ void MainWindow::unlinkPair(const StripPair &pair)
         stripCompClicked(pair.link, side);
     }
 
-    // 7, 8: both channels' faders at the linked knob's position with its text.
+    // Both channels' faders at the linked knob's position with its text.
     for (kTrackType side : kChannels)
         placeFader(pair.strip[side], side, linked);
 
-    // 9: editor values and low cut for each channel, settings only.
+    // Editor values and low cut for each channel, settings only.
     for (kTrackType side : kChannels) {
         const QString &key = pair.strip[side].key;
         copyEditorValues(linked.key, key);
         dm.notifyEqLowCutFilter(key, dm.getEqLowCutFilter(linked.key));
     }
 
-    // 10: a selection of the linked strip moves to the odd channel, whose
+    // A selection of the linked strip moves to the odd channel, whose
     // editors load the values just copied.
     if (linked.select->isChecked()) {
         pair.strip[TRACK_TYPE_ODD].select->setChecked(true);
         stripSelectClicked(pair.link, TRACK_TYPE_ODD);
     }
 
-    // 11
+    // Last, the single-channel page.
     pair.stack->setCurrentIndex(kMonoView);
 }
 
