@@ -1137,6 +1137,30 @@ private slots:
     // clang-format on
 
     // --- Linking and unlinking pairs (slots) ---
+    // One line each into the link and unlink routines with the pair's row
+    // (mainwindow_link.cpp), by object name.
+    // clang-format off
+    void on_pB_LinkOn1_2_clicked() { linkPair(stripPairs[LINK_TRACK1_2]); }
+    void on_pB_LinkOff1_2_clicked() { unlinkPair(stripPairs[LINK_TRACK1_2]); }
+    void on_pB_LinkOn3_4_clicked() { linkPair(stripPairs[LINK_TRACK3_4]); }
+    void on_pB_LinkOff3_4_clicked() { unlinkPair(stripPairs[LINK_TRACK3_4]); }
+    void on_pB_LinkOn5_6_clicked() { linkPair(stripPairs[LINK_TRACK5_6]); }
+    void on_pB_LinkOff5_6_clicked() { unlinkPair(stripPairs[LINK_TRACK5_6]); }
+    void on_pB_LinkOn7_8_clicked() { linkPair(stripPairs[LINK_TRACK7_8]); }
+    void on_pB_LinkOff7_8_clicked() { unlinkPair(stripPairs[LINK_TRACK7_8]); }
+    void on_pB_LinkOn9_10_clicked() { linkPair(stripPairs[LINK_TRACK9_10]); }
+    void on_pB_LinkOff9_10_clicked() { unlinkPair(stripPairs[LINK_TRACK9_10]); }
+    void on_pB_LinkOnSP1_2_clicked() { linkPair(stripPairs[LINK_SPDIF1_2]); }
+    void on_pB_LinkOffSP1_2_clicked() { unlinkPair(stripPairs[LINK_SPDIF1_2]); }
+    void on_pB_LinkOnAdat1_2_clicked() { linkPair(stripPairs[LINK_ADAT1_2]); }
+    void on_pB_LinkOffAdat1_2_clicked() { unlinkPair(stripPairs[LINK_ADAT1_2]); }
+    void on_pB_LinkOnAdat3_4_clicked() { linkPair(stripPairs[LINK_ADAT3_4]); }
+    void on_pB_LinkOffAdat3_4_clicked() { unlinkPair(stripPairs[LINK_ADAT3_4]); }
+    void on_pB_LinkOnAdat5_6_clicked() { linkPair(stripPairs[LINK_ADAT5_6]); }
+    void on_pB_LinkOffAdat5_6_clicked() { unlinkPair(stripPairs[LINK_ADAT5_6]); }
+    void on_pB_LinkOnAdat7_8_clicked() { linkPair(stripPairs[LINK_ADAT7_8]); }
+    void on_pB_LinkOffAdat7_8_clicked() { unlinkPair(stripPairs[LINK_ADAT7_8]); }
+    // clang-format on
 
     // --- Send points (slots) ---
     // One line each into the send point routine (mainwindow_sendpoints.cpp),
@@ -1770,6 +1794,19 @@ private:
     static const PairKnobSlots kPairKnobSlots[kPairCount];
 
     // --- Linking and unlinking pairs ---
+    // The odd channel's states and values to the linked strip and its solo,
+    // mute and sends to the even channel, then the linked page shown.
+    void linkPair(const StripPair &pair);
+    // The linked strip's states and values to both channels, then the
+    // single-channel page shown.
+    void unlinkPair(const StripPair &pair);
+    // The fifteen EQ and compressor values stored for `from` copied to `to`.
+    void copyEditorValues(const QString &from, const QString &to);
+    // strip's fader knob (strip kind side) and display set from source's,
+    // then stored and sent.
+    void placeFader(const PairStrip &strip, kTrackType side, const PairStrip &source);
+    // Both channels' EQ records given the low cut stored under the pair key.
+    void takePairLowCut(const StripPair &pair);
 
     // --- Send points ---
     // The workers of the Pre and Post buttons, run by the handlers after the

@@ -146,6 +146,14 @@ int pointOf(const QString &word)
     return word == QLatin1String("pre") ? kPre : word == QLatin1String("post") ? kPost : kOff;
 }
 
+// What the view load shows for a stored point: 3 post, 2 pre, anything else off.
+QString wordOf(int point)
+{
+    return point == kPost  ? QStringLiteral("post")
+           : point == kPre ? QStringLiteral("pre")
+                           : QStringLiteral("off");
+}
+
 // The unit's set_send_ch line for input channel n, aux bus `send`.
 QString crossPoint(int channel, int send, int point, int level)
 {
@@ -174,10 +182,15 @@ class TestWindowSends : public QObject
     QStringList constructionWarnings;
     std::unique_ptr<WindowHarness> h;
 
+    // The form's send point buttons by name, found once (null for a name the
+    // form lacks).
+    std::map<QString, QPushButton *> buttons;
+
     MainWindow &window() { return h->window(); }
     QPushButton *button(bool pre, int send, const QString &suffix)
     {
-        return window().findChild<QPushButton *>(buttonName(pre, send, suffix));
+        const auto found = buttons.find(buttonName(pre, send, suffix));
+        return found == buttons.end() ? nullptr : found->second;
     }
     QStringList sends() { return h->calls().of(QStringLiteral("set_send_ch")); }
     // The meter readings keep the device busy, so the tests wait for what the
@@ -202,7 +215,7 @@ class TestWindowSends : public QObject
                 for (int s = 1; s <= kAuxSends; ++s) {
                     for (bool pre : {true, false}) {
                         const QString name = buttonName(pre, s, QLatin1String(suffix));
-                        out[name] = window().findChild<QPushButton *>(name)->isChecked();
+                        out[name] = buttons.at(name)->isChecked();
                     }
                 }
             }
@@ -256,6 +269,63 @@ class TestWindowSends : public QObject
         QVERIFY(b && b->isVisible() && b->isEnabled());
         QTest::mouseClick(b, Qt::LeftButton);
     }
+    // The buttons show the stored points as the view load derives them (a
+    // linked page its first channel's), and the unit holds the stored points.
+    void checkButtonsFollowStore(const QString &when)
+    {
+        const std::map<QString, int> stored = storedPoints();
+        const QStringList keys = channelKeys();
+        const auto unitMatchesStore = [&](const SimUnitState &u) {
+            for (int n = 1; n <= keys.size(); ++n) {
+                for (int s = 1; s <= kAuxSends; ++s) {
+                    if (u.input[n - 1].send[s - 1].point !=
+                        stored.at(keys[n - 1] + QLatin1Char('/') + sendKey(s)))
+                        return false;
+                }
+            }
+            return true;
+        };
+        QVERIFY2(unitReaches(unitMatchesStore), qPrintable(when + QStringLiteral(": the unit")));
+        for (const Pair &p : kPairs) {
+            for (int s = 1; s <= kAuxSends; ++s) {
+                const int odd = stored.at(QLatin1String(p.oddKey) + QLatin1Char('/') + sendKey(s));
+                const int even =
+                    stored.at(QLatin1String(p.evenKey) + QLatin1Char('/') + sendKey(s));
+                const QString where = QStringLiteral("%1, %2 of %3").arg(when, sendKey(s), p.pair);
+                QVERIFY2(shown(button(true, s, p.odd), button(false, s, p.odd)) == wordOf(odd),
+                         qPrintable(where + QStringLiteral(": first channel")));
+                QVERIFY2(shown(button(true, s, p.even), button(false, s, p.even)) == wordOf(even),
+                         qPrintable(where + QStringLiteral(": second channel")));
+                QVERIFY2(shown(button(true, s, p.pair), button(false, s, p.pair)) == wordOf(odd),
+                         qPrintable(where + QStringLiteral(": linked page")));
+            }
+        }
+    }
+    // A settings file as the panel writes it, drawn at random: each pair
+    // linked or not, each send's point off, pre, post or never stored, a
+    // linked pair's two channels holding the same points.
+    void writeRandomStore(QRandomGenerator &random)
+    {
+        QSettings file(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
+        for (int k = 0; k < kPairCount; ++k) {
+            const Pair &p = kPairs[k];
+            const bool linked = random.bounded(2) == 1;
+            file.setValue(QStringLiteral("%1/Link").arg(QLatin1String(kPairs[k].pairKey)), linked);
+            for (int s = 1; s <= kAuxSends; ++s) {
+                const int odd = int(random.bounded(4)); // 0: not stored
+                const int even = linked ? odd : int(random.bounded(4));
+                const QString key = QStringLiteral("/Send%1_Point").arg(s);
+                const std::pair<const char *, int> points[] = {{p.oddKey, odd}, {p.evenKey, even}};
+                for (const auto &point : points) {
+                    if (point.second == 0)
+                        file.remove(QLatin1String(point.first) + key);
+                    else
+                        file.setValue(QLatin1String(point.first) + key, point.second);
+                }
+            }
+        }
+        file.sync();
+    }
 private slots:
     void initTestCase()
     {
@@ -263,6 +333,17 @@ private slots:
         h = std::make_unique<WindowHarness>();
         constructionWarnings = constructionLog->warnings();
         constructionLog.reset();
+        for (const Pair &p : kPairs) {
+            for (const char *suffix : {p.odd, p.even, p.pair}) {
+                for (int s = 1; s <= kAuxSends; ++s) {
+                    for (bool pre : {true, false}) {
+                        const QString name = buttonName(pre, s, QLatin1String(suffix));
+                        buttons[name] = window().findChild<QPushButton *>(name);
+                        QVERIFY2(buttons[name], qPrintable(name));
+                    }
+                }
+            }
+        }
         QVERIFY(h->reachPresent());
         // Distinct levels for every channel's sends.
         const QStringList keys = channelKeys();
@@ -290,16 +371,16 @@ private slots:
         for (const QString &line : qAsConst(constructionWarnings))
             QVERIFY2(!line.contains(QLatin1String("connectSlotsByName")), qPrintable(line));
         const auto receivers = &ReceiverCount::receivers;
-        int buttons = 0;
+        int count = 0;
         for (const auto &entry : buttonStates()) {
-            QPushButton *b = window().findChild<QPushButton *>(entry.first);
+            QPushButton *b = buttons.at(entry.first);
             QVERIFY2(b->isCheckable(), qPrintable(entry.first));
             QVERIFY2(!entry.second, qPrintable(entry.first));
             QVERIFY2((b->*receivers)(SIGNAL(clicked())) == 1, qPrintable(entry.first));
             QVERIFY2((b->*receivers)(SIGNAL(clicked(bool))) == 1, qPrintable(entry.first));
-            ++buttons;
+            ++count;
         }
-        QCOMPARE(buttons, 240);
+        QCOMPARE(count, 240);
         // One handler for every button and no others.
         int handlers = 0;
         const QMetaObject *meta = window().metaObject();
@@ -350,6 +431,18 @@ private slots:
         QCOMPARE(r.track2, QLatin1String(strip.track2));
         QCOMPARE(r.send, sendKey(send));
         QCOMPARE(int(r.kind), strip.kind);
+    }
+
+    // No strip or no send: a record without a kind, which the workers ignore.
+    void recordOfNoSend()
+    {
+        const std::pair<kTrackType, int> none[] = {
+            {TRACK_TYPE_MASTER, 1}, {TRACK_TYPE_ODD, 0}, {TRACK_TYPE_STEREO, 5}};
+        for (const auto &n : none) {
+            const PrePostParameter r = h->probe().sendPointRecord(LINK_TRACK1_2, n.first, n.second);
+            QVERIFY(r.kind > 2);
+            QVERIFY(!r.pre && !r.post && !r.pre2 && !r.post2 && !r.pairPre && !r.pairPost);
+        }
     }
 
     // The workers' tables on send 2 of the pair Adat3_4 (input channels 15
@@ -476,7 +569,8 @@ private slots:
     // Each of the 240 buttons clicked once on its shown page: from all three
     // strips of its pair's send showing the other point (sends 1 and 3) or
     // its own (sends 2 and 4); the changed buttons, the stored points and
-    // the cross-points sent are those of its row's record.
+    // the cross-points sent (one per channel touched) are those of its row's
+    // record.
     void sweep()
     {
         for (const StripRecord &strip : kStrips) {
@@ -488,7 +582,11 @@ private slots:
                     const QString other = pre ? QStringLiteral("post") : QStringLiteral("pre");
                     const bool on = s % 2 == 1;
                     const QString start = on ? other : mine;
-                    startSend(p, s, start, start, start);
+                    // Only the buttons: the expected points are the stored
+                    // ones before the click with the record's changes.
+                    for (const char *suffix : {p.odd, p.even, p.pair})
+                        show(QLatin1String(suffix), s, start);
+                    h->calls().clear();
                     std::map<QString, bool> expectedButtons = buttonStates();
                     std::map<QString, int> expectedStored = storedPoints();
 
@@ -612,6 +710,48 @@ private slots:
             channels << crossPoint(channel, send, point, sweepLevel(channel, send));
         }
         QCOMPARE(sends(), channels);
+    }
+
+    // A seeded sequence of user clicks on the buttons of the pages shown,
+    // between view loads of stored files with pairs linked and not: after
+    // each load and each run of clicks the buttons show what the load derives
+    // from the stored points, and the unit holds the stored points.
+    void randomClicksAndReloads()
+    {
+        QRandomGenerator random(22);
+        for (int round = 1; round <= 6; ++round) {
+            writeRandomStore(random);
+            h->probe().initWindowView();
+            const QString loaded = QStringLiteral("round %1 loaded").arg(round);
+            for (int k = 0; k < kPairCount; ++k) {
+                auto *stack = window().findChild<QStackedWidget *>(QStringLiteral("sW_channel") +
+                                                                   QLatin1String(kPairs[k].pair));
+                QSettings file(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
+                const bool linked =
+                    file.value(QLatin1String(kPairs[k].pairKey) + QStringLiteral("/Link")).toBool();
+                QVERIFY2(stack->currentIndex() == (linked ? 1 : 0),
+                         qPrintable(loaded + QStringLiteral(": page of ") +
+                                    QLatin1String(kPairs[k].pairKey)));
+            }
+            checkButtonsFollowStore(loaded);
+            if (QTest::currentTestFailed())
+                return;
+            for (int c = 0; c < 40; ++c) {
+                const Pair &p = kPairs[random.bounded(kPairCount)];
+                auto *stack = window().findChild<QStackedWidget *>(QStringLiteral("sW_channel") +
+                                                                   QLatin1String(p.pair));
+                const char *suffix = stack->currentIndex() == 1 ? p.pair
+                                     : random.bounded(2) == 1   ? p.even
+                                                                : p.odd;
+                const int send = int(random.bounded(kAuxSends)) + 1;
+                QPushButton *b = button(random.bounded(2) == 1, send, QLatin1String(suffix));
+                QVERIFY(b->isVisible());
+                QTest::mouseClick(b, Qt::LeftButton);
+            }
+            checkButtonsFollowStore(QStringLiteral("round %1 clicked").arg(round));
+            if (QTest::currentTestFailed())
+                return;
+        }
     }
 
     // One click's road: Pre of send 2 of Adat5, unlinked, at post, with a
