@@ -2,6 +2,7 @@
 // pictures, Output page and routing; the mic-preamp page and refusals; the
 // internal rate's availability; the page buttons; the same mode again; and
 // the reconnect in digital-mixer mode that must keep the stored internal rate.
+#include "interfaceexpectations.h"
 #include "windowharness.h"
 
 #include <QComboBox>
@@ -9,11 +10,6 @@
 #include <QtTest>
 
 namespace {
-
-const QString kAudioInterfacePicture =
-    QStringLiteral(":/Resource/track/mode/mode_audio-interface.png");
-const QString kDigitalMixerPicture = QStringLiteral(":/Resource/track/mode/mode_digital-mixer.png");
-const QString kMicPreAmpPicture = QStringLiteral(":/Resource/track/mode/mode_mic-preamp.png");
 
 void writeSetting(const QString &key, const QVariant &value)
 {
