@@ -6,6 +6,9 @@
 #include "windowharness.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSignalSpy>
 #include <QSettings>
 #include <QtTest>
 
@@ -46,6 +49,31 @@ class TestMainWindowModes : public QObject
         h->probe().second();
         return DeviceSimHarness::waitFor(
             [this, mode] { return h->probe().settingsPanelMode() == mode; });
+    }
+
+    // Drags channel 3's fader by dy screen pixels (negative: up) the way its
+    // strip's pressed and moved slots hand the drag to the working object;
+    // returns the text the fader display then shows.
+    QString dragFader3(int dy)
+    {
+        auto *knob = window().findChild<fader *>(QStringLiteral("label_faderKnob3"));
+        auto *display = window().findChild<QLabel *>(QStringLiteral("label_faderDisplay3"));
+        if (!knob || !display)
+            return QString();
+        ChannelControl &control = h->probe().channelControl();
+        control.trackKey = QStringLiteral("Track3");
+        control.trackType = TRACK_TYPE_ODD;
+        const QPoint from(10, 300);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(from), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        control.faderKnob_Pressed(&press);
+        control.trackType = TRACK_TYPE_ODD;
+        control.faderKnobLabel = knob;
+        control.faderDisplayLabel = display;
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5 + dy), QPointF(from + QPoint(0, dy)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        control.faderKnob_Moved(&move);
+        return display->text();
     }
 
 private slots:
@@ -219,8 +247,9 @@ private slots:
 
     // A band change reported in audio-interface mode: the warning opens
     // after the reply handling; while it is held open the one-second poll is
-    // stopped and the 100 ms tick still reaches the unit; once it closes the
-    // poll runs again every second.
+    // stopped, the 100 ms tick still reaches the unit and a fader dragged
+    // meanwhile reaches it too; once it closes the poll runs again every
+    // second.
     void bandWarningHeldOpen()
     {
         QVERIFY(unitMode(KXMSG_DSPMODE_AUDIO_INTERFACE));
@@ -233,9 +262,12 @@ private slots:
         bool pollStopped = false;
         bool tickAnswered = false;
         h->modals().take();
+        QString faderText;
         h->modals().answerWith([&](QWidget *) {
             pollStopped = !h->probe().timer1000ms().isActive();
             tickAnswered = h->probe().tick();
+            faderText = dragFader3(-24);
+            h->probe().tick();
         });
         h->unit().modify([](SimUnitState &s) { s.hz = 96000; });
         h->probe().second();
@@ -251,6 +283,19 @@ private slots:
         QVERIFY(h->probe().timer1000ms().isActive());
         QCOMPARE(h->probe().timer1000ms().interval(), 1000);
         QVERIFY(ui().sW_channelAdat5_6->isHidden());
+        // The drag moved the knob up from 0 dB: the unit ends with the level
+        // the display shows, the file with that text.
+        QVERIFY2(faderText.endsWith(QLatin1String(" dB")), qPrintable(faderText));
+        const int faderDb = faderText.chopped(3).trimmed().toInt();
+        QVERIFY(faderDb > 0);
+        QCOMPARE(dm.getTrackFaderValue(QStringLiteral("Track3")), faderText);
+        QVERIFY(DeviceSimHarness::waitFor(
+            [this, faderDb] { return h->unit().state().input[2].fader == faderDb; }));
+        // The poll runs on its own again: its next tick asks the unit.
+        h->calls().clear();
+        QSignalSpy polled(&h->probe().timer1000ms(), &QTimer::timeout);
+        QVERIFY(polled.wait(5000));
+        QVERIFY(h->calls().lines.contains(QStringLiteral("request_hz")));
         h->probe().stopTimers();
         h->unit().modify([](SimUnitState &s) { s.hz = 48000; });
         h->probe().second();
