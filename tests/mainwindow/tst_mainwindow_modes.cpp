@@ -302,6 +302,43 @@ private slots:
         QVERIFY(DeviceSimHarness::waitFor([this] { return h->probe().settingsPanelFs() == 1; }));
     }
 
+    // A reconnect at 192 kHz reloads the whole view but not the band layout
+    // (the rate shown has not changed): with true bypass off, the strips'
+    // phase, EQ and compressor buttons stay disabled and the editors'
+    // readings hidden, as band 4 has no effects; back at 48 kHz they return.
+    void reconnectInBand4KeepsEffectsOff()
+    {
+        QVERIFY(unitMode(KXMSG_DSPMODE_DIGITAL_MIXER));
+        QVERIFY(!dm.getMixerTrueBypass());
+        h->unit().modify([](SimUnitState &s) { s.hz = 192000; });
+        h->probe().second();
+        QVERIFY(DeviceSimHarness::waitFor([this] { return h->probe().settingsPanelFs() == 4; }));
+        const QStringList strip{"pB_Phase1", "pB_PhaseSP1_2_L", "pB_EQSP1", "pB_CompAdat1_2"};
+        const QStringList readings{"label_HighGainDisp", "label_LowMidQDisp", "label_AttackDisp"};
+        const auto effectsOff = [&](bool off) {
+            for (const QString &name : strip) {
+                if (window().findChild<QWidget *>(name)->isEnabled() == off)
+                    return false;
+            }
+            for (const QString &name : readings) {
+                if (window().findChild<QWidget *>(name)->isHidden() != off)
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(effectsOff(true));
+        QVERIFY(h->reachAbsent());
+        h->unit().plug();
+        QVERIFY(h->reachPresent());
+        QCOMPARE(ui().label_IntSampleRate->text(), QStringLiteral("192kHz"));
+        QVERIFY(effectsOff(true));
+        QVERIFY(window().findChild<QWidget *>("pB_Adat1")->isEnabled());
+        h->unit().modify([](SimUnitState &s) { s.hz = 48000; });
+        h->probe().second();
+        QVERIFY(DeviceSimHarness::waitFor([this] { return h->probe().settingsPanelFs() == 1; }));
+        QVERIFY(effectsOff(false));
+    }
+
     // Reconnect in digital-mixer mode after the stored clock source became
     // "INTERNAL" while the box showed another: selecting it must not store the
     // box's stale rate over the stored one; file and unit end with the stored.
