@@ -302,6 +302,38 @@ private slots:
         QVERIFY(DeviceSimHarness::waitFor([this] { return h->probe().settingsPanelFs() == 1; }));
     }
 
+    // The unit reports another mode and another band in one answer, the
+    // rate before the mode (as at start-up with a unit in digital-mixer mode
+    // at 96 kHz): the warning is for audio-interface mode only, so no box
+    // opens, and the one-second poll keeps running.
+    void bandAndModeInOneAnswer()
+    {
+        QVERIFY(unitMode(KXMSG_DSPMODE_AUDIO_INTERFACE));
+        h->unit().modify([](SimUnitState &s) { s.hz = 48000; });
+        h->probe().second();
+        QVERIFY(DeviceSimHarness::waitFor([this] { return h->probe().settingsPanelFs() == 1; }));
+        h->probe().stopTimers();
+        h->modals().take();
+        h->unit().modify([](SimUnitState &s) {
+            s.dspMode = KXMSG_DSPMODE_DIGITAL_MIXER;
+            s.hz = 96000;
+        });
+        h->probe().second();
+        QVERIFY(DeviceSimHarness::waitFor([this] {
+            return h->probe().settingsPanelMode() == KXMSG_DSPMODE_DIGITAL_MIXER &&
+                   h->probe().settingsPanelFs() == 2;
+        }));
+        QCoreApplication::processEvents();
+        QCOMPARE(h->modals().count(), 0);
+        QVERIFY(ui().sW_channelAdat5_6->isHidden());
+        QVERIFY(h->probe().timer1000ms().isActive());
+        QCOMPARE(h->probe().timer1000ms().interval(), 1000);
+        h->probe().stopTimers();
+        h->unit().modify([](SimUnitState &s) { s.hz = 48000; });
+        h->probe().second();
+        QVERIFY(DeviceSimHarness::waitFor([this] { return h->probe().settingsPanelFs() == 1; }));
+    }
+
     // A reconnect at 192 kHz reloads the whole view but not the band layout
     // (the rate shown has not changed): with true bypass off, the strips'
     // phase, EQ and compressor buttons stay disabled and the editors'
