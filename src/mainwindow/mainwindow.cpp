@@ -36,6 +36,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     findLineOutRows();
     findBypassWidgets();
     findRateLayoutWidgets();
+    findStripPairs();
 
     setConnectCh1_2();
     setConnectCh3_4();

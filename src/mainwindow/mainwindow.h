@@ -24,6 +24,7 @@
 #include "kxconstants.h"
 #include "kxitems.h"
 #include "meterrecords.h"
+#include "strippairtable.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -163,14 +164,958 @@ private slots:
     // --- Reverb editor (slots) ---
 
     // --- EQ and compressor editor (slots) ---
+    // The 15 editor knobs (signals of the form's dials, wired explicitly),
+    // one row each of the editor's knob table.
+    // clang-format off
+    void highGainKnob_Pressed(QMouseEvent *e) { editorKnobPressed(EditorKnob::HighGain, e); }
+    void highGainKnob_Moved(QMouseEvent *e) { editorKnobMoved(EditorKnob::HighGain, e); }
+    void highGainKnob_DoubleClicked() { editorKnobDoubleClicked(EditorKnob::HighGain); }
+    void highMidGainKnob_Pressed(QMouseEvent *e) { editorKnobPressed(EditorKnob::HighMidGain, e); }
+    void highMidGainKnob_Moved(QMouseEvent *e) { editorKnobMoved(EditorKnob::HighMidGain, e); }
+    void highMidGainKnob_DoubleClicked() { editorKnobDoubleClicked(EditorKnob::HighMidGain); }
+    void lowMidGainKnob_Pressed(QMouseEvent *e) { editorKnobPressed(EditorKnob::LowMidGain, e); }
+    void lowMidGainKnob_Moved(QMouseEvent *e) { editorKnobMoved(EditorKnob::LowMidGain, e); }
+    void lowMidGainKnob_DoubleClicked() { editorKnobDoubleClicked(EditorKnob::LowMidGain); }
+    void lowGainKnob_Pressed(QMouseEvent *e) { editorKnobPressed(EditorKnob::LowGain, e); }
+    void lowGainKnob_Moved(QMouseEvent *e) { editorKnobMoved(EditorKnob::LowGain, e); }
+    void lowGainKnob_DoubleClicked() { editorKnobDoubleClicked(EditorKnob::LowGain); }
+    void highFreqKnob_Pressed(QMouseEvent *e) { editorKnobPressed(EditorKnob::HighFreq, e); }
+    void highFreqKnob_Moved(QMouseEvent *e) { editorKnobMoved(EditorKnob::HighFreq, e); }
+    void highMidFreqKnob_Pressed(QMouseEvent *e) { editorKnobPressed(EditorKnob::HighMidFreq, e); }
+    void highMidFreqKnob_Moved(QMouseEvent *e) { editorKnobMoved(EditorKnob::HighMidFreq, e); }
+    void lowMidFreqKnob_Pressed(QMouseEvent *e) { editorKnobPressed(EditorKnob::LowMidFreq, e); }
+    void lowMidFreqKnob_Moved(QMouseEvent *e) { editorKnobMoved(EditorKnob::LowMidFreq, e); }
+    void lowFreqKnob_Pressed(QMouseEvent *e) { editorKnobPressed(EditorKnob::LowFreq, e); }
+    void lowFreqKnob_Moved(QMouseEvent *e) { editorKnobMoved(EditorKnob::LowFreq, e); }
+    void highMidQKnob_Pressed(QMouseEvent *e) { editorKnobPressed(EditorKnob::HighMidQ, e); }
+    void highMidQKnob_Moved(QMouseEvent *e) { editorKnobMoved(EditorKnob::HighMidQ, e); }
+    void lowMidQKnob_Pressed(QMouseEvent *e) { editorKnobPressed(EditorKnob::LowMidQ, e); }
+    void lowMidQKnob_Moved(QMouseEvent *e) { editorKnobMoved(EditorKnob::LowMidQ, e); }
+    void thresholdKnob_Pressed(QMouseEvent *e) { editorKnobPressed(EditorKnob::Threshold, e); }
+    void thresholdKnob_Moved(QMouseEvent *e) { editorKnobMoved(EditorKnob::Threshold, e); }
+    void ratioKnob_Pressed(QMouseEvent *e) { editorKnobPressed(EditorKnob::Ratio, e); }
+    void ratioKnob_Moved(QMouseEvent *e) { editorKnobMoved(EditorKnob::Ratio, e); }
+    void attackKnob_Pressed(QMouseEvent *e) { editorKnobPressed(EditorKnob::Attack, e); }
+    void attackKnob_Moved(QMouseEvent *e) { editorKnobMoved(EditorKnob::Attack, e); }
+    void releaseKnob_Pressed(QMouseEvent *e) { editorKnobPressed(EditorKnob::Release, e); }
+    void releaseKnob_Moved(QMouseEvent *e) { editorKnobMoved(EditorKnob::Release, e); }
+    void gainKnob_Pressed(QMouseEvent *e) { editorKnobPressed(EditorKnob::Gain, e); }
+    void gainKnob_Moved(QMouseEvent *e) { editorKnobMoved(EditorKnob::Gain, e); }
+    // clang-format on
+    void on_pB_LowCutFilter_clicked();
+    // Signals of the working channelControl.
+    void setLowCutFilterEnable();
+    void setLowCutFilterDisable();
+    void doEqualizerRepaint();
+    void doCompressorRepaint();
 
     // --- Master strip (slots) ---
+    void on_pB_masterMute_clicked();
+    void masterFaderKnob_Pressed(QMouseEvent *e);
+    void masterFaderKnob_Moved(QMouseEvent *e);
+    void masterFaderKnob_DoubleClicked();
+    void on_pB_masterReverb_clicked();
+    // The four send masters and the reverb return: rows 0..4 of the master
+    // strip's send table.
+    // clang-format off
+    void send1KnobMaster_Pressed(QMouseEvent *e) { masterSendPressed(0, e); }
+    void send1KnobMaster_Moved(QMouseEvent *e) { masterSendMoved(0, e); }
+    void send1KnobMaster_Released() { masterSendReleased(0); }
+    void send2KnobMaster_Pressed(QMouseEvent *e) { masterSendPressed(1, e); }
+    void send2KnobMaster_Moved(QMouseEvent *e) { masterSendMoved(1, e); }
+    void send2KnobMaster_Released() { masterSendReleased(1); }
+    void send3KnobMaster_Pressed(QMouseEvent *e) { masterSendPressed(2, e); }
+    void send3KnobMaster_Moved(QMouseEvent *e) { masterSendMoved(2, e); }
+    void send3KnobMaster_Released() { masterSendReleased(2); }
+    void send4KnobMaster_Pressed(QMouseEvent *e) { masterSendPressed(3, e); }
+    void send4KnobMaster_Moved(QMouseEvent *e) { masterSendMoved(3, e); }
+    void send4KnobMaster_Released() { masterSendReleased(3); }
+    void sendKnobReturn_Pressed(QMouseEvent *e) { masterSendPressed(4, e); }
+    void sendKnobReturn_Moved(QMouseEvent *e) { masterSendMoved(4, e); }
+    void sendKnobReturn_Released() { masterSendReleased(4); }
+    // clang-format on
 
     // --- Scene memories and menus (slots) ---
+    // The numbered scene actions (wired explicitly), scene 1..10.
+    // clang-format off
+    void saveSceneMemory1() { saveSceneMemory(1); }
+    void saveSceneMemory2() { saveSceneMemory(2); }
+    void saveSceneMemory3() { saveSceneMemory(3); }
+    void saveSceneMemory4() { saveSceneMemory(4); }
+    void saveSceneMemory5() { saveSceneMemory(5); }
+    void saveSceneMemory6() { saveSceneMemory(6); }
+    void saveSceneMemory7() { saveSceneMemory(7); }
+    void saveSceneMemory8() { saveSceneMemory(8); }
+    void saveSceneMemory9() { saveSceneMemory(9); }
+    void saveSceneMemory10() { saveSceneMemory(10); }
+    void loadSceneMemory1() { loadSceneMemory(1); }
+    void loadSceneMemory2() { loadSceneMemory(2); }
+    void loadSceneMemory3() { loadSceneMemory(3); }
+    void loadSceneMemory4() { loadSceneMemory(4); }
+    void loadSceneMemory5() { loadSceneMemory(5); }
+    void loadSceneMemory6() { loadSceneMemory(6); }
+    void loadSceneMemory7() { loadSceneMemory(7); }
+    void loadSceneMemory8() { loadSceneMemory(8); }
+    void loadSceneMemory9() { loadSceneMemory(9); }
+    void loadSceneMemory10() { loadSceneMemory(10); }
+    void renameSceneMemory1() { setSceneMemoryTitle(QStringLiteral("SceneMemory1")); }
+    void renameSceneMemory2() { setSceneMemoryTitle(QStringLiteral("SceneMemory2")); }
+    void renameSceneMemory3() { setSceneMemoryTitle(QStringLiteral("SceneMemory3")); }
+    void renameSceneMemory4() { setSceneMemoryTitle(QStringLiteral("SceneMemory4")); }
+    void renameSceneMemory5() { setSceneMemoryTitle(QStringLiteral("SceneMemory5")); }
+    void renameSceneMemory6() { setSceneMemoryTitle(QStringLiteral("SceneMemory6")); }
+    void renameSceneMemory7() { setSceneMemoryTitle(QStringLiteral("SceneMemory7")); }
+    void renameSceneMemory8() { setSceneMemoryTitle(QStringLiteral("SceneMemory8")); }
+    void renameSceneMemory9() { setSceneMemoryTitle(QStringLiteral("SceneMemory9")); }
+    void renameSceneMemory10() { setSceneMemoryTitle(QStringLiteral("SceneMemory10")); }
+    // clang-format on
+    void on_actionInitialize_Memory_triggered();
+    void on_actionSaveIntoTheUnit_triggered();
+    void on_actionLicense_triggered();
+    void on_actionProduct_Information_triggered();
+    void on_actionFAQs_triggered();
 
     // --- Channel names (slots) ---
+    // Editor N stores the name of channel N (by object name).
+    // clang-format off
+    void on_lineEdit_ch1_editingFinished() { channelNameFinished(1); }
+    void on_lineEdit_ch2_editingFinished() { channelNameFinished(2); }
+    void on_lineEdit_ch3_editingFinished() { channelNameFinished(3); }
+    void on_lineEdit_ch4_editingFinished() { channelNameFinished(4); }
+    void on_lineEdit_ch5_editingFinished() { channelNameFinished(5); }
+    void on_lineEdit_ch6_editingFinished() { channelNameFinished(6); }
+    void on_lineEdit_ch7_editingFinished() { channelNameFinished(7); }
+    void on_lineEdit_ch8_editingFinished() { channelNameFinished(8); }
+    void on_lineEdit_ch9_editingFinished() { channelNameFinished(9); }
+    void on_lineEdit_ch10_editingFinished() { channelNameFinished(10); }
+    void on_lineEdit_ch11_editingFinished() { channelNameFinished(11); }
+    void on_lineEdit_ch12_editingFinished() { channelNameFinished(12); }
+    void on_lineEdit_ch13_editingFinished() { channelNameFinished(13); }
+    void on_lineEdit_ch14_editingFinished() { channelNameFinished(14); }
+    void on_lineEdit_ch15_editingFinished() { channelNameFinished(15); }
+    void on_lineEdit_ch16_editingFinished() { channelNameFinished(16); }
+    void on_lineEdit_ch17_editingFinished() { channelNameFinished(17); }
+    void on_lineEdit_ch18_editingFinished() { channelNameFinished(18); }
+    void on_lineEdit_ch19_editingFinished() { channelNameFinished(19); }
+    void on_lineEdit_ch20_editingFinished() { channelNameFinished(20); }
+    // clang-format on
 
     // --- Channel strips (slots) ---
+    // One line each into the strip routines (mainwindow_strips*.cpp), by pair:
+    // select, phase, solo, mute, EQ and compressor switches (by object name),
+    // then the fader, pan and send knobs (connectPair).
+    // clang-format off
+    // Analog 1-2
+    void on_pB_Analog1_clicked() { stripSelectClicked(LINK_TRACK1_2, TRACK_TYPE_ODD); }
+    void on_pB_Analog2_clicked() { stripSelectClicked(LINK_TRACK1_2, TRACK_TYPE_EVEN); }
+    void on_pB_Analog1_2_clicked() { stripSelectClicked(LINK_TRACK1_2, TRACK_TYPE_STEREO); }
+    void on_pB_Phase1_clicked() { stripPhaseClicked(LINK_TRACK1_2, TRACK_TYPE_ODD, kMonoView); }
+    void on_pB_Phase2_clicked() { stripPhaseClicked(LINK_TRACK1_2, TRACK_TYPE_EVEN, kMonoView); }
+    void on_pB_Phase1_2_L_clicked() { stripPhaseClicked(LINK_TRACK1_2, TRACK_TYPE_ODD, kLinkedView); }
+    void on_pB_Phase1_2_R_clicked() { stripPhaseClicked(LINK_TRACK1_2, TRACK_TYPE_EVEN, kLinkedView); }
+    void on_pB_Solo1_clicked() { stripSoloClicked(LINK_TRACK1_2, TRACK_TYPE_ODD); }
+    void on_pB_Solo2_clicked() { stripSoloClicked(LINK_TRACK1_2, TRACK_TYPE_EVEN); }
+    void on_pB_Solo1_2_clicked() { stripSoloClicked(LINK_TRACK1_2, TRACK_TYPE_STEREO); }
+    void on_pB_Mute1_clicked() { stripMuteClicked(LINK_TRACK1_2, TRACK_TYPE_ODD); }
+    void on_pB_Mute2_clicked() { stripMuteClicked(LINK_TRACK1_2, TRACK_TYPE_EVEN); }
+    void on_pB_Mute1_2_clicked() { stripMuteClicked(LINK_TRACK1_2, TRACK_TYPE_STEREO); }
+    void on_pB_EQ1_clicked() { stripEqClicked(LINK_TRACK1_2, TRACK_TYPE_ODD); }
+    void on_pB_EQ2_clicked() { stripEqClicked(LINK_TRACK1_2, TRACK_TYPE_EVEN); }
+    void on_pB_EQ1_2_clicked() { stripEqClicked(LINK_TRACK1_2, TRACK_TYPE_STEREO); }
+    void on_pB_Comp1_clicked() { stripCompClicked(LINK_TRACK1_2, TRACK_TYPE_ODD); }
+    void on_pB_Comp2_clicked() { stripCompClicked(LINK_TRACK1_2, TRACK_TYPE_EVEN); }
+    void on_pB_Comp1_2_clicked() { stripCompClicked(LINK_TRACK1_2, TRACK_TYPE_STEREO); }
+    void faderKnob1_Pressed(QMouseEvent *e) { stripFaderPressed(LINK_TRACK1_2, TRACK_TYPE_ODD, e); }
+    void faderKnob1_Moved(QMouseEvent *e) { stripFaderMoved(LINK_TRACK1_2, TRACK_TYPE_ODD, e); }
+    void faderKnob1_DoubleClicked() { stripFaderDoubleClicked(LINK_TRACK1_2, TRACK_TYPE_ODD); }
+    void faderKnob2_Pressed(QMouseEvent *e) { stripFaderPressed(LINK_TRACK1_2, TRACK_TYPE_EVEN, e); }
+    void faderKnob2_Moved(QMouseEvent *e) { stripFaderMoved(LINK_TRACK1_2, TRACK_TYPE_EVEN, e); }
+    void faderKnob2_DoubleClicked() { stripFaderDoubleClicked(LINK_TRACK1_2, TRACK_TYPE_EVEN); }
+    void faderKnob1_2_Pressed(QMouseEvent *e) { stripFaderPressed(LINK_TRACK1_2, TRACK_TYPE_STEREO, e); }
+    void faderKnob1_2_Moved(QMouseEvent *e) { stripFaderMoved(LINK_TRACK1_2, TRACK_TYPE_STEREO, e); }
+    void faderKnob1_2_DoubleClicked() { stripFaderDoubleClicked(LINK_TRACK1_2, TRACK_TYPE_STEREO); }
+    void panKnob1_Pressed(QMouseEvent *e) { stripPanPressed(LINK_TRACK1_2, TRACK_TYPE_ODD, kMonoView, e); }
+    void panKnob1_Moved(QMouseEvent *e) { stripPanMoved(LINK_TRACK1_2, TRACK_TYPE_ODD, e); }
+    void panKnob1_Released() { stripPanReleased(LINK_TRACK1_2, TRACK_TYPE_ODD, kMonoView); }
+    void panKnob1_DoubleClicked() { stripPanDoubleClicked(LINK_TRACK1_2, TRACK_TYPE_ODD); }
+    void panKnob2_Pressed(QMouseEvent *e) { stripPanPressed(LINK_TRACK1_2, TRACK_TYPE_EVEN, kMonoView, e); }
+    void panKnob2_Moved(QMouseEvent *e) { stripPanMoved(LINK_TRACK1_2, TRACK_TYPE_EVEN, e); }
+    void panKnob2_Released() { stripPanReleased(LINK_TRACK1_2, TRACK_TYPE_EVEN, kMonoView); }
+    void panKnob2_DoubleClicked() { stripPanDoubleClicked(LINK_TRACK1_2, TRACK_TYPE_EVEN); }
+    void panKnob1_2_L_Pressed(QMouseEvent *e) { stripPanPressed(LINK_TRACK1_2, TRACK_TYPE_ODD, kLinkedView, e); }
+    void panKnob1_2_L_Moved(QMouseEvent *e) { stripPanMoved(LINK_TRACK1_2, TRACK_TYPE_ODD, e); }
+    void panKnob1_2_L_Released() { stripPanReleased(LINK_TRACK1_2, TRACK_TYPE_ODD, kLinkedView); }
+    void panKnob1_2_L_DoubleClicked() { stripPanDoubleClicked(LINK_TRACK1_2, TRACK_TYPE_ODD); }
+    void panKnob1_2_R_Pressed(QMouseEvent *e) { stripPanPressed(LINK_TRACK1_2, TRACK_TYPE_EVEN, kLinkedView, e); }
+    void panKnob1_2_R_Moved(QMouseEvent *e) { stripPanMoved(LINK_TRACK1_2, TRACK_TYPE_EVEN, e); }
+    void panKnob1_2_R_Released() { stripPanReleased(LINK_TRACK1_2, TRACK_TYPE_EVEN, kLinkedView); }
+    void panKnob1_2_R_DoubleClicked() { stripPanDoubleClicked(LINK_TRACK1_2, TRACK_TYPE_EVEN); }
+    void send1Knob1_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK1_2, TRACK_TYPE_ODD, 1, e); }
+    void send1Knob1_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK1_2, TRACK_TYPE_ODD, 1, e); }
+    void send1Knob1_Released() { stripSendReleased(LINK_TRACK1_2, TRACK_TYPE_ODD, 1); }
+    void send2Knob1_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK1_2, TRACK_TYPE_ODD, 2, e); }
+    void send2Knob1_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK1_2, TRACK_TYPE_ODD, 2, e); }
+    void send2Knob1_Released() { stripSendReleased(LINK_TRACK1_2, TRACK_TYPE_ODD, 2); }
+    void send3Knob1_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK1_2, TRACK_TYPE_ODD, 3, e); }
+    void send3Knob1_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK1_2, TRACK_TYPE_ODD, 3, e); }
+    void send3Knob1_Released() { stripSendReleased(LINK_TRACK1_2, TRACK_TYPE_ODD, 3); }
+    void send4Knob1_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK1_2, TRACK_TYPE_ODD, 4, e); }
+    void send4Knob1_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK1_2, TRACK_TYPE_ODD, 4, e); }
+    void send4Knob1_Released() { stripSendReleased(LINK_TRACK1_2, TRACK_TYPE_ODD, 4); }
+    void send1Knob2_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK1_2, TRACK_TYPE_EVEN, 1, e); }
+    void send1Knob2_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK1_2, TRACK_TYPE_EVEN, 1, e); }
+    void send1Knob2_Released() { stripSendReleased(LINK_TRACK1_2, TRACK_TYPE_EVEN, 1); }
+    void send2Knob2_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK1_2, TRACK_TYPE_EVEN, 2, e); }
+    void send2Knob2_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK1_2, TRACK_TYPE_EVEN, 2, e); }
+    void send2Knob2_Released() { stripSendReleased(LINK_TRACK1_2, TRACK_TYPE_EVEN, 2); }
+    void send3Knob2_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK1_2, TRACK_TYPE_EVEN, 3, e); }
+    void send3Knob2_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK1_2, TRACK_TYPE_EVEN, 3, e); }
+    void send3Knob2_Released() { stripSendReleased(LINK_TRACK1_2, TRACK_TYPE_EVEN, 3); }
+    void send4Knob2_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK1_2, TRACK_TYPE_EVEN, 4, e); }
+    void send4Knob2_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK1_2, TRACK_TYPE_EVEN, 4, e); }
+    void send4Knob2_Released() { stripSendReleased(LINK_TRACK1_2, TRACK_TYPE_EVEN, 4); }
+    void send1Knob1_2_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK1_2, TRACK_TYPE_STEREO, 1, e); }
+    void send1Knob1_2_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK1_2, TRACK_TYPE_STEREO, 1, e); }
+    void send1Knob1_2_Released() { stripSendReleased(LINK_TRACK1_2, TRACK_TYPE_STEREO, 1); }
+    void send2Knob1_2_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK1_2, TRACK_TYPE_STEREO, 2, e); }
+    void send2Knob1_2_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK1_2, TRACK_TYPE_STEREO, 2, e); }
+    void send2Knob1_2_Released() { stripSendReleased(LINK_TRACK1_2, TRACK_TYPE_STEREO, 2); }
+    void send3Knob1_2_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK1_2, TRACK_TYPE_STEREO, 3, e); }
+    void send3Knob1_2_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK1_2, TRACK_TYPE_STEREO, 3, e); }
+    void send3Knob1_2_Released() { stripSendReleased(LINK_TRACK1_2, TRACK_TYPE_STEREO, 3); }
+    void send4Knob1_2_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK1_2, TRACK_TYPE_STEREO, 4, e); }
+    void send4Knob1_2_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK1_2, TRACK_TYPE_STEREO, 4, e); }
+    void send4Knob1_2_Released() { stripSendReleased(LINK_TRACK1_2, TRACK_TYPE_STEREO, 4); }
+    // Analog 3-4
+    void on_pB_Analog3_clicked() { stripSelectClicked(LINK_TRACK3_4, TRACK_TYPE_ODD); }
+    void on_pB_Analog4_clicked() { stripSelectClicked(LINK_TRACK3_4, TRACK_TYPE_EVEN); }
+    void on_pB_Analog3_4_clicked() { stripSelectClicked(LINK_TRACK3_4, TRACK_TYPE_STEREO); }
+    void on_pB_Phase3_clicked() { stripPhaseClicked(LINK_TRACK3_4, TRACK_TYPE_ODD, kMonoView); }
+    void on_pB_Phase4_clicked() { stripPhaseClicked(LINK_TRACK3_4, TRACK_TYPE_EVEN, kMonoView); }
+    void on_pB_Phase3_4_L_clicked() { stripPhaseClicked(LINK_TRACK3_4, TRACK_TYPE_ODD, kLinkedView); }
+    void on_pB_Phase3_4_R_clicked() { stripPhaseClicked(LINK_TRACK3_4, TRACK_TYPE_EVEN, kLinkedView); }
+    void on_pB_Solo3_clicked() { stripSoloClicked(LINK_TRACK3_4, TRACK_TYPE_ODD); }
+    void on_pB_Solo4_clicked() { stripSoloClicked(LINK_TRACK3_4, TRACK_TYPE_EVEN); }
+    void on_pB_Solo3_4_clicked() { stripSoloClicked(LINK_TRACK3_4, TRACK_TYPE_STEREO); }
+    void on_pB_Mute3_clicked() { stripMuteClicked(LINK_TRACK3_4, TRACK_TYPE_ODD); }
+    void on_pB_Mute4_clicked() { stripMuteClicked(LINK_TRACK3_4, TRACK_TYPE_EVEN); }
+    void on_pB_Mute3_4_clicked() { stripMuteClicked(LINK_TRACK3_4, TRACK_TYPE_STEREO); }
+    void on_pB_EQ3_clicked() { stripEqClicked(LINK_TRACK3_4, TRACK_TYPE_ODD); }
+    void on_pB_EQ4_clicked() { stripEqClicked(LINK_TRACK3_4, TRACK_TYPE_EVEN); }
+    void on_pB_EQ3_4_clicked() { stripEqClicked(LINK_TRACK3_4, TRACK_TYPE_STEREO); }
+    void on_pB_Comp3_clicked() { stripCompClicked(LINK_TRACK3_4, TRACK_TYPE_ODD); }
+    void on_pB_Comp4_clicked() { stripCompClicked(LINK_TRACK3_4, TRACK_TYPE_EVEN); }
+    void on_pB_Comp3_4_clicked() { stripCompClicked(LINK_TRACK3_4, TRACK_TYPE_STEREO); }
+    void faderKnob3_Pressed(QMouseEvent *e) { stripFaderPressed(LINK_TRACK3_4, TRACK_TYPE_ODD, e); }
+    void faderKnob3_Moved(QMouseEvent *e) { stripFaderMoved(LINK_TRACK3_4, TRACK_TYPE_ODD, e); }
+    void faderKnob3_DoubleClicked() { stripFaderDoubleClicked(LINK_TRACK3_4, TRACK_TYPE_ODD); }
+    void faderKnob4_Pressed(QMouseEvent *e) { stripFaderPressed(LINK_TRACK3_4, TRACK_TYPE_EVEN, e); }
+    void faderKnob4_Moved(QMouseEvent *e) { stripFaderMoved(LINK_TRACK3_4, TRACK_TYPE_EVEN, e); }
+    void faderKnob4_DoubleClicked() { stripFaderDoubleClicked(LINK_TRACK3_4, TRACK_TYPE_EVEN); }
+    void faderKnob3_4_Pressed(QMouseEvent *e) { stripFaderPressed(LINK_TRACK3_4, TRACK_TYPE_STEREO, e); }
+    void faderKnob3_4_Moved(QMouseEvent *e) { stripFaderMoved(LINK_TRACK3_4, TRACK_TYPE_STEREO, e); }
+    void faderKnob3_4_DoubleClicked() { stripFaderDoubleClicked(LINK_TRACK3_4, TRACK_TYPE_STEREO); }
+    void panKnob3_Pressed(QMouseEvent *e) { stripPanPressed(LINK_TRACK3_4, TRACK_TYPE_ODD, kMonoView, e); }
+    void panKnob3_Moved(QMouseEvent *e) { stripPanMoved(LINK_TRACK3_4, TRACK_TYPE_ODD, e); }
+    void panKnob3_Released() { stripPanReleased(LINK_TRACK3_4, TRACK_TYPE_ODD, kMonoView); }
+    void panKnob3_DoubleClicked() { stripPanDoubleClicked(LINK_TRACK3_4, TRACK_TYPE_ODD); }
+    void panKnob4_Pressed(QMouseEvent *e) { stripPanPressed(LINK_TRACK3_4, TRACK_TYPE_EVEN, kMonoView, e); }
+    void panKnob4_Moved(QMouseEvent *e) { stripPanMoved(LINK_TRACK3_4, TRACK_TYPE_EVEN, e); }
+    void panKnob4_Released() { stripPanReleased(LINK_TRACK3_4, TRACK_TYPE_EVEN, kMonoView); }
+    void panKnob4_DoubleClicked() { stripPanDoubleClicked(LINK_TRACK3_4, TRACK_TYPE_EVEN); }
+    void panKnob3_4_L_Pressed(QMouseEvent *e) { stripPanPressed(LINK_TRACK3_4, TRACK_TYPE_ODD, kLinkedView, e); }
+    void panKnob3_4_L_Moved(QMouseEvent *e) { stripPanMoved(LINK_TRACK3_4, TRACK_TYPE_ODD, e); }
+    void panKnob3_4_L_Released() { stripPanReleased(LINK_TRACK3_4, TRACK_TYPE_ODD, kLinkedView); }
+    void panKnob3_4_L_DoubleClicked() { stripPanDoubleClicked(LINK_TRACK3_4, TRACK_TYPE_ODD); }
+    void panKnob3_4_R_Pressed(QMouseEvent *e) { stripPanPressed(LINK_TRACK3_4, TRACK_TYPE_EVEN, kLinkedView, e); }
+    void panKnob3_4_R_Moved(QMouseEvent *e) { stripPanMoved(LINK_TRACK3_4, TRACK_TYPE_EVEN, e); }
+    void panKnob3_4_R_Released() { stripPanReleased(LINK_TRACK3_4, TRACK_TYPE_EVEN, kLinkedView); }
+    void panKnob3_4_R_DoubleClicked() { stripPanDoubleClicked(LINK_TRACK3_4, TRACK_TYPE_EVEN); }
+    void send1Knob3_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK3_4, TRACK_TYPE_ODD, 1, e); }
+    void send1Knob3_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK3_4, TRACK_TYPE_ODD, 1, e); }
+    void send1Knob3_Released() { stripSendReleased(LINK_TRACK3_4, TRACK_TYPE_ODD, 1); }
+    void send2Knob3_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK3_4, TRACK_TYPE_ODD, 2, e); }
+    void send2Knob3_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK3_4, TRACK_TYPE_ODD, 2, e); }
+    void send2Knob3_Released() { stripSendReleased(LINK_TRACK3_4, TRACK_TYPE_ODD, 2); }
+    void send3Knob3_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK3_4, TRACK_TYPE_ODD, 3, e); }
+    void send3Knob3_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK3_4, TRACK_TYPE_ODD, 3, e); }
+    void send3Knob3_Released() { stripSendReleased(LINK_TRACK3_4, TRACK_TYPE_ODD, 3); }
+    void send4Knob3_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK3_4, TRACK_TYPE_ODD, 4, e); }
+    void send4Knob3_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK3_4, TRACK_TYPE_ODD, 4, e); }
+    void send4Knob3_Released() { stripSendReleased(LINK_TRACK3_4, TRACK_TYPE_ODD, 4); }
+    void send1Knob4_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK3_4, TRACK_TYPE_EVEN, 1, e); }
+    void send1Knob4_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK3_4, TRACK_TYPE_EVEN, 1, e); }
+    void send1Knob4_Released() { stripSendReleased(LINK_TRACK3_4, TRACK_TYPE_EVEN, 1); }
+    void send2Knob4_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK3_4, TRACK_TYPE_EVEN, 2, e); }
+    void send2Knob4_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK3_4, TRACK_TYPE_EVEN, 2, e); }
+    void send2Knob4_Released() { stripSendReleased(LINK_TRACK3_4, TRACK_TYPE_EVEN, 2); }
+    void send3Knob4_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK3_4, TRACK_TYPE_EVEN, 3, e); }
+    void send3Knob4_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK3_4, TRACK_TYPE_EVEN, 3, e); }
+    void send3Knob4_Released() { stripSendReleased(LINK_TRACK3_4, TRACK_TYPE_EVEN, 3); }
+    void send4Knob4_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK3_4, TRACK_TYPE_EVEN, 4, e); }
+    void send4Knob4_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK3_4, TRACK_TYPE_EVEN, 4, e); }
+    void send4Knob4_Released() { stripSendReleased(LINK_TRACK3_4, TRACK_TYPE_EVEN, 4); }
+    void send1Knob3_4_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK3_4, TRACK_TYPE_STEREO, 1, e); }
+    void send1Knob3_4_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK3_4, TRACK_TYPE_STEREO, 1, e); }
+    void send1Knob3_4_Released() { stripSendReleased(LINK_TRACK3_4, TRACK_TYPE_STEREO, 1); }
+    void send2Knob3_4_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK3_4, TRACK_TYPE_STEREO, 2, e); }
+    void send2Knob3_4_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK3_4, TRACK_TYPE_STEREO, 2, e); }
+    void send2Knob3_4_Released() { stripSendReleased(LINK_TRACK3_4, TRACK_TYPE_STEREO, 2); }
+    void send3Knob3_4_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK3_4, TRACK_TYPE_STEREO, 3, e); }
+    void send3Knob3_4_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK3_4, TRACK_TYPE_STEREO, 3, e); }
+    void send3Knob3_4_Released() { stripSendReleased(LINK_TRACK3_4, TRACK_TYPE_STEREO, 3); }
+    void send4Knob3_4_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK3_4, TRACK_TYPE_STEREO, 4, e); }
+    void send4Knob3_4_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK3_4, TRACK_TYPE_STEREO, 4, e); }
+    void send4Knob3_4_Released() { stripSendReleased(LINK_TRACK3_4, TRACK_TYPE_STEREO, 4); }
+    // Analog 5-6
+    void on_pB_Analog5_clicked() { stripSelectClicked(LINK_TRACK5_6, TRACK_TYPE_ODD); }
+    void on_pB_Analog6_clicked() { stripSelectClicked(LINK_TRACK5_6, TRACK_TYPE_EVEN); }
+    void on_pB_Analog5_6_clicked() { stripSelectClicked(LINK_TRACK5_6, TRACK_TYPE_STEREO); }
+    void on_pB_Phase5_clicked() { stripPhaseClicked(LINK_TRACK5_6, TRACK_TYPE_ODD, kMonoView); }
+    void on_pB_Phase6_clicked() { stripPhaseClicked(LINK_TRACK5_6, TRACK_TYPE_EVEN, kMonoView); }
+    void on_pB_Phase5_6_L_clicked() { stripPhaseClicked(LINK_TRACK5_6, TRACK_TYPE_ODD, kLinkedView); }
+    void on_pB_Phase5_6_R_clicked() { stripPhaseClicked(LINK_TRACK5_6, TRACK_TYPE_EVEN, kLinkedView); }
+    void on_pB_Solo5_clicked() { stripSoloClicked(LINK_TRACK5_6, TRACK_TYPE_ODD); }
+    void on_pB_Solo6_clicked() { stripSoloClicked(LINK_TRACK5_6, TRACK_TYPE_EVEN); }
+    void on_pB_Solo5_6_clicked() { stripSoloClicked(LINK_TRACK5_6, TRACK_TYPE_STEREO); }
+    void on_pB_Mute5_clicked() { stripMuteClicked(LINK_TRACK5_6, TRACK_TYPE_ODD); }
+    void on_pB_Mute6_clicked() { stripMuteClicked(LINK_TRACK5_6, TRACK_TYPE_EVEN); }
+    void on_pB_Mute5_6_clicked() { stripMuteClicked(LINK_TRACK5_6, TRACK_TYPE_STEREO); }
+    void on_pB_EQ5_clicked() { stripEqClicked(LINK_TRACK5_6, TRACK_TYPE_ODD); }
+    void on_pB_EQ6_clicked() { stripEqClicked(LINK_TRACK5_6, TRACK_TYPE_EVEN); }
+    void on_pB_EQ5_6_clicked() { stripEqClicked(LINK_TRACK5_6, TRACK_TYPE_STEREO); }
+    void on_pB_Comp5_clicked() { stripCompClicked(LINK_TRACK5_6, TRACK_TYPE_ODD); }
+    void on_pB_Comp6_clicked() { stripCompClicked(LINK_TRACK5_6, TRACK_TYPE_EVEN); }
+    void on_pB_Comp5_6_clicked() { stripCompClicked(LINK_TRACK5_6, TRACK_TYPE_STEREO); }
+    void faderKnob5_Pressed(QMouseEvent *e) { stripFaderPressed(LINK_TRACK5_6, TRACK_TYPE_ODD, e); }
+    void faderKnob5_Moved(QMouseEvent *e) { stripFaderMoved(LINK_TRACK5_6, TRACK_TYPE_ODD, e); }
+    void faderKnob5_DoubleClicked() { stripFaderDoubleClicked(LINK_TRACK5_6, TRACK_TYPE_ODD); }
+    void faderKnob6_Pressed(QMouseEvent *e) { stripFaderPressed(LINK_TRACK5_6, TRACK_TYPE_EVEN, e); }
+    void faderKnob6_Moved(QMouseEvent *e) { stripFaderMoved(LINK_TRACK5_6, TRACK_TYPE_EVEN, e); }
+    void faderKnob6_DoubleClicked() { stripFaderDoubleClicked(LINK_TRACK5_6, TRACK_TYPE_EVEN); }
+    void faderKnob5_6_Pressed(QMouseEvent *e) { stripFaderPressed(LINK_TRACK5_6, TRACK_TYPE_STEREO, e); }
+    void faderKnob5_6_Moved(QMouseEvent *e) { stripFaderMoved(LINK_TRACK5_6, TRACK_TYPE_STEREO, e); }
+    void faderKnob5_6_DoubleClicked() { stripFaderDoubleClicked(LINK_TRACK5_6, TRACK_TYPE_STEREO); }
+    void panKnob5_Pressed(QMouseEvent *e) { stripPanPressed(LINK_TRACK5_6, TRACK_TYPE_ODD, kMonoView, e); }
+    void panKnob5_Moved(QMouseEvent *e) { stripPanMoved(LINK_TRACK5_6, TRACK_TYPE_ODD, e); }
+    void panKnob5_Released() { stripPanReleased(LINK_TRACK5_6, TRACK_TYPE_ODD, kMonoView); }
+    void panKnob5_DoubleClicked() { stripPanDoubleClicked(LINK_TRACK5_6, TRACK_TYPE_ODD); }
+    void panKnob6_Pressed(QMouseEvent *e) { stripPanPressed(LINK_TRACK5_6, TRACK_TYPE_EVEN, kMonoView, e); }
+    void panKnob6_Moved(QMouseEvent *e) { stripPanMoved(LINK_TRACK5_6, TRACK_TYPE_EVEN, e); }
+    void panKnob6_Released() { stripPanReleased(LINK_TRACK5_6, TRACK_TYPE_EVEN, kMonoView); }
+    void panKnob6_DoubleClicked() { stripPanDoubleClicked(LINK_TRACK5_6, TRACK_TYPE_EVEN); }
+    void panKnob5_6_L_Pressed(QMouseEvent *e) { stripPanPressed(LINK_TRACK5_6, TRACK_TYPE_ODD, kLinkedView, e); }
+    void panKnob5_6_L_Moved(QMouseEvent *e) { stripPanMoved(LINK_TRACK5_6, TRACK_TYPE_ODD, e); }
+    void panKnob5_6_L_Released() { stripPanReleased(LINK_TRACK5_6, TRACK_TYPE_ODD, kLinkedView); }
+    void panKnob5_6_L_DoubleClicked() { stripPanDoubleClicked(LINK_TRACK5_6, TRACK_TYPE_ODD); }
+    void panKnob5_6_R_Pressed(QMouseEvent *e) { stripPanPressed(LINK_TRACK5_6, TRACK_TYPE_EVEN, kLinkedView, e); }
+    void panKnob5_6_R_Moved(QMouseEvent *e) { stripPanMoved(LINK_TRACK5_6, TRACK_TYPE_EVEN, e); }
+    void panKnob5_6_R_Released() { stripPanReleased(LINK_TRACK5_6, TRACK_TYPE_EVEN, kLinkedView); }
+    void panKnob5_6_R_DoubleClicked() { stripPanDoubleClicked(LINK_TRACK5_6, TRACK_TYPE_EVEN); }
+    void send1Knob5_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK5_6, TRACK_TYPE_ODD, 1, e); }
+    void send1Knob5_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK5_6, TRACK_TYPE_ODD, 1, e); }
+    void send1Knob5_Released() { stripSendReleased(LINK_TRACK5_6, TRACK_TYPE_ODD, 1); }
+    void send2Knob5_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK5_6, TRACK_TYPE_ODD, 2, e); }
+    void send2Knob5_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK5_6, TRACK_TYPE_ODD, 2, e); }
+    void send2Knob5_Released() { stripSendReleased(LINK_TRACK5_6, TRACK_TYPE_ODD, 2); }
+    void send3Knob5_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK5_6, TRACK_TYPE_ODD, 3, e); }
+    void send3Knob5_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK5_6, TRACK_TYPE_ODD, 3, e); }
+    void send3Knob5_Released() { stripSendReleased(LINK_TRACK5_6, TRACK_TYPE_ODD, 3); }
+    void send4Knob5_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK5_6, TRACK_TYPE_ODD, 4, e); }
+    void send4Knob5_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK5_6, TRACK_TYPE_ODD, 4, e); }
+    void send4Knob5_Released() { stripSendReleased(LINK_TRACK5_6, TRACK_TYPE_ODD, 4); }
+    void send1Knob6_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK5_6, TRACK_TYPE_EVEN, 1, e); }
+    void send1Knob6_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK5_6, TRACK_TYPE_EVEN, 1, e); }
+    void send1Knob6_Released() { stripSendReleased(LINK_TRACK5_6, TRACK_TYPE_EVEN, 1); }
+    void send2Knob6_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK5_6, TRACK_TYPE_EVEN, 2, e); }
+    void send2Knob6_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK5_6, TRACK_TYPE_EVEN, 2, e); }
+    void send2Knob6_Released() { stripSendReleased(LINK_TRACK5_6, TRACK_TYPE_EVEN, 2); }
+    void send3Knob6_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK5_6, TRACK_TYPE_EVEN, 3, e); }
+    void send3Knob6_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK5_6, TRACK_TYPE_EVEN, 3, e); }
+    void send3Knob6_Released() { stripSendReleased(LINK_TRACK5_6, TRACK_TYPE_EVEN, 3); }
+    void send4Knob6_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK5_6, TRACK_TYPE_EVEN, 4, e); }
+    void send4Knob6_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK5_6, TRACK_TYPE_EVEN, 4, e); }
+    void send4Knob6_Released() { stripSendReleased(LINK_TRACK5_6, TRACK_TYPE_EVEN, 4); }
+    void send1Knob5_6_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK5_6, TRACK_TYPE_STEREO, 1, e); }
+    void send1Knob5_6_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK5_6, TRACK_TYPE_STEREO, 1, e); }
+    void send1Knob5_6_Released() { stripSendReleased(LINK_TRACK5_6, TRACK_TYPE_STEREO, 1); }
+    void send2Knob5_6_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK5_6, TRACK_TYPE_STEREO, 2, e); }
+    void send2Knob5_6_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK5_6, TRACK_TYPE_STEREO, 2, e); }
+    void send2Knob5_6_Released() { stripSendReleased(LINK_TRACK5_6, TRACK_TYPE_STEREO, 2); }
+    void send3Knob5_6_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK5_6, TRACK_TYPE_STEREO, 3, e); }
+    void send3Knob5_6_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK5_6, TRACK_TYPE_STEREO, 3, e); }
+    void send3Knob5_6_Released() { stripSendReleased(LINK_TRACK5_6, TRACK_TYPE_STEREO, 3); }
+    void send4Knob5_6_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK5_6, TRACK_TYPE_STEREO, 4, e); }
+    void send4Knob5_6_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK5_6, TRACK_TYPE_STEREO, 4, e); }
+    void send4Knob5_6_Released() { stripSendReleased(LINK_TRACK5_6, TRACK_TYPE_STEREO, 4); }
+    // Analog 7-8
+    void on_pB_Analog7_clicked() { stripSelectClicked(LINK_TRACK7_8, TRACK_TYPE_ODD); }
+    void on_pB_Analog8_clicked() { stripSelectClicked(LINK_TRACK7_8, TRACK_TYPE_EVEN); }
+    void on_pB_Analog7_8_clicked() { stripSelectClicked(LINK_TRACK7_8, TRACK_TYPE_STEREO); }
+    void on_pB_Phase7_clicked() { stripPhaseClicked(LINK_TRACK7_8, TRACK_TYPE_ODD, kMonoView); }
+    void on_pB_Phase8_clicked() { stripPhaseClicked(LINK_TRACK7_8, TRACK_TYPE_EVEN, kMonoView); }
+    void on_pB_Phase7_8_L_clicked() { stripPhaseClicked(LINK_TRACK7_8, TRACK_TYPE_ODD, kLinkedView); }
+    void on_pB_Phase7_8_R_clicked() { stripPhaseClicked(LINK_TRACK7_8, TRACK_TYPE_EVEN, kLinkedView); }
+    void on_pB_Solo7_clicked() { stripSoloClicked(LINK_TRACK7_8, TRACK_TYPE_ODD); }
+    void on_pB_Solo8_clicked() { stripSoloClicked(LINK_TRACK7_8, TRACK_TYPE_EVEN); }
+    void on_pB_Solo7_8_clicked() { stripSoloClicked(LINK_TRACK7_8, TRACK_TYPE_STEREO); }
+    void on_pB_Mute7_clicked() { stripMuteClicked(LINK_TRACK7_8, TRACK_TYPE_ODD); }
+    void on_pB_Mute8_clicked() { stripMuteClicked(LINK_TRACK7_8, TRACK_TYPE_EVEN); }
+    void on_pB_Mute7_8_clicked() { stripMuteClicked(LINK_TRACK7_8, TRACK_TYPE_STEREO); }
+    void on_pB_EQ7_clicked() { stripEqClicked(LINK_TRACK7_8, TRACK_TYPE_ODD); }
+    void on_pB_EQ8_clicked() { stripEqClicked(LINK_TRACK7_8, TRACK_TYPE_EVEN); }
+    void on_pB_EQ7_8_clicked() { stripEqClicked(LINK_TRACK7_8, TRACK_TYPE_STEREO); }
+    void on_pB_Comp7_clicked() { stripCompClicked(LINK_TRACK7_8, TRACK_TYPE_ODD); }
+    void on_pB_Comp8_clicked() { stripCompClicked(LINK_TRACK7_8, TRACK_TYPE_EVEN); }
+    void on_pB_Comp7_8_clicked() { stripCompClicked(LINK_TRACK7_8, TRACK_TYPE_STEREO); }
+    void faderKnob7_Pressed(QMouseEvent *e) { stripFaderPressed(LINK_TRACK7_8, TRACK_TYPE_ODD, e); }
+    void faderKnob7_Moved(QMouseEvent *e) { stripFaderMoved(LINK_TRACK7_8, TRACK_TYPE_ODD, e); }
+    void faderKnob7_DoubleClicked() { stripFaderDoubleClicked(LINK_TRACK7_8, TRACK_TYPE_ODD); }
+    void faderKnob8_Pressed(QMouseEvent *e) { stripFaderPressed(LINK_TRACK7_8, TRACK_TYPE_EVEN, e); }
+    void faderKnob8_Moved(QMouseEvent *e) { stripFaderMoved(LINK_TRACK7_8, TRACK_TYPE_EVEN, e); }
+    void faderKnob8_DoubleClicked() { stripFaderDoubleClicked(LINK_TRACK7_8, TRACK_TYPE_EVEN); }
+    void faderKnob7_8_Pressed(QMouseEvent *e) { stripFaderPressed(LINK_TRACK7_8, TRACK_TYPE_STEREO, e); }
+    void faderKnob7_8_Moved(QMouseEvent *e) { stripFaderMoved(LINK_TRACK7_8, TRACK_TYPE_STEREO, e); }
+    void faderKnob7_8_DoubleClicked() { stripFaderDoubleClicked(LINK_TRACK7_8, TRACK_TYPE_STEREO); }
+    void panKnob7_Pressed(QMouseEvent *e) { stripPanPressed(LINK_TRACK7_8, TRACK_TYPE_ODD, kMonoView, e); }
+    void panKnob7_Moved(QMouseEvent *e) { stripPanMoved(LINK_TRACK7_8, TRACK_TYPE_ODD, e); }
+    void panKnob7_Released() { stripPanReleased(LINK_TRACK7_8, TRACK_TYPE_ODD, kMonoView); }
+    void panKnob7_DoubleClicked() { stripPanDoubleClicked(LINK_TRACK7_8, TRACK_TYPE_ODD); }
+    void panKnob8_Pressed(QMouseEvent *e) { stripPanPressed(LINK_TRACK7_8, TRACK_TYPE_EVEN, kMonoView, e); }
+    void panKnob8_Moved(QMouseEvent *e) { stripPanMoved(LINK_TRACK7_8, TRACK_TYPE_EVEN, e); }
+    void panKnob8_Released() { stripPanReleased(LINK_TRACK7_8, TRACK_TYPE_EVEN, kMonoView); }
+    void panKnob8_DoubleClicked() { stripPanDoubleClicked(LINK_TRACK7_8, TRACK_TYPE_EVEN); }
+    void panKnob7_8_L_Pressed(QMouseEvent *e) { stripPanPressed(LINK_TRACK7_8, TRACK_TYPE_ODD, kLinkedView, e); }
+    void panKnob7_8_L_Moved(QMouseEvent *e) { stripPanMoved(LINK_TRACK7_8, TRACK_TYPE_ODD, e); }
+    void panKnob7_8_L_Released() { stripPanReleased(LINK_TRACK7_8, TRACK_TYPE_ODD, kLinkedView); }
+    void panKnob7_8_L_DoubleClicked() { stripPanDoubleClicked(LINK_TRACK7_8, TRACK_TYPE_ODD); }
+    void panKnob7_8_R_Pressed(QMouseEvent *e) { stripPanPressed(LINK_TRACK7_8, TRACK_TYPE_EVEN, kLinkedView, e); }
+    void panKnob7_8_R_Moved(QMouseEvent *e) { stripPanMoved(LINK_TRACK7_8, TRACK_TYPE_EVEN, e); }
+    void panKnob7_8_R_Released() { stripPanReleased(LINK_TRACK7_8, TRACK_TYPE_EVEN, kLinkedView); }
+    void panKnob7_8_R_DoubleClicked() { stripPanDoubleClicked(LINK_TRACK7_8, TRACK_TYPE_EVEN); }
+    void send1Knob7_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK7_8, TRACK_TYPE_ODD, 1, e); }
+    void send1Knob7_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK7_8, TRACK_TYPE_ODD, 1, e); }
+    void send1Knob7_Released() { stripSendReleased(LINK_TRACK7_8, TRACK_TYPE_ODD, 1); }
+    void send2Knob7_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK7_8, TRACK_TYPE_ODD, 2, e); }
+    void send2Knob7_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK7_8, TRACK_TYPE_ODD, 2, e); }
+    void send2Knob7_Released() { stripSendReleased(LINK_TRACK7_8, TRACK_TYPE_ODD, 2); }
+    void send3Knob7_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK7_8, TRACK_TYPE_ODD, 3, e); }
+    void send3Knob7_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK7_8, TRACK_TYPE_ODD, 3, e); }
+    void send3Knob7_Released() { stripSendReleased(LINK_TRACK7_8, TRACK_TYPE_ODD, 3); }
+    void send4Knob7_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK7_8, TRACK_TYPE_ODD, 4, e); }
+    void send4Knob7_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK7_8, TRACK_TYPE_ODD, 4, e); }
+    void send4Knob7_Released() { stripSendReleased(LINK_TRACK7_8, TRACK_TYPE_ODD, 4); }
+    void send1Knob8_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK7_8, TRACK_TYPE_EVEN, 1, e); }
+    void send1Knob8_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK7_8, TRACK_TYPE_EVEN, 1, e); }
+    void send1Knob8_Released() { stripSendReleased(LINK_TRACK7_8, TRACK_TYPE_EVEN, 1); }
+    void send2Knob8_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK7_8, TRACK_TYPE_EVEN, 2, e); }
+    void send2Knob8_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK7_8, TRACK_TYPE_EVEN, 2, e); }
+    void send2Knob8_Released() { stripSendReleased(LINK_TRACK7_8, TRACK_TYPE_EVEN, 2); }
+    void send3Knob8_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK7_8, TRACK_TYPE_EVEN, 3, e); }
+    void send3Knob8_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK7_8, TRACK_TYPE_EVEN, 3, e); }
+    void send3Knob8_Released() { stripSendReleased(LINK_TRACK7_8, TRACK_TYPE_EVEN, 3); }
+    void send4Knob8_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK7_8, TRACK_TYPE_EVEN, 4, e); }
+    void send4Knob8_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK7_8, TRACK_TYPE_EVEN, 4, e); }
+    void send4Knob8_Released() { stripSendReleased(LINK_TRACK7_8, TRACK_TYPE_EVEN, 4); }
+    void send1Knob7_8_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK7_8, TRACK_TYPE_STEREO, 1, e); }
+    void send1Knob7_8_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK7_8, TRACK_TYPE_STEREO, 1, e); }
+    void send1Knob7_8_Released() { stripSendReleased(LINK_TRACK7_8, TRACK_TYPE_STEREO, 1); }
+    void send2Knob7_8_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK7_8, TRACK_TYPE_STEREO, 2, e); }
+    void send2Knob7_8_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK7_8, TRACK_TYPE_STEREO, 2, e); }
+    void send2Knob7_8_Released() { stripSendReleased(LINK_TRACK7_8, TRACK_TYPE_STEREO, 2); }
+    void send3Knob7_8_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK7_8, TRACK_TYPE_STEREO, 3, e); }
+    void send3Knob7_8_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK7_8, TRACK_TYPE_STEREO, 3, e); }
+    void send3Knob7_8_Released() { stripSendReleased(LINK_TRACK7_8, TRACK_TYPE_STEREO, 3); }
+    void send4Knob7_8_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK7_8, TRACK_TYPE_STEREO, 4, e); }
+    void send4Knob7_8_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK7_8, TRACK_TYPE_STEREO, 4, e); }
+    void send4Knob7_8_Released() { stripSendReleased(LINK_TRACK7_8, TRACK_TYPE_STEREO, 4); }
+    // Analog 9-10
+    void on_pB_Analog9_clicked() { stripSelectClicked(LINK_TRACK9_10, TRACK_TYPE_ODD); }
+    void on_pB_Analog10_clicked() { stripSelectClicked(LINK_TRACK9_10, TRACK_TYPE_EVEN); }
+    void on_pB_Analog9_10_clicked() { stripSelectClicked(LINK_TRACK9_10, TRACK_TYPE_STEREO); }
+    void on_pB_Phase9_clicked() { stripPhaseClicked(LINK_TRACK9_10, TRACK_TYPE_ODD, kMonoView); }
+    void on_pB_Phase10_clicked() { stripPhaseClicked(LINK_TRACK9_10, TRACK_TYPE_EVEN, kMonoView); }
+    void on_pB_Phase9_10_L_clicked() { stripPhaseClicked(LINK_TRACK9_10, TRACK_TYPE_ODD, kLinkedView); }
+    void on_pB_Phase9_10_R_clicked() { stripPhaseClicked(LINK_TRACK9_10, TRACK_TYPE_EVEN, kLinkedView); }
+    void on_pB_Solo9_clicked() { stripSoloClicked(LINK_TRACK9_10, TRACK_TYPE_ODD); }
+    void on_pB_Solo10_clicked() { stripSoloClicked(LINK_TRACK9_10, TRACK_TYPE_EVEN); }
+    void on_pB_Solo9_10_clicked() { stripSoloClicked(LINK_TRACK9_10, TRACK_TYPE_STEREO); }
+    void on_pB_Mute9_clicked() { stripMuteClicked(LINK_TRACK9_10, TRACK_TYPE_ODD); }
+    void on_pB_Mute10_clicked() { stripMuteClicked(LINK_TRACK9_10, TRACK_TYPE_EVEN); }
+    void on_pB_Mute9_10_clicked() { stripMuteClicked(LINK_TRACK9_10, TRACK_TYPE_STEREO); }
+    void on_pB_EQ9_clicked() { stripEqClicked(LINK_TRACK9_10, TRACK_TYPE_ODD); }
+    void on_pB_EQ10_clicked() { stripEqClicked(LINK_TRACK9_10, TRACK_TYPE_EVEN); }
+    void on_pB_EQ9_10_clicked() { stripEqClicked(LINK_TRACK9_10, TRACK_TYPE_STEREO); }
+    void on_pB_Comp9_clicked() { stripCompClicked(LINK_TRACK9_10, TRACK_TYPE_ODD); }
+    void on_pB_Comp10_clicked() { stripCompClicked(LINK_TRACK9_10, TRACK_TYPE_EVEN); }
+    void on_pB_Comp9_10_clicked() { stripCompClicked(LINK_TRACK9_10, TRACK_TYPE_STEREO); }
+    void faderKnob9_Pressed(QMouseEvent *e) { stripFaderPressed(LINK_TRACK9_10, TRACK_TYPE_ODD, e); }
+    void faderKnob9_Moved(QMouseEvent *e) { stripFaderMoved(LINK_TRACK9_10, TRACK_TYPE_ODD, e); }
+    void faderKnob9_DoubleClicked() { stripFaderDoubleClicked(LINK_TRACK9_10, TRACK_TYPE_ODD); }
+    void faderKnob10_Pressed(QMouseEvent *e) { stripFaderPressed(LINK_TRACK9_10, TRACK_TYPE_EVEN, e); }
+    void faderKnob10_Moved(QMouseEvent *e) { stripFaderMoved(LINK_TRACK9_10, TRACK_TYPE_EVEN, e); }
+    void faderKnob10_DoubleClicked() { stripFaderDoubleClicked(LINK_TRACK9_10, TRACK_TYPE_EVEN); }
+    void faderKnob9_10_Pressed(QMouseEvent *e) { stripFaderPressed(LINK_TRACK9_10, TRACK_TYPE_STEREO, e); }
+    void faderKnob9_10_Moved(QMouseEvent *e) { stripFaderMoved(LINK_TRACK9_10, TRACK_TYPE_STEREO, e); }
+    void faderKnob9_10_DoubleClicked() { stripFaderDoubleClicked(LINK_TRACK9_10, TRACK_TYPE_STEREO); }
+    void panKnob9_Pressed(QMouseEvent *e) { stripPanPressed(LINK_TRACK9_10, TRACK_TYPE_ODD, kMonoView, e); }
+    void panKnob9_Moved(QMouseEvent *e) { stripPanMoved(LINK_TRACK9_10, TRACK_TYPE_ODD, e); }
+    void panKnob9_Released() { stripPanReleased(LINK_TRACK9_10, TRACK_TYPE_ODD, kMonoView); }
+    void panKnob9_DoubleClicked() { stripPanDoubleClicked(LINK_TRACK9_10, TRACK_TYPE_ODD); }
+    void panKnob10_Pressed(QMouseEvent *e) { stripPanPressed(LINK_TRACK9_10, TRACK_TYPE_EVEN, kMonoView, e); }
+    void panKnob10_Moved(QMouseEvent *e) { stripPanMoved(LINK_TRACK9_10, TRACK_TYPE_EVEN, e); }
+    void panKnob10_Released() { stripPanReleased(LINK_TRACK9_10, TRACK_TYPE_EVEN, kMonoView); }
+    void panKnob10_DoubleClicked() { stripPanDoubleClicked(LINK_TRACK9_10, TRACK_TYPE_EVEN); }
+    void panKnob9_10_L_Pressed(QMouseEvent *e) { stripPanPressed(LINK_TRACK9_10, TRACK_TYPE_ODD, kLinkedView, e); }
+    void panKnob9_10_L_Moved(QMouseEvent *e) { stripPanMoved(LINK_TRACK9_10, TRACK_TYPE_ODD, e); }
+    void panKnob9_10_L_Released() { stripPanReleased(LINK_TRACK9_10, TRACK_TYPE_ODD, kLinkedView); }
+    void panKnob9_10_L_DoubleClicked() { stripPanDoubleClicked(LINK_TRACK9_10, TRACK_TYPE_ODD); }
+    void panKnob9_10_R_Pressed(QMouseEvent *e) { stripPanPressed(LINK_TRACK9_10, TRACK_TYPE_EVEN, kLinkedView, e); }
+    void panKnob9_10_R_Moved(QMouseEvent *e) { stripPanMoved(LINK_TRACK9_10, TRACK_TYPE_EVEN, e); }
+    void panKnob9_10_R_Released() { stripPanReleased(LINK_TRACK9_10, TRACK_TYPE_EVEN, kLinkedView); }
+    void panKnob9_10_R_DoubleClicked() { stripPanDoubleClicked(LINK_TRACK9_10, TRACK_TYPE_EVEN); }
+    void send1Knob9_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK9_10, TRACK_TYPE_ODD, 1, e); }
+    void send1Knob9_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK9_10, TRACK_TYPE_ODD, 1, e); }
+    void send1Knob9_Released() { stripSendReleased(LINK_TRACK9_10, TRACK_TYPE_ODD, 1); }
+    void send2Knob9_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK9_10, TRACK_TYPE_ODD, 2, e); }
+    void send2Knob9_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK9_10, TRACK_TYPE_ODD, 2, e); }
+    void send2Knob9_Released() { stripSendReleased(LINK_TRACK9_10, TRACK_TYPE_ODD, 2); }
+    void send3Knob9_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK9_10, TRACK_TYPE_ODD, 3, e); }
+    void send3Knob9_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK9_10, TRACK_TYPE_ODD, 3, e); }
+    void send3Knob9_Released() { stripSendReleased(LINK_TRACK9_10, TRACK_TYPE_ODD, 3); }
+    void send4Knob9_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK9_10, TRACK_TYPE_ODD, 4, e); }
+    void send4Knob9_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK9_10, TRACK_TYPE_ODD, 4, e); }
+    void send4Knob9_Released() { stripSendReleased(LINK_TRACK9_10, TRACK_TYPE_ODD, 4); }
+    void send1Knob10_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK9_10, TRACK_TYPE_EVEN, 1, e); }
+    void send1Knob10_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK9_10, TRACK_TYPE_EVEN, 1, e); }
+    void send1Knob10_Released() { stripSendReleased(LINK_TRACK9_10, TRACK_TYPE_EVEN, 1); }
+    void send2Knob10_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK9_10, TRACK_TYPE_EVEN, 2, e); }
+    void send2Knob10_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK9_10, TRACK_TYPE_EVEN, 2, e); }
+    void send2Knob10_Released() { stripSendReleased(LINK_TRACK9_10, TRACK_TYPE_EVEN, 2); }
+    void send3Knob10_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK9_10, TRACK_TYPE_EVEN, 3, e); }
+    void send3Knob10_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK9_10, TRACK_TYPE_EVEN, 3, e); }
+    void send3Knob10_Released() { stripSendReleased(LINK_TRACK9_10, TRACK_TYPE_EVEN, 3); }
+    void send4Knob10_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK9_10, TRACK_TYPE_EVEN, 4, e); }
+    void send4Knob10_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK9_10, TRACK_TYPE_EVEN, 4, e); }
+    void send4Knob10_Released() { stripSendReleased(LINK_TRACK9_10, TRACK_TYPE_EVEN, 4); }
+    void send1Knob9_10_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK9_10, TRACK_TYPE_STEREO, 1, e); }
+    void send1Knob9_10_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK9_10, TRACK_TYPE_STEREO, 1, e); }
+    void send1Knob9_10_Released() { stripSendReleased(LINK_TRACK9_10, TRACK_TYPE_STEREO, 1); }
+    void send2Knob9_10_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK9_10, TRACK_TYPE_STEREO, 2, e); }
+    void send2Knob9_10_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK9_10, TRACK_TYPE_STEREO, 2, e); }
+    void send2Knob9_10_Released() { stripSendReleased(LINK_TRACK9_10, TRACK_TYPE_STEREO, 2); }
+    void send3Knob9_10_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK9_10, TRACK_TYPE_STEREO, 3, e); }
+    void send3Knob9_10_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK9_10, TRACK_TYPE_STEREO, 3, e); }
+    void send3Knob9_10_Released() { stripSendReleased(LINK_TRACK9_10, TRACK_TYPE_STEREO, 3); }
+    void send4Knob9_10_Pressed(QMouseEvent *e) { stripSendPressed(LINK_TRACK9_10, TRACK_TYPE_STEREO, 4, e); }
+    void send4Knob9_10_Moved(QMouseEvent *e) { stripSendMoved(LINK_TRACK9_10, TRACK_TYPE_STEREO, 4, e); }
+    void send4Knob9_10_Released() { stripSendReleased(LINK_TRACK9_10, TRACK_TYPE_STEREO, 4); }
+    // S/PDIF 1-2
+    void on_pB_SPDIF1_clicked() { stripSelectClicked(LINK_SPDIF1_2, TRACK_TYPE_ODD); }
+    void on_pB_SPDIF2_clicked() { stripSelectClicked(LINK_SPDIF1_2, TRACK_TYPE_EVEN); }
+    void on_pB_SPDIF1_2_clicked() { stripSelectClicked(LINK_SPDIF1_2, TRACK_TYPE_STEREO); }
+    void on_pB_PhaseSP1_clicked() { stripPhaseClicked(LINK_SPDIF1_2, TRACK_TYPE_ODD, kMonoView); }
+    void on_pB_PhaseSP2_clicked() { stripPhaseClicked(LINK_SPDIF1_2, TRACK_TYPE_EVEN, kMonoView); }
+    void on_pB_PhaseSP1_2_L_clicked() { stripPhaseClicked(LINK_SPDIF1_2, TRACK_TYPE_ODD, kLinkedView); }
+    void on_pB_PhaseSP1_2_R_clicked() { stripPhaseClicked(LINK_SPDIF1_2, TRACK_TYPE_EVEN, kLinkedView); }
+    void on_pB_SoloSP1_clicked() { stripSoloClicked(LINK_SPDIF1_2, TRACK_TYPE_ODD); }
+    void on_pB_SoloSP2_clicked() { stripSoloClicked(LINK_SPDIF1_2, TRACK_TYPE_EVEN); }
+    void on_pB_SoloSP1_2_clicked() { stripSoloClicked(LINK_SPDIF1_2, TRACK_TYPE_STEREO); }
+    void on_pB_MuteSP1_clicked() { stripMuteClicked(LINK_SPDIF1_2, TRACK_TYPE_ODD); }
+    void on_pB_MuteSP2_clicked() { stripMuteClicked(LINK_SPDIF1_2, TRACK_TYPE_EVEN); }
+    void on_pB_MuteSP1_2_clicked() { stripMuteClicked(LINK_SPDIF1_2, TRACK_TYPE_STEREO); }
+    void on_pB_EQSP1_clicked() { stripEqClicked(LINK_SPDIF1_2, TRACK_TYPE_ODD); }
+    void on_pB_EQSP2_clicked() { stripEqClicked(LINK_SPDIF1_2, TRACK_TYPE_EVEN); }
+    void on_pB_EQSP1_2_clicked() { stripEqClicked(LINK_SPDIF1_2, TRACK_TYPE_STEREO); }
+    void on_pB_CompSP1_clicked() { stripCompClicked(LINK_SPDIF1_2, TRACK_TYPE_ODD); }
+    void on_pB_CompSP2_clicked() { stripCompClicked(LINK_SPDIF1_2, TRACK_TYPE_EVEN); }
+    void on_pB_CompSP1_2_clicked() { stripCompClicked(LINK_SPDIF1_2, TRACK_TYPE_STEREO); }
+    void faderKnobSP1_Pressed(QMouseEvent *e) { stripFaderPressed(LINK_SPDIF1_2, TRACK_TYPE_ODD, e); }
+    void faderKnobSP1_Moved(QMouseEvent *e) { stripFaderMoved(LINK_SPDIF1_2, TRACK_TYPE_ODD, e); }
+    void faderKnobSP1_DoubleClicked() { stripFaderDoubleClicked(LINK_SPDIF1_2, TRACK_TYPE_ODD); }
+    void faderKnobSP2_Pressed(QMouseEvent *e) { stripFaderPressed(LINK_SPDIF1_2, TRACK_TYPE_EVEN, e); }
+    void faderKnobSP2_Moved(QMouseEvent *e) { stripFaderMoved(LINK_SPDIF1_2, TRACK_TYPE_EVEN, e); }
+    void faderKnobSP2_DoubleClicked() { stripFaderDoubleClicked(LINK_SPDIF1_2, TRACK_TYPE_EVEN); }
+    void faderKnobSP1_2_Pressed(QMouseEvent *e) { stripFaderPressed(LINK_SPDIF1_2, TRACK_TYPE_STEREO, e); }
+    void faderKnobSP1_2_Moved(QMouseEvent *e) { stripFaderMoved(LINK_SPDIF1_2, TRACK_TYPE_STEREO, e); }
+    void faderKnobSP1_2_DoubleClicked() { stripFaderDoubleClicked(LINK_SPDIF1_2, TRACK_TYPE_STEREO); }
+    void panKnobSP1_Pressed(QMouseEvent *e) { stripPanPressed(LINK_SPDIF1_2, TRACK_TYPE_ODD, kMonoView, e); }
+    void panKnobSP1_Moved(QMouseEvent *e) { stripPanMoved(LINK_SPDIF1_2, TRACK_TYPE_ODD, e); }
+    void panKnobSP1_Released() { stripPanReleased(LINK_SPDIF1_2, TRACK_TYPE_ODD, kMonoView); }
+    void panKnobSP1_DoubleClicked() { stripPanDoubleClicked(LINK_SPDIF1_2, TRACK_TYPE_ODD); }
+    void panKnobSP2_Pressed(QMouseEvent *e) { stripPanPressed(LINK_SPDIF1_2, TRACK_TYPE_EVEN, kMonoView, e); }
+    void panKnobSP2_Moved(QMouseEvent *e) { stripPanMoved(LINK_SPDIF1_2, TRACK_TYPE_EVEN, e); }
+    void panKnobSP2_Released() { stripPanReleased(LINK_SPDIF1_2, TRACK_TYPE_EVEN, kMonoView); }
+    void panKnobSP2_DoubleClicked() { stripPanDoubleClicked(LINK_SPDIF1_2, TRACK_TYPE_EVEN); }
+    void panKnobSP1_2_L_Pressed(QMouseEvent *e) { stripPanPressed(LINK_SPDIF1_2, TRACK_TYPE_ODD, kLinkedView, e); }
+    void panKnobSP1_2_L_Moved(QMouseEvent *e) { stripPanMoved(LINK_SPDIF1_2, TRACK_TYPE_ODD, e); }
+    void panKnobSP1_2_L_Released() { stripPanReleased(LINK_SPDIF1_2, TRACK_TYPE_ODD, kLinkedView); }
+    void panKnobSP1_2_L_DoubleClicked() { stripPanDoubleClicked(LINK_SPDIF1_2, TRACK_TYPE_ODD); }
+    void panKnobSP1_2_R_Pressed(QMouseEvent *e) { stripPanPressed(LINK_SPDIF1_2, TRACK_TYPE_EVEN, kLinkedView, e); }
+    void panKnobSP1_2_R_Moved(QMouseEvent *e) { stripPanMoved(LINK_SPDIF1_2, TRACK_TYPE_EVEN, e); }
+    void panKnobSP1_2_R_Released() { stripPanReleased(LINK_SPDIF1_2, TRACK_TYPE_EVEN, kLinkedView); }
+    void panKnobSP1_2_R_DoubleClicked() { stripPanDoubleClicked(LINK_SPDIF1_2, TRACK_TYPE_EVEN); }
+    void send1KnobSP1_Pressed(QMouseEvent *e) { stripSendPressed(LINK_SPDIF1_2, TRACK_TYPE_ODD, 1, e); }
+    void send1KnobSP1_Moved(QMouseEvent *e) { stripSendMoved(LINK_SPDIF1_2, TRACK_TYPE_ODD, 1, e); }
+    void send1KnobSP1_Released() { stripSendReleased(LINK_SPDIF1_2, TRACK_TYPE_ODD, 1); }
+    void send2KnobSP1_Pressed(QMouseEvent *e) { stripSendPressed(LINK_SPDIF1_2, TRACK_TYPE_ODD, 2, e); }
+    void send2KnobSP1_Moved(QMouseEvent *e) { stripSendMoved(LINK_SPDIF1_2, TRACK_TYPE_ODD, 2, e); }
+    void send2KnobSP1_Released() { stripSendReleased(LINK_SPDIF1_2, TRACK_TYPE_ODD, 2); }
+    void send3KnobSP1_Pressed(QMouseEvent *e) { stripSendPressed(LINK_SPDIF1_2, TRACK_TYPE_ODD, 3, e); }
+    void send3KnobSP1_Moved(QMouseEvent *e) { stripSendMoved(LINK_SPDIF1_2, TRACK_TYPE_ODD, 3, e); }
+    void send3KnobSP1_Released() { stripSendReleased(LINK_SPDIF1_2, TRACK_TYPE_ODD, 3); }
+    void send4KnobSP1_Pressed(QMouseEvent *e) { stripSendPressed(LINK_SPDIF1_2, TRACK_TYPE_ODD, 4, e); }
+    void send4KnobSP1_Moved(QMouseEvent *e) { stripSendMoved(LINK_SPDIF1_2, TRACK_TYPE_ODD, 4, e); }
+    void send4KnobSP1_Released() { stripSendReleased(LINK_SPDIF1_2, TRACK_TYPE_ODD, 4); }
+    void send1KnobSP2_Pressed(QMouseEvent *e) { stripSendPressed(LINK_SPDIF1_2, TRACK_TYPE_EVEN, 1, e); }
+    void send1KnobSP2_Moved(QMouseEvent *e) { stripSendMoved(LINK_SPDIF1_2, TRACK_TYPE_EVEN, 1, e); }
+    void send1KnobSP2_Released() { stripSendReleased(LINK_SPDIF1_2, TRACK_TYPE_EVEN, 1); }
+    void send2KnobSP2_Pressed(QMouseEvent *e) { stripSendPressed(LINK_SPDIF1_2, TRACK_TYPE_EVEN, 2, e); }
+    void send2KnobSP2_Moved(QMouseEvent *e) { stripSendMoved(LINK_SPDIF1_2, TRACK_TYPE_EVEN, 2, e); }
+    void send2KnobSP2_Released() { stripSendReleased(LINK_SPDIF1_2, TRACK_TYPE_EVEN, 2); }
+    void send3KnobSP2_Pressed(QMouseEvent *e) { stripSendPressed(LINK_SPDIF1_2, TRACK_TYPE_EVEN, 3, e); }
+    void send3KnobSP2_Moved(QMouseEvent *e) { stripSendMoved(LINK_SPDIF1_2, TRACK_TYPE_EVEN, 3, e); }
+    void send3KnobSP2_Released() { stripSendReleased(LINK_SPDIF1_2, TRACK_TYPE_EVEN, 3); }
+    void send4KnobSP2_Pressed(QMouseEvent *e) { stripSendPressed(LINK_SPDIF1_2, TRACK_TYPE_EVEN, 4, e); }
+    void send4KnobSP2_Moved(QMouseEvent *e) { stripSendMoved(LINK_SPDIF1_2, TRACK_TYPE_EVEN, 4, e); }
+    void send4KnobSP2_Released() { stripSendReleased(LINK_SPDIF1_2, TRACK_TYPE_EVEN, 4); }
+    void send1KnobSP1_2_Pressed(QMouseEvent *e) { stripSendPressed(LINK_SPDIF1_2, TRACK_TYPE_STEREO, 1, e); }
+    void send1KnobSP1_2_Moved(QMouseEvent *e) { stripSendMoved(LINK_SPDIF1_2, TRACK_TYPE_STEREO, 1, e); }
+    void send1KnobSP1_2_Released() { stripSendReleased(LINK_SPDIF1_2, TRACK_TYPE_STEREO, 1); }
+    void send2KnobSP1_2_Pressed(QMouseEvent *e) { stripSendPressed(LINK_SPDIF1_2, TRACK_TYPE_STEREO, 2, e); }
+    void send2KnobSP1_2_Moved(QMouseEvent *e) { stripSendMoved(LINK_SPDIF1_2, TRACK_TYPE_STEREO, 2, e); }
+    void send2KnobSP1_2_Released() { stripSendReleased(LINK_SPDIF1_2, TRACK_TYPE_STEREO, 2); }
+    void send3KnobSP1_2_Pressed(QMouseEvent *e) { stripSendPressed(LINK_SPDIF1_2, TRACK_TYPE_STEREO, 3, e); }
+    void send3KnobSP1_2_Moved(QMouseEvent *e) { stripSendMoved(LINK_SPDIF1_2, TRACK_TYPE_STEREO, 3, e); }
+    void send3KnobSP1_2_Released() { stripSendReleased(LINK_SPDIF1_2, TRACK_TYPE_STEREO, 3); }
+    void send4KnobSP1_2_Pressed(QMouseEvent *e) { stripSendPressed(LINK_SPDIF1_2, TRACK_TYPE_STEREO, 4, e); }
+    void send4KnobSP1_2_Moved(QMouseEvent *e) { stripSendMoved(LINK_SPDIF1_2, TRACK_TYPE_STEREO, 4, e); }
+    void send4KnobSP1_2_Released() { stripSendReleased(LINK_SPDIF1_2, TRACK_TYPE_STEREO, 4); }
+    // ADAT 1-2
+    void on_pB_Adat1_clicked() { stripSelectClicked(LINK_ADAT1_2, TRACK_TYPE_ODD); }
+    void on_pB_Adat2_clicked() { stripSelectClicked(LINK_ADAT1_2, TRACK_TYPE_EVEN); }
+    void on_pB_Adat1_2_clicked() { stripSelectClicked(LINK_ADAT1_2, TRACK_TYPE_STEREO); }
+    void on_pB_PhaseAdat1_clicked() { stripPhaseClicked(LINK_ADAT1_2, TRACK_TYPE_ODD, kMonoView); }
+    void on_pB_PhaseAdat2_clicked() { stripPhaseClicked(LINK_ADAT1_2, TRACK_TYPE_EVEN, kMonoView); }
+    void on_pB_PhaseAdat1_2_L_clicked() { stripPhaseClicked(LINK_ADAT1_2, TRACK_TYPE_ODD, kLinkedView); }
+    void on_pB_PhaseAdat1_2_R_clicked() { stripPhaseClicked(LINK_ADAT1_2, TRACK_TYPE_EVEN, kLinkedView); }
+    void on_pB_SoloAdat1_clicked() { stripSoloClicked(LINK_ADAT1_2, TRACK_TYPE_ODD); }
+    void on_pB_SoloAdat2_clicked() { stripSoloClicked(LINK_ADAT1_2, TRACK_TYPE_EVEN); }
+    void on_pB_SoloAdat1_2_clicked() { stripSoloClicked(LINK_ADAT1_2, TRACK_TYPE_STEREO); }
+    void on_pB_MuteAdat1_clicked() { stripMuteClicked(LINK_ADAT1_2, TRACK_TYPE_ODD); }
+    void on_pB_MuteAdat2_clicked() { stripMuteClicked(LINK_ADAT1_2, TRACK_TYPE_EVEN); }
+    void on_pB_MuteAdat1_2_clicked() { stripMuteClicked(LINK_ADAT1_2, TRACK_TYPE_STEREO); }
+    void on_pB_EQAdat1_clicked() { stripEqClicked(LINK_ADAT1_2, TRACK_TYPE_ODD); }
+    void on_pB_EQAdat2_clicked() { stripEqClicked(LINK_ADAT1_2, TRACK_TYPE_EVEN); }
+    void on_pB_EQAdat1_2_clicked() { stripEqClicked(LINK_ADAT1_2, TRACK_TYPE_STEREO); }
+    void on_pB_CompAdat1_clicked() { stripCompClicked(LINK_ADAT1_2, TRACK_TYPE_ODD); }
+    void on_pB_CompAdat2_clicked() { stripCompClicked(LINK_ADAT1_2, TRACK_TYPE_EVEN); }
+    void on_pB_CompAdat1_2_clicked() { stripCompClicked(LINK_ADAT1_2, TRACK_TYPE_STEREO); }
+    void faderKnobAdat1_Pressed(QMouseEvent *e) { stripFaderPressed(LINK_ADAT1_2, TRACK_TYPE_ODD, e); }
+    void faderKnobAdat1_Moved(QMouseEvent *e) { stripFaderMoved(LINK_ADAT1_2, TRACK_TYPE_ODD, e); }
+    void faderKnobAdat1_DoubleClicked() { stripFaderDoubleClicked(LINK_ADAT1_2, TRACK_TYPE_ODD); }
+    void faderKnobAdat2_Pressed(QMouseEvent *e) { stripFaderPressed(LINK_ADAT1_2, TRACK_TYPE_EVEN, e); }
+    void faderKnobAdat2_Moved(QMouseEvent *e) { stripFaderMoved(LINK_ADAT1_2, TRACK_TYPE_EVEN, e); }
+    void faderKnobAdat2_DoubleClicked() { stripFaderDoubleClicked(LINK_ADAT1_2, TRACK_TYPE_EVEN); }
+    void faderKnobAdat1_2_Pressed(QMouseEvent *e) { stripFaderPressed(LINK_ADAT1_2, TRACK_TYPE_STEREO, e); }
+    void faderKnobAdat1_2_Moved(QMouseEvent *e) { stripFaderMoved(LINK_ADAT1_2, TRACK_TYPE_STEREO, e); }
+    void faderKnobAdat1_2_DoubleClicked() { stripFaderDoubleClicked(LINK_ADAT1_2, TRACK_TYPE_STEREO); }
+    void panKnobAdat1_Pressed(QMouseEvent *e) { stripPanPressed(LINK_ADAT1_2, TRACK_TYPE_ODD, kMonoView, e); }
+    void panKnobAdat1_Moved(QMouseEvent *e) { stripPanMoved(LINK_ADAT1_2, TRACK_TYPE_ODD, e); }
+    void panKnobAdat1_Released() { stripPanReleased(LINK_ADAT1_2, TRACK_TYPE_ODD, kMonoView); }
+    void panKnobAdat1_DoubleClicked() { stripPanDoubleClicked(LINK_ADAT1_2, TRACK_TYPE_ODD); }
+    void panKnobAdat2_Pressed(QMouseEvent *e) { stripPanPressed(LINK_ADAT1_2, TRACK_TYPE_EVEN, kMonoView, e); }
+    void panKnobAdat2_Moved(QMouseEvent *e) { stripPanMoved(LINK_ADAT1_2, TRACK_TYPE_EVEN, e); }
+    void panKnobAdat2_Released() { stripPanReleased(LINK_ADAT1_2, TRACK_TYPE_EVEN, kMonoView); }
+    void panKnobAdat2_DoubleClicked() { stripPanDoubleClicked(LINK_ADAT1_2, TRACK_TYPE_EVEN); }
+    void panKnobAdat1_2_L_Pressed(QMouseEvent *e) { stripPanPressed(LINK_ADAT1_2, TRACK_TYPE_ODD, kLinkedView, e); }
+    void panKnobAdat1_2_L_Moved(QMouseEvent *e) { stripPanMoved(LINK_ADAT1_2, TRACK_TYPE_ODD, e); }
+    void panKnobAdat1_2_L_Released() { stripPanReleased(LINK_ADAT1_2, TRACK_TYPE_ODD, kLinkedView); }
+    void panKnobAdat1_2_L_DoubleClicked() { stripPanDoubleClicked(LINK_ADAT1_2, TRACK_TYPE_ODD); }
+    void panKnobAdat1_2_R_Pressed(QMouseEvent *e) { stripPanPressed(LINK_ADAT1_2, TRACK_TYPE_EVEN, kLinkedView, e); }
+    void panKnobAdat1_2_R_Moved(QMouseEvent *e) { stripPanMoved(LINK_ADAT1_2, TRACK_TYPE_EVEN, e); }
+    void panKnobAdat1_2_R_Released() { stripPanReleased(LINK_ADAT1_2, TRACK_TYPE_EVEN, kLinkedView); }
+    void panKnobAdat1_2_R_DoubleClicked() { stripPanDoubleClicked(LINK_ADAT1_2, TRACK_TYPE_EVEN); }
+    void send1KnobAdat1_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT1_2, TRACK_TYPE_ODD, 1, e); }
+    void send1KnobAdat1_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT1_2, TRACK_TYPE_ODD, 1, e); }
+    void send1KnobAdat1_Released() { stripSendReleased(LINK_ADAT1_2, TRACK_TYPE_ODD, 1); }
+    void send2KnobAdat1_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT1_2, TRACK_TYPE_ODD, 2, e); }
+    void send2KnobAdat1_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT1_2, TRACK_TYPE_ODD, 2, e); }
+    void send2KnobAdat1_Released() { stripSendReleased(LINK_ADAT1_2, TRACK_TYPE_ODD, 2); }
+    void send3KnobAdat1_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT1_2, TRACK_TYPE_ODD, 3, e); }
+    void send3KnobAdat1_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT1_2, TRACK_TYPE_ODD, 3, e); }
+    void send3KnobAdat1_Released() { stripSendReleased(LINK_ADAT1_2, TRACK_TYPE_ODD, 3); }
+    void send4KnobAdat1_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT1_2, TRACK_TYPE_ODD, 4, e); }
+    void send4KnobAdat1_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT1_2, TRACK_TYPE_ODD, 4, e); }
+    void send4KnobAdat1_Released() { stripSendReleased(LINK_ADAT1_2, TRACK_TYPE_ODD, 4); }
+    void send1KnobAdat2_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT1_2, TRACK_TYPE_EVEN, 1, e); }
+    void send1KnobAdat2_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT1_2, TRACK_TYPE_EVEN, 1, e); }
+    void send1KnobAdat2_Released() { stripSendReleased(LINK_ADAT1_2, TRACK_TYPE_EVEN, 1); }
+    void send2KnobAdat2_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT1_2, TRACK_TYPE_EVEN, 2, e); }
+    void send2KnobAdat2_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT1_2, TRACK_TYPE_EVEN, 2, e); }
+    void send2KnobAdat2_Released() { stripSendReleased(LINK_ADAT1_2, TRACK_TYPE_EVEN, 2); }
+    void send3KnobAdat2_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT1_2, TRACK_TYPE_EVEN, 3, e); }
+    void send3KnobAdat2_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT1_2, TRACK_TYPE_EVEN, 3, e); }
+    void send3KnobAdat2_Released() { stripSendReleased(LINK_ADAT1_2, TRACK_TYPE_EVEN, 3); }
+    void send4KnobAdat2_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT1_2, TRACK_TYPE_EVEN, 4, e); }
+    void send4KnobAdat2_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT1_2, TRACK_TYPE_EVEN, 4, e); }
+    void send4KnobAdat2_Released() { stripSendReleased(LINK_ADAT1_2, TRACK_TYPE_EVEN, 4); }
+    void send1KnobAdat1_2_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT1_2, TRACK_TYPE_STEREO, 1, e); }
+    void send1KnobAdat1_2_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT1_2, TRACK_TYPE_STEREO, 1, e); }
+    void send1KnobAdat1_2_Released() { stripSendReleased(LINK_ADAT1_2, TRACK_TYPE_STEREO, 1); }
+    void send2KnobAdat1_2_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT1_2, TRACK_TYPE_STEREO, 2, e); }
+    void send2KnobAdat1_2_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT1_2, TRACK_TYPE_STEREO, 2, e); }
+    void send2KnobAdat1_2_Released() { stripSendReleased(LINK_ADAT1_2, TRACK_TYPE_STEREO, 2); }
+    void send3KnobAdat1_2_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT1_2, TRACK_TYPE_STEREO, 3, e); }
+    void send3KnobAdat1_2_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT1_2, TRACK_TYPE_STEREO, 3, e); }
+    void send3KnobAdat1_2_Released() { stripSendReleased(LINK_ADAT1_2, TRACK_TYPE_STEREO, 3); }
+    void send4KnobAdat1_2_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT1_2, TRACK_TYPE_STEREO, 4, e); }
+    void send4KnobAdat1_2_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT1_2, TRACK_TYPE_STEREO, 4, e); }
+    void send4KnobAdat1_2_Released() { stripSendReleased(LINK_ADAT1_2, TRACK_TYPE_STEREO, 4); }
+    // ADAT 3-4
+    void on_pB_Adat3_clicked() { stripSelectClicked(LINK_ADAT3_4, TRACK_TYPE_ODD); }
+    void on_pB_Adat4_clicked() { stripSelectClicked(LINK_ADAT3_4, TRACK_TYPE_EVEN); }
+    void on_pB_Adat3_4_clicked() { stripSelectClicked(LINK_ADAT3_4, TRACK_TYPE_STEREO); }
+    void on_pB_PhaseAdat3_clicked() { stripPhaseClicked(LINK_ADAT3_4, TRACK_TYPE_ODD, kMonoView); }
+    void on_pB_PhaseAdat4_clicked() { stripPhaseClicked(LINK_ADAT3_4, TRACK_TYPE_EVEN, kMonoView); }
+    void on_pB_PhaseAdat3_4_L_clicked() { stripPhaseClicked(LINK_ADAT3_4, TRACK_TYPE_ODD, kLinkedView); }
+    void on_pB_PhaseAdat3_4_R_clicked() { stripPhaseClicked(LINK_ADAT3_4, TRACK_TYPE_EVEN, kLinkedView); }
+    void on_pB_SoloAdat3_clicked() { stripSoloClicked(LINK_ADAT3_4, TRACK_TYPE_ODD); }
+    void on_pB_SoloAdat4_clicked() { stripSoloClicked(LINK_ADAT3_4, TRACK_TYPE_EVEN); }
+    void on_pB_SoloAdat3_4_clicked() { stripSoloClicked(LINK_ADAT3_4, TRACK_TYPE_STEREO); }
+    void on_pB_MuteAdat3_clicked() { stripMuteClicked(LINK_ADAT3_4, TRACK_TYPE_ODD); }
+    void on_pB_MuteAdat4_clicked() { stripMuteClicked(LINK_ADAT3_4, TRACK_TYPE_EVEN); }
+    void on_pB_MuteAdat3_4_clicked() { stripMuteClicked(LINK_ADAT3_4, TRACK_TYPE_STEREO); }
+    void on_pB_EQAdat3_clicked() { stripEqClicked(LINK_ADAT3_4, TRACK_TYPE_ODD); }
+    void on_pB_EQAdat4_clicked() { stripEqClicked(LINK_ADAT3_4, TRACK_TYPE_EVEN); }
+    void on_pB_EQAdat3_4_clicked() { stripEqClicked(LINK_ADAT3_4, TRACK_TYPE_STEREO); }
+    void on_pB_CompAdat3_clicked() { stripCompClicked(LINK_ADAT3_4, TRACK_TYPE_ODD); }
+    void on_pB_CompAdat4_clicked() { stripCompClicked(LINK_ADAT3_4, TRACK_TYPE_EVEN); }
+    void on_pB_CompAdat3_4_clicked() { stripCompClicked(LINK_ADAT3_4, TRACK_TYPE_STEREO); }
+    void faderKnobAdat3_Pressed(QMouseEvent *e) { stripFaderPressed(LINK_ADAT3_4, TRACK_TYPE_ODD, e); }
+    void faderKnobAdat3_Moved(QMouseEvent *e) { stripFaderMoved(LINK_ADAT3_4, TRACK_TYPE_ODD, e); }
+    void faderKnobAdat3_DoubleClicked() { stripFaderDoubleClicked(LINK_ADAT3_4, TRACK_TYPE_ODD); }
+    void faderKnobAdat4_Pressed(QMouseEvent *e) { stripFaderPressed(LINK_ADAT3_4, TRACK_TYPE_EVEN, e); }
+    void faderKnobAdat4_Moved(QMouseEvent *e) { stripFaderMoved(LINK_ADAT3_4, TRACK_TYPE_EVEN, e); }
+    void faderKnobAdat4_DoubleClicked() { stripFaderDoubleClicked(LINK_ADAT3_4, TRACK_TYPE_EVEN); }
+    void faderKnobAdat3_4_Pressed(QMouseEvent *e) { stripFaderPressed(LINK_ADAT3_4, TRACK_TYPE_STEREO, e); }
+    void faderKnobAdat3_4_Moved(QMouseEvent *e) { stripFaderMoved(LINK_ADAT3_4, TRACK_TYPE_STEREO, e); }
+    void faderKnobAdat3_4_DoubleClicked() { stripFaderDoubleClicked(LINK_ADAT3_4, TRACK_TYPE_STEREO); }
+    void panKnobAdat3_Pressed(QMouseEvent *e) { stripPanPressed(LINK_ADAT3_4, TRACK_TYPE_ODD, kMonoView, e); }
+    void panKnobAdat3_Moved(QMouseEvent *e) { stripPanMoved(LINK_ADAT3_4, TRACK_TYPE_ODD, e); }
+    void panKnobAdat3_Released() { stripPanReleased(LINK_ADAT3_4, TRACK_TYPE_ODD, kMonoView); }
+    void panKnobAdat3_DoubleClicked() { stripPanDoubleClicked(LINK_ADAT3_4, TRACK_TYPE_ODD); }
+    void panKnobAdat4_Pressed(QMouseEvent *e) { stripPanPressed(LINK_ADAT3_4, TRACK_TYPE_EVEN, kMonoView, e); }
+    void panKnobAdat4_Moved(QMouseEvent *e) { stripPanMoved(LINK_ADAT3_4, TRACK_TYPE_EVEN, e); }
+    void panKnobAdat4_Released() { stripPanReleased(LINK_ADAT3_4, TRACK_TYPE_EVEN, kMonoView); }
+    void panKnobAdat4_DoubleClicked() { stripPanDoubleClicked(LINK_ADAT3_4, TRACK_TYPE_EVEN); }
+    void panKnobAdat3_4_L_Pressed(QMouseEvent *e) { stripPanPressed(LINK_ADAT3_4, TRACK_TYPE_ODD, kLinkedView, e); }
+    void panKnobAdat3_4_L_Moved(QMouseEvent *e) { stripPanMoved(LINK_ADAT3_4, TRACK_TYPE_ODD, e); }
+    void panKnobAdat3_4_L_Released() { stripPanReleased(LINK_ADAT3_4, TRACK_TYPE_ODD, kLinkedView); }
+    void panKnobAdat3_4_L_DoubleClicked() { stripPanDoubleClicked(LINK_ADAT3_4, TRACK_TYPE_ODD); }
+    void panKnobAdat3_4_R_Pressed(QMouseEvent *e) { stripPanPressed(LINK_ADAT3_4, TRACK_TYPE_EVEN, kLinkedView, e); }
+    void panKnobAdat3_4_R_Moved(QMouseEvent *e) { stripPanMoved(LINK_ADAT3_4, TRACK_TYPE_EVEN, e); }
+    void panKnobAdat3_4_R_Released() { stripPanReleased(LINK_ADAT3_4, TRACK_TYPE_EVEN, kLinkedView); }
+    void panKnobAdat3_4_R_DoubleClicked() { stripPanDoubleClicked(LINK_ADAT3_4, TRACK_TYPE_EVEN); }
+    void send1KnobAdat3_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT3_4, TRACK_TYPE_ODD, 1, e); }
+    void send1KnobAdat3_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT3_4, TRACK_TYPE_ODD, 1, e); }
+    void send1KnobAdat3_Released() { stripSendReleased(LINK_ADAT3_4, TRACK_TYPE_ODD, 1); }
+    void send2KnobAdat3_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT3_4, TRACK_TYPE_ODD, 2, e); }
+    void send2KnobAdat3_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT3_4, TRACK_TYPE_ODD, 2, e); }
+    void send2KnobAdat3_Released() { stripSendReleased(LINK_ADAT3_4, TRACK_TYPE_ODD, 2); }
+    void send3KnobAdat3_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT3_4, TRACK_TYPE_ODD, 3, e); }
+    void send3KnobAdat3_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT3_4, TRACK_TYPE_ODD, 3, e); }
+    void send3KnobAdat3_Released() { stripSendReleased(LINK_ADAT3_4, TRACK_TYPE_ODD, 3); }
+    void send4KnobAdat3_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT3_4, TRACK_TYPE_ODD, 4, e); }
+    void send4KnobAdat3_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT3_4, TRACK_TYPE_ODD, 4, e); }
+    void send4KnobAdat3_Released() { stripSendReleased(LINK_ADAT3_4, TRACK_TYPE_ODD, 4); }
+    void send1KnobAdat4_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT3_4, TRACK_TYPE_EVEN, 1, e); }
+    void send1KnobAdat4_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT3_4, TRACK_TYPE_EVEN, 1, e); }
+    void send1KnobAdat4_Released() { stripSendReleased(LINK_ADAT3_4, TRACK_TYPE_EVEN, 1); }
+    void send2KnobAdat4_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT3_4, TRACK_TYPE_EVEN, 2, e); }
+    void send2KnobAdat4_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT3_4, TRACK_TYPE_EVEN, 2, e); }
+    void send2KnobAdat4_Released() { stripSendReleased(LINK_ADAT3_4, TRACK_TYPE_EVEN, 2); }
+    void send3KnobAdat4_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT3_4, TRACK_TYPE_EVEN, 3, e); }
+    void send3KnobAdat4_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT3_4, TRACK_TYPE_EVEN, 3, e); }
+    void send3KnobAdat4_Released() { stripSendReleased(LINK_ADAT3_4, TRACK_TYPE_EVEN, 3); }
+    void send4KnobAdat4_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT3_4, TRACK_TYPE_EVEN, 4, e); }
+    void send4KnobAdat4_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT3_4, TRACK_TYPE_EVEN, 4, e); }
+    void send4KnobAdat4_Released() { stripSendReleased(LINK_ADAT3_4, TRACK_TYPE_EVEN, 4); }
+    void send1KnobAdat3_4_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT3_4, TRACK_TYPE_STEREO, 1, e); }
+    void send1KnobAdat3_4_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT3_4, TRACK_TYPE_STEREO, 1, e); }
+    void send1KnobAdat3_4_Released() { stripSendReleased(LINK_ADAT3_4, TRACK_TYPE_STEREO, 1); }
+    void send2KnobAdat3_4_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT3_4, TRACK_TYPE_STEREO, 2, e); }
+    void send2KnobAdat3_4_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT3_4, TRACK_TYPE_STEREO, 2, e); }
+    void send2KnobAdat3_4_Released() { stripSendReleased(LINK_ADAT3_4, TRACK_TYPE_STEREO, 2); }
+    void send3KnobAdat3_4_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT3_4, TRACK_TYPE_STEREO, 3, e); }
+    void send3KnobAdat3_4_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT3_4, TRACK_TYPE_STEREO, 3, e); }
+    void send3KnobAdat3_4_Released() { stripSendReleased(LINK_ADAT3_4, TRACK_TYPE_STEREO, 3); }
+    void send4KnobAdat3_4_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT3_4, TRACK_TYPE_STEREO, 4, e); }
+    void send4KnobAdat3_4_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT3_4, TRACK_TYPE_STEREO, 4, e); }
+    void send4KnobAdat3_4_Released() { stripSendReleased(LINK_ADAT3_4, TRACK_TYPE_STEREO, 4); }
+    // ADAT 5-6
+    void on_pB_Adat5_clicked() { stripSelectClicked(LINK_ADAT5_6, TRACK_TYPE_ODD); }
+    void on_pB_Adat6_clicked() { stripSelectClicked(LINK_ADAT5_6, TRACK_TYPE_EVEN); }
+    void on_pB_Adat5_6_clicked() { stripSelectClicked(LINK_ADAT5_6, TRACK_TYPE_STEREO); }
+    void on_pB_PhaseAdat5_clicked() { stripPhaseClicked(LINK_ADAT5_6, TRACK_TYPE_ODD, kMonoView); }
+    void on_pB_PhaseAdat6_clicked() { stripPhaseClicked(LINK_ADAT5_6, TRACK_TYPE_EVEN, kMonoView); }
+    void on_pB_PhaseAdat5_6_L_clicked() { stripPhaseClicked(LINK_ADAT5_6, TRACK_TYPE_ODD, kLinkedView); }
+    void on_pB_PhaseAdat5_6_R_clicked() { stripPhaseClicked(LINK_ADAT5_6, TRACK_TYPE_EVEN, kLinkedView); }
+    void on_pB_SoloAdat5_clicked() { stripSoloClicked(LINK_ADAT5_6, TRACK_TYPE_ODD); }
+    void on_pB_SoloAdat6_clicked() { stripSoloClicked(LINK_ADAT5_6, TRACK_TYPE_EVEN); }
+    void on_pB_SoloAdat5_6_clicked() { stripSoloClicked(LINK_ADAT5_6, TRACK_TYPE_STEREO); }
+    void on_pB_MuteAdat5_clicked() { stripMuteClicked(LINK_ADAT5_6, TRACK_TYPE_ODD); }
+    void on_pB_MuteAdat6_clicked() { stripMuteClicked(LINK_ADAT5_6, TRACK_TYPE_EVEN); }
+    void on_pB_MuteAdat5_6_clicked() { stripMuteClicked(LINK_ADAT5_6, TRACK_TYPE_STEREO); }
+    void on_pB_EQAdat5_clicked() { stripEqClicked(LINK_ADAT5_6, TRACK_TYPE_ODD); }
+    void on_pB_EQAdat6_clicked() { stripEqClicked(LINK_ADAT5_6, TRACK_TYPE_EVEN); }
+    void on_pB_EQAdat5_6_clicked() { stripEqClicked(LINK_ADAT5_6, TRACK_TYPE_STEREO); }
+    void on_pB_CompAdat5_clicked() { stripCompClicked(LINK_ADAT5_6, TRACK_TYPE_ODD); }
+    void on_pB_CompAdat6_clicked() { stripCompClicked(LINK_ADAT5_6, TRACK_TYPE_EVEN); }
+    void on_pB_CompAdat5_6_clicked() { stripCompClicked(LINK_ADAT5_6, TRACK_TYPE_STEREO); }
+    void faderKnobAdat5_Pressed(QMouseEvent *e) { stripFaderPressed(LINK_ADAT5_6, TRACK_TYPE_ODD, e); }
+    void faderKnobAdat5_Moved(QMouseEvent *e) { stripFaderMoved(LINK_ADAT5_6, TRACK_TYPE_ODD, e); }
+    void faderKnobAdat5_DoubleClicked() { stripFaderDoubleClicked(LINK_ADAT5_6, TRACK_TYPE_ODD); }
+    void faderKnobAdat6_Pressed(QMouseEvent *e) { stripFaderPressed(LINK_ADAT5_6, TRACK_TYPE_EVEN, e); }
+    void faderKnobAdat6_Moved(QMouseEvent *e) { stripFaderMoved(LINK_ADAT5_6, TRACK_TYPE_EVEN, e); }
+    void faderKnobAdat6_DoubleClicked() { stripFaderDoubleClicked(LINK_ADAT5_6, TRACK_TYPE_EVEN); }
+    void faderKnobAdat5_6_Pressed(QMouseEvent *e) { stripFaderPressed(LINK_ADAT5_6, TRACK_TYPE_STEREO, e); }
+    void faderKnobAdat5_6_Moved(QMouseEvent *e) { stripFaderMoved(LINK_ADAT5_6, TRACK_TYPE_STEREO, e); }
+    void faderKnobAdat5_6_DoubleClicked() { stripFaderDoubleClicked(LINK_ADAT5_6, TRACK_TYPE_STEREO); }
+    void panKnobAdat5_Pressed(QMouseEvent *e) { stripPanPressed(LINK_ADAT5_6, TRACK_TYPE_ODD, kMonoView, e); }
+    void panKnobAdat5_Moved(QMouseEvent *e) { stripPanMoved(LINK_ADAT5_6, TRACK_TYPE_ODD, e); }
+    void panKnobAdat5_Released() { stripPanReleased(LINK_ADAT5_6, TRACK_TYPE_ODD, kMonoView); }
+    void panKnobAdat5_DoubleClicked() { stripPanDoubleClicked(LINK_ADAT5_6, TRACK_TYPE_ODD); }
+    void panKnobAdat6_Pressed(QMouseEvent *e) { stripPanPressed(LINK_ADAT5_6, TRACK_TYPE_EVEN, kMonoView, e); }
+    void panKnobAdat6_Moved(QMouseEvent *e) { stripPanMoved(LINK_ADAT5_6, TRACK_TYPE_EVEN, e); }
+    void panKnobAdat6_Released() { stripPanReleased(LINK_ADAT5_6, TRACK_TYPE_EVEN, kMonoView); }
+    void panKnobAdat6_DoubleClicked() { stripPanDoubleClicked(LINK_ADAT5_6, TRACK_TYPE_EVEN); }
+    void panKnobAdat5_6_L_Pressed(QMouseEvent *e) { stripPanPressed(LINK_ADAT5_6, TRACK_TYPE_ODD, kLinkedView, e); }
+    void panKnobAdat5_6_L_Moved(QMouseEvent *e) { stripPanMoved(LINK_ADAT5_6, TRACK_TYPE_ODD, e); }
+    void panKnobAdat5_6_L_Released() { stripPanReleased(LINK_ADAT5_6, TRACK_TYPE_ODD, kLinkedView); }
+    void panKnobAdat5_6_L_DoubleClicked() { stripPanDoubleClicked(LINK_ADAT5_6, TRACK_TYPE_ODD); }
+    void panKnobAdat5_6_R_Pressed(QMouseEvent *e) { stripPanPressed(LINK_ADAT5_6, TRACK_TYPE_EVEN, kLinkedView, e); }
+    void panKnobAdat5_6_R_Moved(QMouseEvent *e) { stripPanMoved(LINK_ADAT5_6, TRACK_TYPE_EVEN, e); }
+    void panKnobAdat5_6_R_Released() { stripPanReleased(LINK_ADAT5_6, TRACK_TYPE_EVEN, kLinkedView); }
+    void panKnobAdat5_6_R_DoubleClicked() { stripPanDoubleClicked(LINK_ADAT5_6, TRACK_TYPE_EVEN); }
+    void send1KnobAdat5_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT5_6, TRACK_TYPE_ODD, 1, e); }
+    void send1KnobAdat5_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT5_6, TRACK_TYPE_ODD, 1, e); }
+    void send1KnobAdat5_Released() { stripSendReleased(LINK_ADAT5_6, TRACK_TYPE_ODD, 1); }
+    void send2KnobAdat5_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT5_6, TRACK_TYPE_ODD, 2, e); }
+    void send2KnobAdat5_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT5_6, TRACK_TYPE_ODD, 2, e); }
+    void send2KnobAdat5_Released() { stripSendReleased(LINK_ADAT5_6, TRACK_TYPE_ODD, 2); }
+    void send3KnobAdat5_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT5_6, TRACK_TYPE_ODD, 3, e); }
+    void send3KnobAdat5_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT5_6, TRACK_TYPE_ODD, 3, e); }
+    void send3KnobAdat5_Released() { stripSendReleased(LINK_ADAT5_6, TRACK_TYPE_ODD, 3); }
+    void send4KnobAdat5_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT5_6, TRACK_TYPE_ODD, 4, e); }
+    void send4KnobAdat5_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT5_6, TRACK_TYPE_ODD, 4, e); }
+    void send4KnobAdat5_Released() { stripSendReleased(LINK_ADAT5_6, TRACK_TYPE_ODD, 4); }
+    void send1KnobAdat6_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT5_6, TRACK_TYPE_EVEN, 1, e); }
+    void send1KnobAdat6_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT5_6, TRACK_TYPE_EVEN, 1, e); }
+    void send1KnobAdat6_Released() { stripSendReleased(LINK_ADAT5_6, TRACK_TYPE_EVEN, 1); }
+    void send2KnobAdat6_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT5_6, TRACK_TYPE_EVEN, 2, e); }
+    void send2KnobAdat6_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT5_6, TRACK_TYPE_EVEN, 2, e); }
+    void send2KnobAdat6_Released() { stripSendReleased(LINK_ADAT5_6, TRACK_TYPE_EVEN, 2); }
+    void send3KnobAdat6_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT5_6, TRACK_TYPE_EVEN, 3, e); }
+    void send3KnobAdat6_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT5_6, TRACK_TYPE_EVEN, 3, e); }
+    void send3KnobAdat6_Released() { stripSendReleased(LINK_ADAT5_6, TRACK_TYPE_EVEN, 3); }
+    void send4KnobAdat6_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT5_6, TRACK_TYPE_EVEN, 4, e); }
+    void send4KnobAdat6_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT5_6, TRACK_TYPE_EVEN, 4, e); }
+    void send4KnobAdat6_Released() { stripSendReleased(LINK_ADAT5_6, TRACK_TYPE_EVEN, 4); }
+    void send1KnobAdat5_6_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT5_6, TRACK_TYPE_STEREO, 1, e); }
+    void send1KnobAdat5_6_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT5_6, TRACK_TYPE_STEREO, 1, e); }
+    void send1KnobAdat5_6_Released() { stripSendReleased(LINK_ADAT5_6, TRACK_TYPE_STEREO, 1); }
+    void send2KnobAdat5_6_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT5_6, TRACK_TYPE_STEREO, 2, e); }
+    void send2KnobAdat5_6_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT5_6, TRACK_TYPE_STEREO, 2, e); }
+    void send2KnobAdat5_6_Released() { stripSendReleased(LINK_ADAT5_6, TRACK_TYPE_STEREO, 2); }
+    void send3KnobAdat5_6_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT5_6, TRACK_TYPE_STEREO, 3, e); }
+    void send3KnobAdat5_6_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT5_6, TRACK_TYPE_STEREO, 3, e); }
+    void send3KnobAdat5_6_Released() { stripSendReleased(LINK_ADAT5_6, TRACK_TYPE_STEREO, 3); }
+    void send4KnobAdat5_6_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT5_6, TRACK_TYPE_STEREO, 4, e); }
+    void send4KnobAdat5_6_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT5_6, TRACK_TYPE_STEREO, 4, e); }
+    void send4KnobAdat5_6_Released() { stripSendReleased(LINK_ADAT5_6, TRACK_TYPE_STEREO, 4); }
+    // ADAT 7-8
+    void on_pB_Adat7_clicked() { stripSelectClicked(LINK_ADAT7_8, TRACK_TYPE_ODD); }
+    void on_pB_Adat8_clicked() { stripSelectClicked(LINK_ADAT7_8, TRACK_TYPE_EVEN); }
+    void on_pB_Adat7_8_clicked() { stripSelectClicked(LINK_ADAT7_8, TRACK_TYPE_STEREO); }
+    void on_pB_PhaseAdat7_clicked() { stripPhaseClicked(LINK_ADAT7_8, TRACK_TYPE_ODD, kMonoView); }
+    void on_pB_PhaseAdat8_clicked() { stripPhaseClicked(LINK_ADAT7_8, TRACK_TYPE_EVEN, kMonoView); }
+    void on_pB_PhaseAdat7_8_L_clicked() { stripPhaseClicked(LINK_ADAT7_8, TRACK_TYPE_ODD, kLinkedView); }
+    void on_pB_PhaseAdat7_8_R_clicked() { stripPhaseClicked(LINK_ADAT7_8, TRACK_TYPE_EVEN, kLinkedView); }
+    void on_pB_SoloAdat7_clicked() { stripSoloClicked(LINK_ADAT7_8, TRACK_TYPE_ODD); }
+    void on_pB_SoloAdat8_clicked() { stripSoloClicked(LINK_ADAT7_8, TRACK_TYPE_EVEN); }
+    void on_pB_SoloAdat7_8_clicked() { stripSoloClicked(LINK_ADAT7_8, TRACK_TYPE_STEREO); }
+    void on_pB_MuteAdat7_clicked() { stripMuteClicked(LINK_ADAT7_8, TRACK_TYPE_ODD); }
+    void on_pB_MuteAdat8_clicked() { stripMuteClicked(LINK_ADAT7_8, TRACK_TYPE_EVEN); }
+    void on_pB_MuteAdat7_8_clicked() { stripMuteClicked(LINK_ADAT7_8, TRACK_TYPE_STEREO); }
+    void on_pB_EQAdat7_clicked() { stripEqClicked(LINK_ADAT7_8, TRACK_TYPE_ODD); }
+    void on_pB_EQAdat8_clicked() { stripEqClicked(LINK_ADAT7_8, TRACK_TYPE_EVEN); }
+    void on_pB_EQAdat7_8_clicked() { stripEqClicked(LINK_ADAT7_8, TRACK_TYPE_STEREO); }
+    void on_pB_CompAdat7_clicked() { stripCompClicked(LINK_ADAT7_8, TRACK_TYPE_ODD); }
+    void on_pB_CompAdat8_clicked() { stripCompClicked(LINK_ADAT7_8, TRACK_TYPE_EVEN); }
+    void on_pB_CompAdat7_8_clicked() { stripCompClicked(LINK_ADAT7_8, TRACK_TYPE_STEREO); }
+    void faderKnobAdat7_Pressed(QMouseEvent *e) { stripFaderPressed(LINK_ADAT7_8, TRACK_TYPE_ODD, e); }
+    void faderKnobAdat7_Moved(QMouseEvent *e) { stripFaderMoved(LINK_ADAT7_8, TRACK_TYPE_ODD, e); }
+    void faderKnobAdat7_DoubleClicked() { stripFaderDoubleClicked(LINK_ADAT7_8, TRACK_TYPE_ODD); }
+    void faderKnobAdat8_Pressed(QMouseEvent *e) { stripFaderPressed(LINK_ADAT7_8, TRACK_TYPE_EVEN, e); }
+    void faderKnobAdat8_Moved(QMouseEvent *e) { stripFaderMoved(LINK_ADAT7_8, TRACK_TYPE_EVEN, e); }
+    void faderKnobAdat8_DoubleClicked() { stripFaderDoubleClicked(LINK_ADAT7_8, TRACK_TYPE_EVEN); }
+    void faderKnobAdat7_8_Pressed(QMouseEvent *e) { stripFaderPressed(LINK_ADAT7_8, TRACK_TYPE_STEREO, e); }
+    void faderKnobAdat7_8_Moved(QMouseEvent *e) { stripFaderMoved(LINK_ADAT7_8, TRACK_TYPE_STEREO, e); }
+    void faderKnobAdat7_8_DoubleClicked() { stripFaderDoubleClicked(LINK_ADAT7_8, TRACK_TYPE_STEREO); }
+    void panKnobAdat7_Pressed(QMouseEvent *e) { stripPanPressed(LINK_ADAT7_8, TRACK_TYPE_ODD, kMonoView, e); }
+    void panKnobAdat7_Moved(QMouseEvent *e) { stripPanMoved(LINK_ADAT7_8, TRACK_TYPE_ODD, e); }
+    void panKnobAdat7_Released() { stripPanReleased(LINK_ADAT7_8, TRACK_TYPE_ODD, kMonoView); }
+    void panKnobAdat7_DoubleClicked() { stripPanDoubleClicked(LINK_ADAT7_8, TRACK_TYPE_ODD); }
+    void panKnobAdat8_Pressed(QMouseEvent *e) { stripPanPressed(LINK_ADAT7_8, TRACK_TYPE_EVEN, kMonoView, e); }
+    void panKnobAdat8_Moved(QMouseEvent *e) { stripPanMoved(LINK_ADAT7_8, TRACK_TYPE_EVEN, e); }
+    void panKnobAdat8_Released() { stripPanReleased(LINK_ADAT7_8, TRACK_TYPE_EVEN, kMonoView); }
+    void panKnobAdat8_DoubleClicked() { stripPanDoubleClicked(LINK_ADAT7_8, TRACK_TYPE_EVEN); }
+    void panKnobAdat7_8_L_Pressed(QMouseEvent *e) { stripPanPressed(LINK_ADAT7_8, TRACK_TYPE_ODD, kLinkedView, e); }
+    void panKnobAdat7_8_L_Moved(QMouseEvent *e) { stripPanMoved(LINK_ADAT7_8, TRACK_TYPE_ODD, e); }
+    void panKnobAdat7_8_L_Released() { stripPanReleased(LINK_ADAT7_8, TRACK_TYPE_ODD, kLinkedView); }
+    void panKnobAdat7_8_L_DoubleClicked() { stripPanDoubleClicked(LINK_ADAT7_8, TRACK_TYPE_ODD); }
+    void panKnobAdat7_8_R_Pressed(QMouseEvent *e) { stripPanPressed(LINK_ADAT7_8, TRACK_TYPE_EVEN, kLinkedView, e); }
+    void panKnobAdat7_8_R_Moved(QMouseEvent *e) { stripPanMoved(LINK_ADAT7_8, TRACK_TYPE_EVEN, e); }
+    void panKnobAdat7_8_R_Released() { stripPanReleased(LINK_ADAT7_8, TRACK_TYPE_EVEN, kLinkedView); }
+    void panKnobAdat7_8_R_DoubleClicked() { stripPanDoubleClicked(LINK_ADAT7_8, TRACK_TYPE_EVEN); }
+    void send1KnobAdat7_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT7_8, TRACK_TYPE_ODD, 1, e); }
+    void send1KnobAdat7_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT7_8, TRACK_TYPE_ODD, 1, e); }
+    void send1KnobAdat7_Released() { stripSendReleased(LINK_ADAT7_8, TRACK_TYPE_ODD, 1); }
+    void send2KnobAdat7_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT7_8, TRACK_TYPE_ODD, 2, e); }
+    void send2KnobAdat7_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT7_8, TRACK_TYPE_ODD, 2, e); }
+    void send2KnobAdat7_Released() { stripSendReleased(LINK_ADAT7_8, TRACK_TYPE_ODD, 2); }
+    void send3KnobAdat7_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT7_8, TRACK_TYPE_ODD, 3, e); }
+    void send3KnobAdat7_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT7_8, TRACK_TYPE_ODD, 3, e); }
+    void send3KnobAdat7_Released() { stripSendReleased(LINK_ADAT7_8, TRACK_TYPE_ODD, 3); }
+    void send4KnobAdat7_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT7_8, TRACK_TYPE_ODD, 4, e); }
+    void send4KnobAdat7_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT7_8, TRACK_TYPE_ODD, 4, e); }
+    void send4KnobAdat7_Released() { stripSendReleased(LINK_ADAT7_8, TRACK_TYPE_ODD, 4); }
+    void send1KnobAdat8_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT7_8, TRACK_TYPE_EVEN, 1, e); }
+    void send1KnobAdat8_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT7_8, TRACK_TYPE_EVEN, 1, e); }
+    void send1KnobAdat8_Released() { stripSendReleased(LINK_ADAT7_8, TRACK_TYPE_EVEN, 1); }
+    void send2KnobAdat8_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT7_8, TRACK_TYPE_EVEN, 2, e); }
+    void send2KnobAdat8_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT7_8, TRACK_TYPE_EVEN, 2, e); }
+    void send2KnobAdat8_Released() { stripSendReleased(LINK_ADAT7_8, TRACK_TYPE_EVEN, 2); }
+    void send3KnobAdat8_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT7_8, TRACK_TYPE_EVEN, 3, e); }
+    void send3KnobAdat8_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT7_8, TRACK_TYPE_EVEN, 3, e); }
+    void send3KnobAdat8_Released() { stripSendReleased(LINK_ADAT7_8, TRACK_TYPE_EVEN, 3); }
+    void send4KnobAdat8_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT7_8, TRACK_TYPE_EVEN, 4, e); }
+    void send4KnobAdat8_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT7_8, TRACK_TYPE_EVEN, 4, e); }
+    void send4KnobAdat8_Released() { stripSendReleased(LINK_ADAT7_8, TRACK_TYPE_EVEN, 4); }
+    void send1KnobAdat7_8_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT7_8, TRACK_TYPE_STEREO, 1, e); }
+    void send1KnobAdat7_8_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT7_8, TRACK_TYPE_STEREO, 1, e); }
+    void send1KnobAdat7_8_Released() { stripSendReleased(LINK_ADAT7_8, TRACK_TYPE_STEREO, 1); }
+    void send2KnobAdat7_8_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT7_8, TRACK_TYPE_STEREO, 2, e); }
+    void send2KnobAdat7_8_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT7_8, TRACK_TYPE_STEREO, 2, e); }
+    void send2KnobAdat7_8_Released() { stripSendReleased(LINK_ADAT7_8, TRACK_TYPE_STEREO, 2); }
+    void send3KnobAdat7_8_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT7_8, TRACK_TYPE_STEREO, 3, e); }
+    void send3KnobAdat7_8_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT7_8, TRACK_TYPE_STEREO, 3, e); }
+    void send3KnobAdat7_8_Released() { stripSendReleased(LINK_ADAT7_8, TRACK_TYPE_STEREO, 3); }
+    void send4KnobAdat7_8_Pressed(QMouseEvent *e) { stripSendPressed(LINK_ADAT7_8, TRACK_TYPE_STEREO, 4, e); }
+    void send4KnobAdat7_8_Moved(QMouseEvent *e) { stripSendMoved(LINK_ADAT7_8, TRACK_TYPE_STEREO, 4, e); }
+    void send4KnobAdat7_8_Released() { stripSendReleased(LINK_ADAT7_8, TRACK_TYPE_STEREO, 4); }
+    // clang-format on
 
     // --- Linking and unlinking pairs (slots) ---
 
@@ -320,14 +1265,100 @@ private:
     // --- Reverb editor ---
 
     // --- EQ and compressor editor ---
+    // The editor's knobs, in the order of its knob table (mainwindow_editor.cpp).
+    enum class EditorKnob {
+        HighGain,
+        HighMidGain,
+        LowMidGain,
+        LowGain,
+        HighFreq,
+        HighMidFreq,
+        LowMidFreq,
+        LowFreq,
+        HighMidQ,
+        LowMidQ,
+        Threshold,
+        Ratio,
+        Attack,
+        Release,
+        Gain,
+    };
+    // Input is ignored while nothing is selected, and on the low-band gain
+    // while the low-cut filter is on.
+    bool editorIgnores(EditorKnob knob) const;
+    // Points the knob's working object at the knob and its value display.
+    DialControl &editorContext(EditorKnob knob);
+    void editorKnobPressed(EditorKnob knob, QMouseEvent *e);
+    void editorKnobMoved(EditorKnob knob, QMouseEvent *e);
+    void editorKnobDoubleClicked(EditorKnob knob);
+    // The selected key's strip type and key in channelControl.
+    void setTypeAndChannel();
 
     // --- Master strip ---
+    // Row 0..3 a send master ("Send1".."Send4"), row 4 the reverb return.
+    void masterSendPressed(int row, QMouseEvent *e);
+    void masterSendMoved(int row, QMouseEvent *e);
+    void masterSendReleased(int row);
+    // The master fader's context: strip type, knob and display.
+    void pointAtMasterFader();
 
     // --- Scene memories and menus ---
+    // Scene n (1..10): the live settings file copied whole into its slot
+    // file, or the slot file over the live file and the view reloaded.
+    void saveSceneMemory(uint8_t scene);
+    void loadSceneMemory(uint8_t scene);
+    // Renames the scene of key "SceneMemory1".."SceneMemory10".
+    void setSceneMemoryTitle(const QString &key);
+    // The ten submenu titles from the scene-name file.
+    void loadSceneName();
+    // Path of a panel INI file: user scope, organisation FILE_DIR, the
+    // application name given (settingFile[k], SCENE_FILE_NAME).
+    static QString iniFilePath(const QString &application);
+    // The question the three initializing actions ask (no parent, "Are you
+    // sure?", Ok and Cancel, Cancel the default); true on Ok.
+    static bool confirmInitialize(const QString &question);
+    // Help page path under the maker's site of the default locale's language.
+    static void openHelpPage(const char *path);
 
     // --- Channel names ---
+    // Editor n (1..20) of channel index n - 1: focus dropped, text stored.
+    void channelNameFinished(int n);
 
     // --- Channel strips ---
+    // The strip pair table's widgets, resolved once after the form is built;
+    // start-up stops, naming them, when the form lacks any.
+    void findStripPairs();
+    // Strip routines: a pair (link index) and a side (TRACK_TYPE_ODD/EVEN: a
+    // channel; TRACK_TYPE_STEREO: the linked strip). Each writes exactly the
+    // context fields of its role into the working objects, then calls them.
+    void stripSelectClicked(kLinkChParam link, kTrackType side);
+    void stripPhaseClicked(kLinkChParam link, kTrackType side, StripView view);
+    void stripSoloClicked(kLinkChParam link, kTrackType side);
+    void stripMuteClicked(kLinkChParam link, kTrackType side);
+    void stripEqClicked(kLinkChParam link, kTrackType side);
+    void stripCompClicked(kLinkChParam link, kTrackType side);
+    void stripFaderPressed(kLinkChParam link, kTrackType side, QMouseEvent *e);
+    void stripFaderMoved(kLinkChParam link, kTrackType side, QMouseEvent *e);
+    void stripFaderDoubleClicked(kLinkChParam link, kTrackType side);
+    // Pan of one channel (side odd or even) from its knob on either page.
+    void stripPanPressed(kLinkChParam link, kTrackType side, StripView view, QMouseEvent *e);
+    void stripPanMoved(kLinkChParam link, kTrackType side, QMouseEvent *e);
+    void stripPanReleased(kLinkChParam link, kTrackType side, StripView view);
+    void stripPanDoubleClicked(kLinkChParam link, kTrackType side);
+    // Aux send 1..4 of a strip.
+    void stripSendPressed(kLinkChParam link, kTrackType side, int send, QMouseEvent *e);
+    void stripSendMoved(kLinkChParam link, kTrackType side, int send, QMouseEvent *e);
+    void stripSendReleased(kLinkChParam link, kTrackType side, int send);
+    // Fills channelControl's prevStripLabel and prevSelectButton from the
+    // selection (both null for "none"; unchanged for a key no strip has).
+    void getSelectedCh();
+    // Loads key's stored EQ and compressor values and low cut into the editors.
+    void loadEqCompParam(const QString &key);
+    // The 61 knob slots of each pair in wiring order (mainwindow_stripwiring.cpp).
+    using MouseSlot = void (MainWindow::*)(QMouseEvent *);
+    using PlainSlot = void (MainWindow::*)();
+    struct PairKnobSlots;
+    static const PairKnobSlots kPairKnobSlots[kPairCount];
 
     // --- Linking and unlinking pairs ---
 
@@ -404,6 +1435,8 @@ private:
     // --- State of the EQ and compressor editor, master strip, scenes and names ---
 
     // --- State of the channel strips ---
+    // The ten pairs' keys, numbers and widgets (kLinkChParam order).
+    StripPairTable stripPairs;
 
     // --- State of linking and send points ---
 

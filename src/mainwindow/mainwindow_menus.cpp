@@ -1,8 +1,43 @@
-// Menu actions.
+// Menu actions: the settings reset, "Save into the unit", "- Update", the
+// licence text and the maker's product and FAQ pages.
 #include "mainwindow.h"
 
+#include "datamanager.h"
+#include "kxaddresses.h"
+#include "kxconstants.h"
 #include "ui_mainwindow.h"
 #include "updatesoftware.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFile>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+// Pages of the maker's site, appended to the site's base address.
+constexpr char kProductPage[] = "/product/kx-tova/top";
+constexpr char kFaqPage[] = "/product/kx-tova/faqs";
+
+const QString kLicenseResource = QStringLiteral(":/Resource/LICENSE.txt");
+constexpr int kLicenseWidth = 650; // pixels
+constexpr int kLicenseHeight = 400;
+
+} // namespace
+
+bool MainWindow::confirmInitialize(const QString &question)
+{
+    QMessageBox box;
+    box.setText(question);
+    box.setInformativeText(tr("Are you sure?"));
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
+}
 
 // Help > "- Update": forgets the versions the user asked not to be told of
 // again and runs the panel update check, which shows its notice when a newer
@@ -14,5 +49,79 @@ void MainWindow::doUpdate()
         updateSoftware->checkAgainFromUpdateEntry();
 }
 
-// View > Initialize: deletes the settings file, after asking.
-void MainWindow::delSettingsFile() {}
+// View > Initialize: after asking, the settings file is deleted and the whole
+// view loaded (and sent) from the store's defaults with nothing selected. The
+// Interface page's boxes, the page shown, the mode and the rate layout stay.
+void MainWindow::delSettingsFile()
+{
+    if (!confirmInitialize(
+            tr("This operation initializes MIXER Panel & OUTPUT SETTING Panel parameters.")))
+        return;
+    // A missing file is no error.
+    QFile::remove(iniFilePath(FILE_NAME));
+    // The strips' lookup of the current selection's strip and select button
+    // goes here, before the selection is dropped: getSelectedCh().
+    channelControl.initSelectedChannel();
+    initWindowView();
+    // The strips' editor load for the (now empty) selection goes here:
+    // loadEqCompParam(ChannelControl::selectedCh).
+    ui->label_Compressor->repaint();
+    ui->label_Equalizer->repaint();
+}
+
+// The unit stores its current settings in its own memory; nothing more.
+void MainWindow::on_actionSaveIntoTheUnit_triggered()
+{
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, QString(),
+        tr("Save mixer settings?<p>Current Mixer Configuration and levels will be saved into the "
+           "unit."),
+        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
+    if (answer == QMessageBox::Ok)
+        dm.notifySaveIntoTheUnit();
+}
+
+// The licence notices of the libraries the build uses, read afresh each
+// time, shown as plain text without their form feeds.
+void MainWindow::on_actionLicense_triggered()
+{
+    QFile file(kLicenseResource);
+    if (!file.open(QIODevice::ReadOnly)) {
+        QMessageBox::warning(this, tr("File Missing!"),
+                             tr("There is a possibility that the file has been moved or deleted."),
+                             QMessageBox::Ok);
+        return;
+    }
+    QString text = QString::fromUtf8(file.readAll());
+    text.remove(QChar(0x0C));
+
+    QDialog dialog(nullptr);
+    dialog.setWindowTitle(tr("License Information"));
+    dialog.setFixedSize(kLicenseWidth, kLicenseHeight);
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *browser = new QTextBrowser(&dialog);
+    browser->setPlainText(text);
+    layout->addWidget(browser);
+    dialog.exec();
+}
+
+void MainWindow::on_actionProduct_Information_triggered()
+{
+    openHelpPage(kProductPage);
+}
+
+void MainWindow::on_actionFAQs_triggered()
+{
+    openHelpPage(kFaqPage);
+}
+
+// Japanese-language site for a Japanese default locale, the international one
+// otherwise; the base's trailing "/" is dropped before the page's path.
+void MainWindow::openHelpPage(const char *path)
+{
+    const bool japanese = QLocale().language() == QLocale::Japanese;
+    QString base = QString::fromUtf8(japanese ? KX_SITE_JAPANESE : KX_SITE_INTERNATIONAL);
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    QDesktopServices::openUrl(QUrl(base + QLatin1String(path)));
+}

@@ -49,6 +49,14 @@ public:
     // Scripted answers for the next modal windows, in order.
     void answer(const QString &buttonText) { m_script.push_back({buttonText, nullptr}); }
     void answerEscape() { m_script.push_back({QString(), nullptr}); }
+    // The button of that text; Escape for an empty text.
+    void answerOrEscape(const QString &buttonText)
+    {
+        if (buttonText.isEmpty())
+            answerEscape();
+        else
+            answer(buttonText);
+    }
     void answerWith(std::function<void(QWidget *window)> action)
     {
         m_script.push_back({QString(), std::move(action)});

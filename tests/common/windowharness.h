@@ -16,6 +16,7 @@
 #include "modalresponder.h"
 #include "stripfixture.h"
 
+#include <functional>
 #include <memory>
 
 class WindowHarness
@@ -65,6 +66,13 @@ public:
         unit().unplug();
         m_probe->second(); // a transfer that fails even when nothing else is asked
         return m_probe->tickUntil([this] { return !m_probe->settingReload(); }, maxTicks);
+    }
+
+    // Waits (spinning the event loop) until the simulated unit's state
+    // satisfies condition; whether it did within the time-out.
+    bool unitHas(const std::function<bool(const SimUnitState &)> &condition)
+    {
+        return DeviceSimHarness::waitFor([&] { return condition(unit().state()); });
     }
 
     // Destroys the window now (its destructor writes the geometry record).

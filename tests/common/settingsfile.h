@@ -1,0 +1,59 @@
+// The live settings file of a window test (the test's own XDG_CONFIG_HOME):
+// its path, the bytes of it and of its neighbours, and its values by group
+// and key, read and written through QSettings as the store does (INI, UTF-8).
+#pragma once
+
+#include "kxconstants.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QSettings>
+#include <QVariant>
+
+namespace SettingsFile {
+
+inline QString livePath()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME).fileName();
+}
+
+// The bytes of a file; empty when it cannot be read.
+inline QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Writes a file whole; false when it could not be.
+inline bool writeBytes(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(content) == content.size();
+}
+
+// A value of the live file by "Group/Key"; invalid when missing.
+inline QVariant stored(const QString &key)
+{
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
+    settings.setIniCodec("UTF-8");
+    return settings.value(key);
+}
+inline QVariant stored(const QString &group, const QString &key)
+{
+    return stored(group + QLatin1Char('/') + key);
+}
+
+inline void store(const QString &key, const QVariant &value)
+{
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
+    settings.setIniCodec("UTF-8");
+    settings.setValue(key, value);
+    settings.sync();
+}
+inline void store(const QString &group, const QString &key, const QVariant &value)
+{
+    store(group + QLatin1Char('/') + key, value);
+}
+
+} // namespace SettingsFile

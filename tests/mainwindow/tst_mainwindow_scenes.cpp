@@ -1,0 +1,353 @@
+// Scene memories: the slot files beside the live settings file, a
+// byte-for-byte round trip (also a scene of the live file's size, which the
+// settings library's cache must not answer with the old content), the empty
+// slot's message, failures that hold as root too (a directory in a file's
+// place, a missing source) keeping the old file and warning, renaming, and
+// "Initialize Memory" cancelled, done and with a slot that cannot go.
+#include "settingsfile.h"
+#include "windowharness.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace SettingsFile;
+
+namespace {
+
+// The slot files and the scene-name file lie beside the live file.
+QString besideLive(const QString &name)
+{
+    return QFileInfo(livePath()).dir().filePath(name);
+}
+QString slotPath(int scene)
+{
+    return besideLive(QStringLiteral("Kx-Tova_sm%1.ini").arg(scene));
+}
+QString namesPath()
+{
+    return besideLive(QStringLiteral("Kx-Tova_SceneMemory.ini"));
+}
+
+const QString kMissingScene = QStringLiteral("This scene memory does not exist.");
+
+} // namespace
+
+class TestMainWindowScenes : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<WindowHarness> h;
+
+    Ui_MainWindow &ui() { return h->ui(); }
+    QAction *action(const char *kind, int scene)
+    {
+        return h->window().findChild<QAction *>(QStringLiteral("action%1_%2").arg(kind).arg(scene));
+    }
+    QMenu *menu(int scene)
+    {
+        return h->window().findChild<QMenu *>(QStringLiteral("menuSceneMemory%1").arg(scene));
+    }
+    QStringList titles()
+    {
+        QStringList out;
+        for (int scene = 1; scene <= 10; ++scene)
+            out << menu(scene)->title();
+        return out;
+    }
+    static QStringList defaultTitles()
+    {
+        QStringList out;
+        for (int scene = 1; scene <= 10; ++scene)
+            out << QStringLiteral("SceneMemory%1").arg(scene);
+        return out;
+    }
+    // The view was reloaded (and sent again) since the calls were cleared.
+    bool reloaded() const
+    {
+        return h->calls().lines.contains(QStringLiteral("initializeParameter"));
+    }
+
+    // One modal recorded since the last take: a warning over the window with
+    // an empty title and Ok, whose text starts with start.
+    void expectWarning(const QString &start)
+    {
+        const QList<ModalRecord> boxes = h->modals().take();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].icon, QMessageBox::Warning);
+        QCOMPARE(boxes[0].parent, &h->window());
+        QCOMPARE(boxes[0].title, QString());
+        QCOMPARE(boxes[0].buttons, QStringList{QStringLiteral("OK")});
+        QVERIFY2(boxes[0].text.startsWith(start), qPrintable(boxes[0].text));
+    }
+    void removeSlots()
+    {
+        for (int scene = 1; scene <= 10; ++scene) {
+            QDir(slotPath(scene)).removeRecursively();
+            QFile::remove(slotPath(scene));
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        WindowHarness::Options options;
+        options.plugged = false;
+        h = std::make_unique<WindowHarness>(options);
+        removeSlots();
+        QFile::remove(namesPath());
+        h->modals().take();
+    }
+
+    void cleanup()
+    {
+        QCOMPARE(h->modals().open(), 0);
+        QCOMPARE(h->modals().pendingAnswers(), 0);
+    }
+
+    // Save copies the live file byte for byte into Kx-Tova_sm<n>.ini beside
+    // it; a second save keeps only the second copy. Nothing is shown or sent
+    // and the name is not touched.
+    void saveCopiesTheLiveFile()
+    {
+        store(QStringLiteral("Track1/Name"), QStringLiteral("first"));
+        h->calls().clear();
+        action("Save", 3)->trigger();
+        QCOMPARE(bytesOf(slotPath(3)), bytesOf(livePath()));
+        QVERIFY(!bytesOf(slotPath(3)).isEmpty());
+        store(QStringLiteral("Track1/Name"), QStringLiteral("second"));
+        action("Save", 3)->trigger();
+        QCOMPARE(bytesOf(slotPath(3)), bytesOf(livePath()));
+        QVERIFY(bytesOf(slotPath(3)).contains("second"));
+        QCOMPARE(h->modals().count(), 0);
+        QCOMPARE(h->calls().lines, QStringList());
+        QCOMPARE(menu(3)->title(), QStringLiteral("SceneMemory3"));
+        QVERIFY(!QFileInfo::exists(namesPath()));
+    }
+
+    // Load replaces the live file with the scene's bytes and reloads the
+    // view from it, also when the two files have the same size and the live
+    // one was written just before: the store then reads the scene's values.
+    void loadRoundTripOfTheSameSize()
+    {
+        store(QStringLiteral("Track1/Name"), QStringLiteral("scene"));
+        store(QStringLiteral("Misc/ComputerOutToStereoBus"), false);
+        action("Save", 5)->trigger();
+        const QByteArray scene = bytesOf(slotPath(5));
+        store(QStringLiteral("Track1/Name"), QStringLiteral("livex"));
+        QCOMPARE(dm.getChannelName(QStringLiteral("Track1")), QStringLiteral("livex"));
+        QCOMPARE(bytesOf(livePath()).size(), scene.size());
+        ui().cB_ToStereoBus->setChecked(true);
+        h->calls().clear();
+        action("Load", 5)->trigger();
+        QCOMPARE(h->modals().count(), 0);
+        QCOMPARE(bytesOf(livePath()), scene);
+        QCOMPARE(bytesOf(slotPath(5)), scene);
+        QCOMPARE(dm.getChannelName(QStringLiteral("Track1")), QStringLiteral("scene"));
+        QVERIFY(reloaded());
+        QVERIFY(!ui().cB_ToStereoBus->isChecked());
+        QCOMPARE(ChannelControl::selectedCh, QStringLiteral("none"));
+    }
+
+    // Never saved: the message, and the live settings stay as they are.
+    void emptySlot()
+    {
+        const QByteArray live = bytesOf(livePath());
+        h->calls().clear();
+        action("Load", 7)->trigger();
+        const QList<ModalRecord> boxes = h->modals().take();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, kMissingScene);
+        QCOMPARE(boxes[0].title, QString());
+        QCOMPARE(boxes[0].icon, QMessageBox::Information);
+        QCOMPARE(boxes[0].parent, &h->window());
+        QCOMPARE(boxes[0].buttons, QStringList{QStringLiteral("OK")});
+        QCOMPARE(bytesOf(livePath()), live);
+        QVERIFY(!reloaded());
+    }
+
+    // A directory where the slot file belongs: the write cannot replace it;
+    // the user is warned, the directory stays, the live file is untouched.
+    void saveOverADirectory()
+    {
+        QVERIFY(QDir().mkpath(slotPath(4)));
+        const QByteArray live = bytesOf(livePath());
+        action("Save", 4)->trigger();
+        expectWarning(QStringLiteral("SceneMemory4 could not be saved"));
+        QVERIFY(QFileInfo(slotPath(4)).isDir());
+        QCOMPARE(bytesOf(livePath()), live);
+        QVERIFY(QDir(slotPath(4)).removeRecursively());
+    }
+
+    // No live file to copy: the earlier scene stays whole, with a warning.
+    void saveWithoutLiveFile()
+    {
+        action("Save", 6)->trigger();
+        const QByteArray earlier = bytesOf(slotPath(6));
+        QVERIFY(!earlier.isEmpty());
+        const QByteArray live = bytesOf(livePath());
+        QVERIFY(QFile::remove(livePath()));
+        action("Save", 6)->trigger();
+        expectWarning(QStringLiteral("SceneMemory6 could not be saved"));
+        QCOMPARE(bytesOf(slotPath(6)), earlier);
+        QVERIFY(writeBytes(livePath(), live));
+    }
+
+    // A directory in the slot's place exists but cannot be read: the live
+    // settings stay, nothing is reloaded or sent, the user is warned.
+    void loadFromADirectory()
+    {
+        QVERIFY(QDir().mkpath(slotPath(8)));
+        const QByteArray live = bytesOf(livePath());
+        h->calls().clear();
+        action("Load", 8)->trigger();
+        expectWarning(QStringLiteral("SceneMemory8 could not be loaded"));
+        QCOMPARE(bytesOf(livePath()), live);
+        QCOMPARE(h->calls().lines, QStringList());
+        QVERIFY(QDir(slotPath(8)).removeRecursively());
+    }
+
+    // A directory in the live file's place: the scene cannot replace it; no
+    // reload, no defaults sent, a warning.
+    void loadOverADirectory()
+    {
+        const QByteArray live = bytesOf(livePath());
+        QVERIFY(QFile::remove(livePath()));
+        QVERIFY(QDir().mkpath(livePath()));
+        h->calls().clear();
+        action("Load", 5)->trigger();
+        expectWarning(QStringLiteral("SceneMemory5 could not be loaded"));
+        QVERIFY(QFileInfo(livePath()).isDir());
+        QCOMPARE(h->calls().lines, QStringList());
+        QVERIFY(QDir(livePath()).removeRecursively());
+        QVERIFY(writeBytes(livePath(), live));
+    }
+
+    // Accepted: the typed name becomes the title and is stored, also for a
+    // scene that was never saved (which still cannot be loaded). Closed
+    // without OK: nothing changes.
+    void rename()
+    {
+        h->modals().answerWith([](QWidget *dialog) {
+            dialog->findChild<QLineEdit *>()->setText(QStringLiteral("Drums & bass"));
+            for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+                if (button->text() == QLatin1String("&OK"))
+                    button->click();
+            }
+        });
+        action("Rename", 9)->trigger();
+        QList<ModalRecord> boxes = h->modals().take();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].className, QStringLiteral("SceneMemoryDialog"));
+        QCOMPARE(boxes[0].title, QStringLiteral("Rename the SceneMemory"));
+        QCOMPARE(boxes[0].parent, nullptr);
+        QCOMPARE(menu(9)->title(), QStringLiteral("Drums & bass"));
+        QCOMPARE(dm.getSceneMemoryName(QStringLiteral("SceneMemory9")),
+                 QStringLiteral("Drums & bass"));
+        QVERIFY(!QFileInfo::exists(slotPath(9)));
+
+        action("Load", 9)->trigger();
+        boxes = h->modals().take();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, kMissingScene);
+
+        h->modals().answerEscape();
+        action("Rename", 9)->trigger();
+        QCOMPARE(h->modals().take().size(), 1);
+        QCOMPARE(menu(9)->title(), QStringLiteral("Drums & bass"));
+        QCOMPARE(dm.getSceneMemoryName(QStringLiteral("SceneMemory9")),
+                 QStringLiteral("Drums & bass"));
+    }
+
+    void initializeDeclined_data()
+    {
+        QTest::addColumn<QString>("answer"); // empty: Escape
+        QTest::newRow("Cancel") << "Cancel";
+        QTest::newRow("Escape") << "";
+    }
+    // The question, then nothing changed.
+    void initializeDeclined()
+    {
+        QFETCH(QString, answer);
+        const QByteArray names = bytesOf(namesPath());
+        const QByteArray scene = bytesOf(slotPath(3));
+        QVERIFY(!names.isEmpty() && !scene.isEmpty());
+        h->modals().answerOrEscape(answer);
+        ui().actionInitialize_Memory->trigger();
+        const QList<ModalRecord> boxes = h->modals().take();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, QStringLiteral("This operation initializes ALL Scene Memories."));
+        QCOMPARE(boxes[0].informativeText, QStringLiteral("Are you sure?"));
+        QCOMPARE(boxes[0].buttons, (QStringList{QStringLiteral("OK"), QStringLiteral("Cancel")}));
+        QCOMPARE(boxes[0].defaultButton, QStringLiteral("Cancel"));
+        QCOMPARE(boxes[0].parent, nullptr);
+        QCOMPARE(bytesOf(namesPath()), names);
+        QCOMPARE(bytesOf(slotPath(3)), scene);
+        QCOMPARE(menu(9)->title(), QStringLiteral("Drums & bass"));
+    }
+
+    // A slot file that cannot be removed (a directory in its place): the
+    // others and the names go, the titles are reloaded, and a warning names
+    // the file left in place of the success message.
+    void initializeWithASlotLeft()
+    {
+        QVERIFY(QDir().mkpath(slotPath(2)));
+        const QByteArray live = bytesOf(livePath());
+        h->modals().answer(QStringLiteral("OK"));
+        ui().actionInitialize_Memory->trigger();
+        QList<ModalRecord> boxes = h->modals().take();
+        QCOMPARE(boxes.size(), 2);
+        boxes.removeFirst();
+        QCOMPARE(boxes[0].icon, QMessageBox::Warning);
+        QCOMPARE(boxes[0].parent, &h->window());
+        QVERIFY2(boxes[0].text.contains(QDir::toNativeSeparators(slotPath(2))),
+                 qPrintable(boxes[0].text));
+        QVERIFY(!boxes[0].text.contains(QStringLiteral("sm3")));
+        QVERIFY(QFileInfo(slotPath(2)).isDir());
+        for (int scene : {3, 5, 6})
+            QVERIFY(!QFileInfo::exists(slotPath(scene)));
+        QVERIFY(!QFileInfo::exists(namesPath()));
+        QCOMPARE(titles(), defaultTitles());
+        QCOMPARE(bytesOf(livePath()), live);
+        QVERIFY(QDir(slotPath(2)).removeRecursively());
+    }
+
+    // Done: every scene empty, the titles back to their keys, the success
+    // message over the window; the live settings and the unit untouched.
+    void initializeDone()
+    {
+        action("Save", 1)->trigger();
+        action("Save", 10)->trigger();
+        h->modals().answerWith([](QWidget *dialog) {
+            dialog->findChild<QLineEdit *>()->setText(QStringLiteral("Live"));
+            dialog->findChild<QPushButton *>()->click();
+        });
+        action("Rename", 1)->trigger();
+        QCOMPARE(menu(1)->title(), QStringLiteral("Live"));
+        h->modals().take();
+        const QByteArray live = bytesOf(livePath());
+        h->calls().clear();
+        h->modals().answer(QStringLiteral("OK"));
+        ui().actionInitialize_Memory->trigger();
+        const QList<ModalRecord> boxes = h->modals().take();
+        QCOMPARE(boxes.size(), 2);
+        QCOMPARE(boxes[1].text, QStringLiteral("Scene Memory file has been initialized."));
+        QCOMPARE(boxes[1].title, QString());
+        QCOMPARE(boxes[1].icon, QMessageBox::Information);
+        QCOMPARE(boxes[1].parent, &h->window());
+        QCOMPARE(titles(), defaultTitles());
+        for (int scene = 1; scene <= 10; ++scene)
+            QVERIFY(!QFileInfo::exists(slotPath(scene)));
+        QVERIFY(!QFileInfo::exists(namesPath()));
+        QCOMPARE(bytesOf(livePath()), live);
+        QCOMPARE(h->calls().lines, QStringList());
+        action("Load", 1)->trigger();
+        QCOMPARE(h->modals().take().value(0).text, kMissingScene);
+    }
+};
+
+QTEST_MAIN(TestMainWindowScenes)
+#include "tst_mainwindow_scenes.moc"
