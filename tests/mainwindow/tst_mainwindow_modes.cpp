@@ -51,28 +51,27 @@ class TestMainWindowModes : public QObject
             [this, mode] { return h->probe().settingsPanelMode() == mode; });
     }
 
-    // Drags channel 3's fader by dy screen pixels (negative: up) the way its
-    // strip's pressed and moved slots hand the drag to the working object;
-    // returns the text the fader display then shows.
+    // Drags channel 3's fader by dy screen pixels (negative: up) with the
+    // mouse events the window system delivers; returns the text the fader
+    // display then shows.
     QString dragFader3(int dy)
     {
         auto *knob = window().findChild<fader *>(QStringLiteral("label_faderKnob3"));
         auto *display = window().findChild<QLabel *>(QStringLiteral("label_faderDisplay3"));
         if (!knob || !display)
             return QString();
-        ChannelControl &control = h->probe().channelControl();
-        control.trackKey = QStringLiteral("Track3");
-        control.trackType = TRACK_TYPE_ODD;
-        const QPoint from(10, 300);
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(from), Qt::LeftButton,
+        const QPointF local(10, 10);
+        const QPointF global(300, 400);
+        const QPointF moved(0, dy);
+        QMouseEvent press(QEvent::MouseButtonPress, local, local, global, Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
-        control.faderKnob_Pressed(&press);
-        control.trackType = TRACK_TYPE_ODD;
-        control.faderKnobLabel = knob;
-        control.faderDisplayLabel = display;
-        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5 + dy), QPointF(from + QPoint(0, dy)),
+        QApplication::sendEvent(knob, &press);
+        QMouseEvent move(QEvent::MouseMove, local + moved, local + moved, global + moved,
                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        control.faderKnob_Moved(&move);
+        QApplication::sendEvent(knob, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, local + moved, local + moved,
+                            global + moved, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(knob, &release);
         return display->text();
     }
 
@@ -266,7 +265,7 @@ private slots:
         h->modals().answerWith([&](QWidget *) {
             pollStopped = !h->probe().timer1000ms().isActive();
             tickAnswered = h->probe().tick();
-            faderText = dragFader3(-24);
+            faderText = dragFader3(20);
             h->probe().tick();
         });
         h->unit().modify([](SimUnitState &s) { s.hz = 96000; });
@@ -283,11 +282,11 @@ private slots:
         QVERIFY(h->probe().timer1000ms().isActive());
         QCOMPARE(h->probe().timer1000ms().interval(), 1000);
         QVERIFY(ui().sW_channelAdat5_6->isHidden());
-        // The drag moved the knob up from 0 dB: the unit ends with the level
-        // the display shows, the file with that text.
+        // The drag moved the knob down from 0 dB: the unit ends with the
+        // level the display shows, the file with that text.
         QVERIFY2(faderText.endsWith(QLatin1String(" dB")), qPrintable(faderText));
         const int faderDb = faderText.chopped(3).trimmed().toInt();
-        QVERIFY(faderDb > 0);
+        QVERIFY(faderDb < 0);
         QCOMPARE(dm.getTrackFaderValue(QStringLiteral("Track3")), faderText);
         QVERIFY(DeviceSimHarness::waitFor(
             [this, faderDb] { return h->unit().state().input[2].fader == faderDb; }));
