@@ -2,7 +2,7 @@
 // format (each on currentIndexChanged(QString)), the mic preamp's input mode,
 // computer out to the stereo bus, and true bypass with the Mixer page's
 // buttons, readings and graph texts it switches.
-#include "interfaceexpectations.h"
+#include "windowexpectations.h"
 #include "windowharness.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // pictures, Output page and routing; the mic-preamp page and refusals; the
 // internal rate's availability; the page buttons; the same mode again; and
 // the reconnect in digital-mixer mode that must keep the stored internal rate.
-#include "interfaceexpectations.h"
+#include "windowexpectations.h"
 #include "windowharness.h"
 
 #include <QComboBox>
@@ -334,9 +334,9 @@ private slots:
     }
 
     // A reconnect at 192 kHz reloads the whole view but not the band layout
-    // (the rate shown has not changed): with true bypass off, the strips'
-    // phase, EQ and compressor buttons stay disabled and the editors'
-    // readings hidden, as band 4 has no effects; back at 48 kHz they return.
+    // (the rate shown has not changed): with true bypass off, the effect
+    // editors stay hidden and the strips' phase, EQ and compressor buttons
+    // disabled, as band 4 has no effects; back at 48 kHz they return.
     void reconnectInBand4KeepsEffectsOff()
     {
         QVERIFY(unitMode(KXMSG_DSPMODE_DIGITAL_MIXER));
@@ -344,30 +344,39 @@ private slots:
         h->unit().modify([](SimUnitState &s) { s.hz = 192000; });
         h->probe().second();
         QVERIFY(DeviceSimHarness::waitFor([this] { return h->probe().settingsPanelFs() == 4; }));
-        const QStringList strip{"pB_Phase1", "pB_PhaseSP1_2_L", "pB_EQSP1", "pB_CompAdat1_2"};
-        const QStringList readings{"label_HighGainDisp", "label_LowMidQDisp", "label_AttackDisp"};
-        const auto effectsOff = [&](bool off) {
-            for (const QString &name : strip) {
+        // Whether the effect editors and strip buttons are all off (band 4)
+        // or all on (the return reading stays hidden in every band); the
+        // select buttons stay enabled either way. Names the first that is not.
+        const auto effectsOff = [&](bool off) -> QString {
+            for (const QString &name : effectWidgets()) {
+                const bool hidden = window().findChild<QWidget *>(name)->isHidden();
+                if (hidden != (off || name == QLatin1String("label_SendDisplayReturn")))
+                    return name;
+            }
+            for (const QString &name : stripButtons()) {
                 if (window().findChild<QWidget *>(name)->isEnabled() == off)
-                    return false;
+                    return name;
             }
-            for (const QString &name : readings) {
-                if (window().findChild<QWidget *>(name)->isHidden() != off)
-                    return false;
+            for (const QString &name : selectButtons()) {
+                if (!window().findChild<QWidget *>(name)->isEnabled())
+                    return name;
             }
-            return true;
+            if (ui().label_EffectDisable->isHidden() == off)
+                return QStringLiteral("label_EffectDisable");
+            if (ui().sW_return->currentIndex() != (off ? 0 : 1))
+                return QStringLiteral("sW_return");
+            return QString();
         };
-        QVERIFY(effectsOff(true));
+        QCOMPARE(effectsOff(true), QString());
         QVERIFY(h->reachAbsent());
         h->unit().plug();
         QVERIFY(h->reachPresent());
         QCOMPARE(ui().label_IntSampleRate->text(), QStringLiteral("192kHz"));
-        QVERIFY(effectsOff(true));
-        QVERIFY(window().findChild<QWidget *>("pB_Adat1")->isEnabled());
+        QCOMPARE(effectsOff(true), QString());
         h->unit().modify([](SimUnitState &s) { s.hz = 48000; });
         h->probe().second();
         QVERIFY(DeviceSimHarness::waitFor([this] { return h->probe().settingsPanelFs() == 1; }));
-        QVERIFY(effectsOff(false));
+        QCOMPARE(effectsOff(false), QString());
     }
 
     // Reconnect in digital-mixer mode after the stored clock source became

@@ -2,7 +2,7 @@
 // input x true bypass for the strips, line outputs on both Output pages,
 // effect editors, select and strip buttons, true-bypass controls, the
 // mic-preamp picture and the band warning; then the rate cases around it.
-#include "interfaceexpectations.h"
+#include "windowexpectations.h"
 #include "windowharness.h"
 
 #include <QAbstractButton>
@@ -17,111 +17,6 @@ const QString kWarn16 =
     QStringLiteral("The sample Clock has been changed.<br>Valid Computer output channels : 1-16.");
 const QString kWarn12 =
     QStringLiteral("The sample Clock has been changed.<br>Valid Computer output channels : 1-12.");
-
-// The EQ (22), compressor (12) and reverb (16) widgets that band 4 hides.
-QStringList effectWidgets()
-{
-    return {"label_HighGainKnob",
-            "label_HighGainDisp",
-            "label_HighFreqKnob",
-            "label_HighFreqDisp",
-            "label_HighMidGainKnob",
-            "label_HighMidGainDisp",
-            "label_HighMidFreqKnob",
-            "label_HighMidFreqDisp",
-            "label_LowMidGainKnob",
-            "label_LowMidGainDisp",
-            "label_LowMidFreqKnob",
-            "label_LowMidFreqDisp",
-            "label_LowGainKnob",
-            "label_LowGainDisp",
-            "label_LowFreqKnob",
-            "label_LowFreqDisp",
-            "label_HighMidQKnob",
-            "label_HighMidQDisp",
-            "label_LowMidQKnob",
-            "label_LowMidQDisp",
-            "label_Equalizer",
-            "pB_LowCutFilter",
-            "label_ThresholdKnob",
-            "label_ThresholdDisp",
-            "label_RatioKnob",
-            "label_RatioDisp",
-            "label_GainKnob",
-            "label_GainDisp",
-            "label_AttackKnob",
-            "label_AttackDisp",
-            "label_ReleaseKnob",
-            "label_ReleaseDisp",
-            "label_GRMeter",
-            "label_Compressor",
-            "label_PreDelayKnob",
-            "label_PreDelayDisp",
-            "label_ReverbTimeKnob",
-            "label_ReverbTimeDisp",
-            "label_ReverbDiffKnob",
-            "label_ReverbDiffDisp",
-            "label_SendKnobReturn",
-            "label_SendDisplayReturn",
-            "pB_masterReverb",
-            "label_RvbPicture",
-            "pB_RevHall",
-            "pB_RevRoom",
-            "pB_RevLive",
-            "pB_RevStudio",
-            "pB_RevPlate",
-            "label_Reverb"};
-}
-
-// The editors' readings that true bypass hides.
-QStringList valueDisplays()
-{
-    return {"label_HighGainDisp",   "label_HighFreqDisp",    "label_LowGainDisp",
-            "label_LowFreqDisp",    "label_HighMidGainDisp", "label_HighMidFreqDisp",
-            "label_LowMidGainDisp", "label_LowMidFreqDisp",  "label_HighMidQDisp",
-            "label_LowMidQDisp",    "label_ReleaseDisp",     "label_RatioDisp",
-            "label_ThresholdDisp",  "label_GainDisp",        "label_AttackDisp"};
-}
-
-// The 30 channel and pair select buttons.
-QStringList selectButtons()
-{
-    QStringList names;
-    for (int n = 1; n <= 10; ++n)
-        names << QStringLiteral("pB_Analog%1").arg(n);
-    names << "pB_SPDIF1"
-          << "pB_SPDIF2";
-    for (int n = 1; n <= 8; ++n)
-        names << QStringLiteral("pB_Adat%1").arg(n);
-    for (int n = 1; n <= 9; n += 2)
-        names << QStringLiteral("pB_Analog%1_%2").arg(n).arg(n + 1);
-    names << "pB_SPDIF1_2";
-    for (int n = 1; n <= 7; n += 2)
-        names << QStringLiteral("pB_Adat%1_%2").arg(n).arg(n + 1);
-    return names;
-}
-
-// The 100 phase, EQ and compressor buttons of the strips.
-QStringList stripButtons()
-{
-    QStringList channels;
-    for (int n = 1; n <= 10; ++n)
-        channels << QString::number(n);
-    channels << "SP1"
-             << "SP2";
-    for (int n = 1; n <= 8; ++n)
-        channels << QStringLiteral("Adat%1").arg(n);
-    const QStringList pairs{"1_2",   "3_4",     "5_6",     "7_8",     "9_10",
-                            "SP1_2", "Adat1_2", "Adat3_4", "Adat5_6", "Adat7_8"};
-    QStringList names;
-    for (const QString &ch : channels)
-        names << "pB_Phase" + ch << "pB_EQ" + ch << "pB_Comp" + ch;
-    for (const QString &pair : pairs)
-        names << "pB_Phase" + pair + "_L"
-              << "pB_Phase" + pair + "_R"
-              << "pB_EQ" + pair << "pB_Comp" + pair;
-    return names;
-}
 
 uint32_t rateOf(int band)
 {
