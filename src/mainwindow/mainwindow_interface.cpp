@@ -122,6 +122,15 @@ void MainWindow::setTrueBypass(bool on)
 {
     enableMixerButton(!on);
     enableEqCompGraph(!on);
+    // Band 4 has no effects, and a whole-view load there (a reconnect or
+    // scene load at an unchanged rate) is not followed by the band layout:
+    // bypass off must not bring back the strip buttons and the readings over
+    // the disabled-effects picture. Leaving band 4 shows them again.
+    if (!on && settingsPanelFs == 4) {
+        enableMixerButton(false);
+        for (QWidget *display : qAsConst(valueDisplays))
+            display->hide();
+    }
     dm.setMixerTrueBypass(on);
 }
 

@@ -179,7 +179,11 @@ void MainWindow::showChangeFsMessage(uint8_t band)
     QMetaObject::invokeMethod(
         this,
         [this, text] {
-            warn(text);
+            // The unit answers the rate before the mode: when the same answer
+            // reported another mode (as at start-up in digital-mixer mode),
+            // the warning, meant for audio-interface mode, is not shown.
+            if (settingsPanelMode == KXMSG_DSPMODE_AUDIO_INTERFACE)
+                warn(text);
             timer1000ms.start(1000);
         },
         Qt::QueuedConnection);

@@ -2,25 +2,12 @@
 // format (each on currentIndexChanged(QString)), the mic preamp's input mode,
 // computer out to the stereo bus, and true bypass with the Mixer page's
 // buttons, readings and graph texts it switches.
+#include "windowexpectations.h"
 #include "windowharness.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QtTest>
-
-namespace {
-
-const QString kAvailableCombo = QStringLiteral(
-    "background-color: white;selection-background-color: rgb(0,128,255); font-size: 15px; "
-    "font-family: Arial");
-const QString kGreyCombo =
-    QStringLiteral("background-color: gray; font-size: 15px; font-family: Arial");
-const QString kBlueCaption =
-    QStringLiteral("QLabel{color : #AAAAFF; font-size: 20px; font-family: Arial}");
-const QString kGreyCaption =
-    QStringLiteral("QLabel{color : gray; font-size: 20px; font-family: Arial}");
-
-} // namespace
 
 class TestMainWindowInterface : public QObject
 {
@@ -137,6 +124,48 @@ private slots:
         QCOMPARE(dm.getSampleClockSource(), to);
         h->probe().second();
         QVERIFY(ui().cB_SampleClockSource->isEnabled());
+    }
+
+    void internalRateByMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("clock");
+        QTest::addColumn<bool>("available");
+        for (const int mode : {1, 2, 3, 4, 0}) {
+            QTest::addRow("mode %d internal", mode) << mode << "INTERNAL" << (mode != 1);
+            QTest::addRow("mode %d word", mode) << mode << "WORD" << false;
+        }
+    }
+    // A mode change offers the internal rate only with the internal clock and
+    // outside mode 1 (mode 4 and 0 as digital mixer); an offered combo takes
+    // the rate the unit last reported, sends it and waits for the next
+    // second; a greyed one stays disabled over the tick.
+    void internalRateByMode()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, clock);
+        QFETCH(bool, available);
+        window().slt_RecvOperatingMode(mode == 1 ? 3 : 1);
+        ui().cB_SampleClockSource->setCurrentText(clock);
+        ui().cB_InternalSampleRate->setCurrentText(QStringLiteral("48kHz"));
+        const QString shownRate = ui().label_IntSampleRate->text();
+        ui().label_IntSampleRate->setText(QStringLiteral("88.2kHz"));
+        h->probe().second();
+        h->calls().clear();
+        window().slt_RecvOperatingMode(uint8_t(mode));
+        ui().label_IntSampleRate->setText(shownRate);
+        QCOMPARE(ui().cB_InternalSampleRate->styleSheet(),
+                 available ? kAvailableCombo : kGreyCombo);
+        QCOMPARE(ui().label_InternalSampleRate->styleSheet(),
+                 available ? kBlueCaption : kGreyCaption);
+        QCOMPARE(ui().cB_InternalSampleRate->currentText(),
+                 available ? QStringLiteral("88.2kHz") : QStringLiteral("48kHz"));
+        QCOMPARE(sent("set_hz"), available ? QStringList{"88200"} : QStringList());
+        QVERIFY(!ui().cB_InternalSampleRate->isEnabled());
+        QCOMPARE(h->probe().bSampleRateLittleTime(), available);
+        h->probe().second();
+        QCOMPARE(ui().cB_InternalSampleRate->isEnabled(), available);
+        QCOMPARE(sent("set_hz"), available ? QStringList{"88200"} : QStringList());
     }
 
     // A new internal rate is sent once and the combo waits for the next second.

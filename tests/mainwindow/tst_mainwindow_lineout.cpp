@@ -266,6 +266,30 @@ private slots:
         QCOMPARE(pageStored(true), digitalMixer);
     }
 
+    void unknownModeLoadsAudioInterface_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("4") << 4;
+        QTest::newRow("0") << 0;
+    }
+    // A mode outside 1..3 gets the audio-interface routing page, loaded and
+    // sent like mode 1's; the digital-mixer groups keep what they hold.
+    void unknownModeLoadsAudioInterface()
+    {
+        QFETCH(int, mode);
+        window().slt_RecvOperatingMode(KXMSG_DSPMODE_DIGITAL_MIXER);
+        const QVariantList digitalMixer = pageStored(true);
+        h->calls().clear();
+        window().slt_RecvOperatingMode(uint8_t(mode));
+        QCOMPARE(h->ui().stackedWidget_Output->currentIndex(), 0);
+        QStringList expected;
+        for (int n = 1; n <= kOutputs; ++n)
+            expected << route(3, n, n);
+        QCOMPARE(h->calls().of(QStringLiteral("set_assign_ch")), expected);
+        QCOMPARE(pageStored(true), digitalMixer);
+        window().slt_RecvOperatingMode(KXMSG_DSPMODE_AUDIO_INTERFACE);
+    }
+
     // Mic preamp's routing is fixed: nothing is loaded or sent.
     void micPreampLoadsNothing()
     {

@@ -2,18 +2,17 @@
 // pictures, Output page and routing; the mic-preamp page and refusals; the
 // internal rate's availability; the page buttons; the same mode again; and
 // the reconnect in digital-mixer mode that must keep the stored internal rate.
+#include "windowexpectations.h"
 #include "windowharness.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSignalSpy>
 #include <QSettings>
 #include <QtTest>
 
 namespace {
-
-const QString kAudioInterfacePicture =
-    QStringLiteral(":/Resource/track/mode/mode_audio-interface.png");
-const QString kDigitalMixerPicture = QStringLiteral(":/Resource/track/mode/mode_digital-mixer.png");
-const QString kMicPreAmpPicture = QStringLiteral(":/Resource/track/mode/mode_mic-preamp.png");
 
 void writeSetting(const QString &key, const QVariant &value)
 {
@@ -50,6 +49,30 @@ class TestMainWindowModes : public QObject
         h->probe().second();
         return DeviceSimHarness::waitFor(
             [this, mode] { return h->probe().settingsPanelMode() == mode; });
+    }
+
+    // Drags channel 3's fader by dy screen pixels (negative: up) with the
+    // mouse events the window system delivers; returns the text the fader
+    // display then shows.
+    QString dragFader3(int dy)
+    {
+        auto *knob = window().findChild<fader *>(QStringLiteral("label_faderKnob3"));
+        auto *display = window().findChild<QLabel *>(QStringLiteral("label_faderDisplay3"));
+        if (!knob || !display)
+            return QString();
+        const QPointF local(10, 10);
+        const QPointF global(300, 400);
+        const QPointF moved(0, dy);
+        QMouseEvent press(QEvent::MouseButtonPress, local, local, global, Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(knob, &press);
+        QMouseEvent move(QEvent::MouseMove, local + moved, local + moved, global + moved,
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(knob, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, local + moved, local + moved,
+                            global + moved, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(knob, &release);
+        return display->text();
     }
 
 private slots:
@@ -223,8 +246,9 @@ private slots:
 
     // A band change reported in audio-interface mode: the warning opens
     // after the reply handling; while it is held open the one-second poll is
-    // stopped and the 100 ms tick still reaches the unit; once it closes the
-    // poll runs again every second.
+    // stopped, the 100 ms tick still reaches the unit and a fader dragged
+    // meanwhile reaches it too; once it closes the poll runs again every
+    // second.
     void bandWarningHeldOpen()
     {
         QVERIFY(unitMode(KXMSG_DSPMODE_AUDIO_INTERFACE));
@@ -237,9 +261,12 @@ private slots:
         bool pollStopped = false;
         bool tickAnswered = false;
         h->modals().take();
+        QString faderText;
         h->modals().answerWith([&](QWidget *) {
             pollStopped = !h->probe().timer1000ms().isActive();
             tickAnswered = h->probe().tick();
+            faderText = dragFader3(20);
+            h->probe().tick();
         });
         h->unit().modify([](SimUnitState &s) { s.hz = 96000; });
         h->probe().second();
@@ -255,10 +282,101 @@ private slots:
         QVERIFY(h->probe().timer1000ms().isActive());
         QCOMPARE(h->probe().timer1000ms().interval(), 1000);
         QVERIFY(ui().sW_channelAdat5_6->isHidden());
+        // The drag moved the knob down from 0 dB: the unit ends with the
+        // level the display shows, the file with that text.
+        QVERIFY2(faderText.endsWith(QLatin1String(" dB")), qPrintable(faderText));
+        const int faderDb = faderText.chopped(3).trimmed().toInt();
+        QVERIFY(faderDb < 0);
+        QCOMPARE(dm.getTrackFaderValue(QStringLiteral("Track3")), faderText);
+        QVERIFY(DeviceSimHarness::waitFor(
+            [this, faderDb] { return h->unit().state().input[2].fader == faderDb; }));
+        // The poll runs on its own again: its next tick asks the unit.
+        h->calls().clear();
+        QSignalSpy polled(&h->probe().timer1000ms(), &QTimer::timeout);
+        QVERIFY(polled.wait(5000));
+        QVERIFY(h->calls().lines.contains(QStringLiteral("request_hz")));
         h->probe().stopTimers();
         h->unit().modify([](SimUnitState &s) { s.hz = 48000; });
         h->probe().second();
         QVERIFY(DeviceSimHarness::waitFor([this] { return h->probe().settingsPanelFs() == 1; }));
+    }
+
+    // The unit reports another mode and another band in one answer, the
+    // rate before the mode (as at start-up with a unit in digital-mixer mode
+    // at 96 kHz): the warning is for audio-interface mode only, so no box
+    // opens, and the one-second poll keeps running.
+    void bandAndModeInOneAnswer()
+    {
+        QVERIFY(unitMode(KXMSG_DSPMODE_AUDIO_INTERFACE));
+        h->unit().modify([](SimUnitState &s) { s.hz = 48000; });
+        h->probe().second();
+        QVERIFY(DeviceSimHarness::waitFor([this] { return h->probe().settingsPanelFs() == 1; }));
+        h->probe().stopTimers();
+        h->modals().take();
+        h->unit().modify([](SimUnitState &s) {
+            s.dspMode = KXMSG_DSPMODE_DIGITAL_MIXER;
+            s.hz = 96000;
+        });
+        h->probe().second();
+        QVERIFY(DeviceSimHarness::waitFor([this] {
+            return h->probe().settingsPanelMode() == KXMSG_DSPMODE_DIGITAL_MIXER &&
+                   h->probe().settingsPanelFs() == 2;
+        }));
+        QCoreApplication::processEvents();
+        QCOMPARE(h->modals().count(), 0);
+        QVERIFY(ui().sW_channelAdat5_6->isHidden());
+        QVERIFY(h->probe().timer1000ms().isActive());
+        QCOMPARE(h->probe().timer1000ms().interval(), 1000);
+        h->probe().stopTimers();
+        h->unit().modify([](SimUnitState &s) { s.hz = 48000; });
+        h->probe().second();
+        QVERIFY(DeviceSimHarness::waitFor([this] { return h->probe().settingsPanelFs() == 1; }));
+    }
+
+    // A reconnect at 192 kHz reloads the whole view but not the band layout
+    // (the rate shown has not changed): with true bypass off, the effect
+    // editors stay hidden and the strips' phase, EQ and compressor buttons
+    // disabled, as band 4 has no effects; back at 48 kHz they return.
+    void reconnectInBand4KeepsEffectsOff()
+    {
+        QVERIFY(unitMode(KXMSG_DSPMODE_DIGITAL_MIXER));
+        QVERIFY(!dm.getMixerTrueBypass());
+        h->unit().modify([](SimUnitState &s) { s.hz = 192000; });
+        h->probe().second();
+        QVERIFY(DeviceSimHarness::waitFor([this] { return h->probe().settingsPanelFs() == 4; }));
+        // Whether the effect editors and strip buttons are all off (band 4)
+        // or all on (the return reading stays hidden in every band); the
+        // select buttons stay enabled either way. Names the first that is not.
+        const auto effectsOff = [&](bool off) -> QString {
+            for (const QString &name : effectWidgets()) {
+                const bool hidden = window().findChild<QWidget *>(name)->isHidden();
+                if (hidden != (off || name == QLatin1String("label_SendDisplayReturn")))
+                    return name;
+            }
+            for (const QString &name : stripButtons()) {
+                if (window().findChild<QWidget *>(name)->isEnabled() == off)
+                    return name;
+            }
+            for (const QString &name : selectButtons()) {
+                if (!window().findChild<QWidget *>(name)->isEnabled())
+                    return name;
+            }
+            if (ui().label_EffectDisable->isHidden() == off)
+                return QStringLiteral("label_EffectDisable");
+            if (ui().sW_return->currentIndex() != (off ? 0 : 1))
+                return QStringLiteral("sW_return");
+            return QString();
+        };
+        QCOMPARE(effectsOff(true), QString());
+        QVERIFY(h->reachAbsent());
+        h->unit().plug();
+        QVERIFY(h->reachPresent());
+        QCOMPARE(ui().label_IntSampleRate->text(), QStringLiteral("192kHz"));
+        QCOMPARE(effectsOff(true), QString());
+        h->unit().modify([](SimUnitState &s) { s.hz = 48000; });
+        h->probe().second();
+        QVERIFY(DeviceSimHarness::waitFor([this] { return h->probe().settingsPanelFs() == 1; }));
+        QCOMPARE(effectsOff(false), QString());
     }
 
     // Reconnect in digital-mixer mode after the stored clock source became

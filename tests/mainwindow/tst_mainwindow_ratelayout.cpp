@@ -2,10 +2,12 @@
 // input x true bypass for the strips, line outputs on both Output pages,
 // effect editors, select and strip buttons, true-bypass controls, the
 // mic-preamp picture and the band warning; then the rate cases around it.
+#include "windowexpectations.h"
 #include "windowharness.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QMessageBox>
 #include <QSettings>
 #include <QtTest>
 
@@ -54,12 +56,111 @@ class TestMainWindowRateLayout : public QObject
     void reset()
     {
         window().slt_RecvOperatingMode(KXMSG_DSPMODE_AUDIO_INTERFACE);
+        ui().stackedWidget->setCurrentIndex(PANEL_MIXER);
         ui().rB_MixerTrueBypass_off->click();
         ui().label_IntSampleRate->setText(QStringLiteral("No Device"));
         window().slt_RecvSampleRate(44100);
         QCoreApplication::processEvents();
         h->modals().take();
         h->probe().stopTimers();
+    }
+
+    // The window's layout for the current layout_ row: every strip stack and
+    // line output on both Output pages, the effect editors, select and strip
+    // buttons, readings and graph texts, the true-bypass controls, the
+    // 176.4/192 kHz choice, the mode pictures and the three stacks' pages
+    // (mainPage: the main stack's, which mic preamp forces to Output and
+    // nothing moves back).
+    void checkLayout(int mainPage)
+    {
+        QFETCH(int, mode);
+        QFETCH(int, band);
+        QFETCH(QString, input);
+        QFETCH(bool, bypass);
+        QFETCH(QString, strips);
+        QFETCH(int, firstHidden);
+        QFETCH(bool, out11);
+        QFETCH(bool, out13);
+        QFETCH(bool, effects);
+
+        const char *const digitalStrips[] = {"sW_channelSP1_2", "sW_channelAdat1_2",
+                                             "sW_channelAdat3_4", "sW_channelAdat5_6",
+                                             "sW_channelAdat7_8"};
+        QString strip;
+        for (const char *name : digitalStrips)
+            strip += shown(window(), name) ? QLatin1Char('1') : QLatin1Char('0');
+        QCOMPARE(strip, strips);
+        for (const char *name :
+             {"sW_channel1_2", "sW_channel3_4", "sW_channel5_6", "sW_channel7_8", "sW_channel9_10"})
+            QVERIFY2(shown(window(), name), name);
+        for (int n = 1; n <= 10; ++n)
+            QVERIFY(lineOutShown(window(), n));
+        QCOMPARE(lineOutShown(window(), 11), out11);
+        QCOMPARE(lineOutShown(window(), 12), out11);
+        QCOMPARE(lineOutShown(window(), 13), out13);
+        QCOMPARE(lineOutShown(window(), 14), out13);
+        for (int n = 15; n <= 20; ++n)
+            QCOMPARE(lineOutShown(window(), n), n < firstHidden);
+
+        // Effects: the 15 readings also go with true bypass; the return
+        // reading stays hidden in every band.
+        for (const QString &name : effectWidgets()) {
+            bool expected = effects;
+            if (valueDisplays().contains(name))
+                expected = effects && !bypass;
+            if (name == QLatin1String("label_SendDisplayReturn"))
+                expected = false;
+            QVERIFY2(shown(window(), qPrintable(name)) == expected, qPrintable(name));
+        }
+        QCOMPARE(shown(window(), "label_EffectDisable"), !effects);
+        QCOMPARE(ui().sW_return->currentIndex(), effects ? 1 : 0);
+        const QString graphText = bypass ? QStringLiteral("Bypass") : QString();
+        QCOMPARE(ui().label_Equalizer->text(), graphText);
+        QCOMPARE(ui().label_Compressor->text(), graphText);
+        for (const QString &name : selectButtons()) {
+            auto *button = window().findChild<QAbstractButton *>(name);
+            QVERIFY2(button, qPrintable(name));
+            QVERIFY2(button->isCheckable() == effects, qPrintable(name));
+            QVERIFY2(button->isEnabled() == !bypass, qPrintable(name));
+        }
+        for (const QString &name : stripButtons()) {
+            auto *button = window().findChild<QWidget *>(name);
+            QVERIFY2(button, qPrintable(name));
+            QVERIFY2(button->isEnabled() == (effects && !bypass), qPrintable(name));
+        }
+
+        QCOMPARE(shown(window(), "label_MixerTrueBypass"), effects);
+        QCOMPARE(shown(window(), "rB_MixerTrueBypass_on"), effects);
+        QCOMPARE(shown(window(), "rB_MixerTrueBypass_off"), effects);
+        QCOMPARE(ui().label_MixerTrueBypass->styleSheet(), effects ? kBlueCaption : kGreyCaption);
+
+        // The 176.4/192 kHz choice: offered, with the stored choice checked
+        // and sent, in band 4 outside mic preamp; greyed and not sent else.
+        const bool offered = band == 4 && mode != 2;
+        QCOMPARE(ui().rB_Coaxial->isEnabled(), offered);
+        QCOMPARE(ui().rB_Optical->isEnabled(), offered);
+        QCOMPARE(ui().label_DigitalInputFor4xFs->isEnabled(), offered);
+        QCOMPARE(ui().rB_Optical->styleSheet(), offered ? kBlueRadio : kGreyRadio);
+        QCOMPARE(ui().rB_Coaxial->styleSheet(), offered ? kBlueRadio : kGreyRadio);
+        QCOMPARE(ui().label_DigitalInputFor4xFs->styleSheet(),
+                 offered ? kBlueCaption : kGreyCaption);
+        const QString inputType = input == QLatin1String("COAXIAL") ? "1" : "2";
+        QCOMPARE(h->calls().of(QStringLiteral("set_digital_in_type")),
+                 offered ? QStringList{inputType} : QStringList());
+        if (offered)
+            QCOMPARE(ui().rB_Optical->isChecked(), input == QLatin1String("OPTICAL"));
+
+        // Pictures and pages by layout class (4 as the audio interface).
+        const QString picture = mode == 2   ? kMicPreAmpPicture
+                                : mode == 3 ? kDigitalMixerPicture
+                                            : kAudioInterfacePicture;
+        QVERIFY(showsPicture(ui().label_MixerModeDisp, picture));
+        QVERIFY(showsPicture(ui().label_InterfaceModeDisp, picture));
+        QCOMPARE(ui().stackedWidget_Output->currentIndex(), mode == 2 ? 2 : mode == 3 ? 1 : 0);
+        QCOMPARE(ui().stackedWidget->currentIndex(), mainPage);
+        // The preamp's digital pictures are taken in the bypass rows.
+        const int bandPicture = band == 4 ? 2 : band == 2 ? 1 : 0;
+        QCOMPARE(ui().stackedWidget_PreAmp->currentIndex(), (bypass ? 3 : 0) + bandPicture);
     }
 
 private slots:
@@ -85,29 +186,51 @@ private slots:
         QTest::addColumn<bool>("out13");
         QTest::addColumn<bool>("effects");
         QTest::addColumn<QString>("box");
+        // Every mode (4 gets the audio-interface layout, but no warning) in
+        // every band with either stored choice: the choice counts only in
+        // band 4 outside mic preamp; mic preamp shows both digital strips.
+        struct Row {
+            const char *name;
+            int mode, band;
+            const char *input;
+            const char *strips;
+            int firstHidden;
+            bool out11, out13, effects;
+            QString box;
+        };
+        const Row rows[] = {
+            {"A-IF band 1", 1, 1, "COAXIAL", "11111", 21, true, true, true, QString()},
+            {"A-IF band 1 optical", 1, 1, "OPTICAL", "11111", 21, true, true, true, QString()},
+            {"A-IF band 2", 1, 2, "COAXIAL", "11100", 17, true, true, true, kWarn16},
+            {"A-IF band 2 optical", 1, 2, "OPTICAL", "11100", 17, true, true, true, kWarn16},
+            {"A-IF band 4 coaxial", 1, 4, "COAXIAL", "10000", 15, true, false, false, kWarn12},
+            {"A-IF band 4 optical", 1, 4, "OPTICAL", "01000", 15, false, true, false, kWarn12},
+            {"preamp band 1 coaxial", 2, 1, "COAXIAL", "11111", 21, true, true, true, QString()},
+            {"preamp band 1 optical", 2, 1, "OPTICAL", "11111", 21, true, true, true, QString()},
+            {"preamp band 2 coaxial", 2, 2, "COAXIAL", "11100", 17, true, true, true, QString()},
+            {"preamp band 2", 2, 2, "OPTICAL", "11100", 17, true, true, true, QString()},
+            {"preamp band 4 coaxial", 2, 4, "COAXIAL", "11000", 15, true, true, false, QString()},
+            {"preamp band 4", 2, 4, "OPTICAL", "11000", 15, true, true, false, QString()},
+            {"DM band 1 coaxial", 3, 1, "COAXIAL", "11111", 21, true, true, true, QString()},
+            {"DM band 1 optical", 3, 1, "OPTICAL", "11111", 21, true, true, true, QString()},
+            {"DM band 2 coaxial", 3, 2, "COAXIAL", "11100", 17, true, true, true, QString()},
+            {"DM band 2", 3, 2, "OPTICAL", "11100", 17, true, true, true, QString()},
+            {"DM band 4 coaxial", 3, 4, "COAXIAL", "10000", 15, true, false, false, QString()},
+            {"DM band 4 optical", 3, 4, "OPTICAL", "01000", 15, false, true, false, QString()},
+            {"mode 4 band 1 coaxial", 4, 1, "COAXIAL", "11111", 21, true, true, true, QString()},
+            {"mode 4 band 1 optical", 4, 1, "OPTICAL", "11111", 21, true, true, true, QString()},
+            {"mode 4 band 2 coaxial", 4, 2, "COAXIAL", "11100", 17, true, true, true, QString()},
+            {"mode 4 band 2 optical", 4, 2, "OPTICAL", "11100", 17, true, true, true, QString()},
+            {"mode 4 band 4 coaxial", 4, 4, "COAXIAL", "10000", 15, true, false, false, QString()},
+            {"mode 4 band 4 optical", 4, 4, "OPTICAL", "01000", 15, false, true, false, QString()},
+        };
         for (const bool bypass : {false, true}) {
-            const QString b = bypass ? QStringLiteral(" bypass") : QString();
-            QTest::addRow("A-IF band 1%s", qPrintable(b))
-                << 1 << 1 << "COAXIAL" << bypass << "11111" << 21 << true << true << true << "";
-            QTest::addRow("A-IF band 2%s", qPrintable(b))
-                << 1 << 2 << "COAXIAL" << bypass << "11100" << 17 << true << true << true
-                << kWarn16;
-            QTest::addRow("A-IF band 4 coaxial%s", qPrintable(b))
-                << 1 << 4 << "COAXIAL" << bypass << "10000" << 15 << true << false << false
-                << kWarn12;
-            QTest::addRow("A-IF band 4 optical%s", qPrintable(b))
-                << 1 << 4 << "OPTICAL" << bypass << "01000" << 15 << false << true << false
-                << kWarn12;
-            QTest::addRow("DM band 2%s", qPrintable(b))
-                << 3 << 2 << "OPTICAL" << bypass << "11100" << 17 << true << true << true << "";
-            QTest::addRow("DM band 4 optical%s", qPrintable(b))
-                << 3 << 4 << "OPTICAL" << bypass << "01000" << 15 << false << true << false << "";
-            QTest::addRow("DM band 4 coaxial%s", qPrintable(b))
-                << 3 << 4 << "COAXIAL" << bypass << "10000" << 15 << true << false << false << "";
-            QTest::addRow("preamp band 2%s", qPrintable(b))
-                << 2 << 2 << "OPTICAL" << bypass << "11100" << 17 << true << true << true << "";
-            QTest::addRow("preamp band 4%s", qPrintable(b))
-                << 2 << 4 << "OPTICAL" << bypass << "11000" << 15 << true << true << false << "";
+            for (const Row &row : rows) {
+                QTest::addRow("%s%s", row.name, bypass ? " bypass" : "")
+                    << row.mode << row.band << QString::fromLatin1(row.input) << bypass
+                    << QString::fromLatin1(row.strips) << row.firstHidden << row.out11 << row.out13
+                    << row.effects << row.box;
+            }
         }
     }
     void layout()
@@ -116,11 +239,6 @@ private slots:
         QFETCH(int, band);
         QFETCH(QString, input);
         QFETCH(bool, bypass);
-        QFETCH(QString, strips);
-        QFETCH(int, firstHidden);
-        QFETCH(bool, out11);
-        QFETCH(bool, out13);
-        QFETCH(bool, effects);
         QFETCH(QString, box);
         reset();
         {
@@ -129,6 +247,7 @@ private slots:
         }
         if (bypass)
             ui().rB_MixerTrueBypass_on->click();
+        (bypass ? ui().rB_DigitalInputs : ui().rB_AnalogInputs)->setChecked(true);
         window().slt_RecvOperatingMode(uint8_t(mode));
         h->calls().clear();
         window().slt_RecvSampleRate(rateOf(band));
@@ -138,58 +257,41 @@ private slots:
         QCOMPARE(h->modals().count(), 0);
         if (!box.isEmpty())
             QVERIFY(!h->probe().timer1000ms().isActive());
-
-        const char *const stripNames[] = {"sW_channelSP1_2", "sW_channelAdat1_2",
-                                          "sW_channelAdat3_4", "sW_channelAdat5_6",
-                                          "sW_channelAdat7_8"};
-        QString strip;
-        for (const char *name : stripNames)
-            strip += shown(window(), name) ? QLatin1Char('1') : QLatin1Char('0');
-        QCOMPARE(strip, strips);
-        for (int n = 1; n <= 10; ++n)
-            QVERIFY(lineOutShown(window(), n));
-        QCOMPARE(lineOutShown(window(), 11), out11);
-        QCOMPARE(lineOutShown(window(), 12), out11);
-        QCOMPARE(lineOutShown(window(), 13), out13);
-        QCOMPARE(lineOutShown(window(), 14), out13);
-        for (int n = 15; n <= 20; ++n)
-            QCOMPARE(lineOutShown(window(), n), n < firstHidden);
-
-        QCOMPARE(shown(window(), "label_HighGainKnob"), effects);
-        QCOMPARE(shown(window(), "label_AttackKnob"), effects);
-        QCOMPARE(shown(window(), "label_PreDelayKnob"), effects);
-        QCOMPARE(shown(window(), "pB_RevPlate"), effects);
-        QCOMPARE(shown(window(), "label_EffectDisable"), !effects);
-        QCOMPARE(ui().sW_return->currentIndex(), effects ? 1 : 0);
-        QCOMPARE(shown(window(), "label_MixerTrueBypass"), effects);
-        QCOMPARE(shown(window(), "rB_MixerTrueBypass_on"), effects);
-        QCOMPARE(window().findChild<QAbstractButton *>("pB_Adat7")->isCheckable(), effects);
-        QCOMPARE(window().findChild<QAbstractButton *>("pB_SPDIF1_2")->isCheckable(), effects);
-        for (const char *name : {"pB_Phase1", "pB_EQSP1_2", "pB_CompAdat7_8", "pB_PhaseAdat1_2_L"})
-            QCOMPARE(window().findChild<QWidget *>(QLatin1String(name))->isEnabled(),
-                     effects && !bypass);
-        QCOMPARE(window().findChild<QWidget *>("pB_Analog3")->isEnabled(), !bypass);
+        checkLayout(mode == 2 ? PANEL_OUTPUT : PANEL_MIXER);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(h->calls().of(QStringLiteral("set_truebypass")),
                  bypass ? QStringList{"1"} : QStringList());
-        // The 176.4/192 kHz choice: offered and sent in band 4 outside mic preamp.
-        const bool offered = band == 4 && mode != 2;
-        QCOMPARE(ui().rB_Optical->isEnabled(), offered);
-        QCOMPARE(h->calls().of(QStringLiteral("set_digital_in_type")).size(), offered ? 1 : 0);
-        QCOMPARE(ui().stackedWidget_PreAmp->currentIndex(),
-                 (ui().rB_AnalogInputs->isChecked() ? 0 : 3) + (band == 4   ? 2
-                                                                : band == 2 ? 1
-                                                                            : 0));
 
         QCoreApplication::processEvents();
         if (box.isEmpty()) {
             QCOMPARE(h->modals().count(), 0);
         } else {
             QCOMPARE(h->modals().count(), 1);
-            QCOMPARE(h->modals().records().at(0).text, box);
-            QCOMPARE(h->modals().records().at(0).title, QString());
+            const ModalRecord &record = h->modals().records().at(0);
+            QCOMPARE(record.text, box);
+            QCOMPARE(record.title, QString());
+            QCOMPARE(record.buttons, QStringList{"OK"});
+            QCOMPARE(record.icon, QMessageBox::Warning);
+            QVERIFY(record.parent == &window());
             QVERIFY(h->probe().timer1000ms().isActive());
             QCOMPARE(h->probe().timer1000ms().interval(), 1000);
         }
+
+        // The same band reached the other way round: the rate first, then
+        // the mode reported after another one (mic preamp on the way, or
+        // coming from it). The layout ends the same, the choice is sent
+        // again where it is offered, and no box opens.
+        h->probe().stopTimers();
+        h->modals().take();
+        window().slt_RecvOperatingMode(uint8_t(mode == 2 ? 1 : 2));
+        h->calls().clear();
+        window().slt_RecvOperatingMode(uint8_t(mode));
+        checkLayout(PANEL_OUTPUT);
+        if (QTest::currentTestFailed())
+            return;
+        QCoreApplication::processEvents();
+        QCOMPARE(h->modals().count(), 0);
         ui().rB_MixerTrueBypass_off->click();
     }
 
