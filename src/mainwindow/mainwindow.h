@@ -1556,67 +1556,16 @@ private:
     void initLineOutSettings();
 
     // --- Whole-view load ----------------------------------------------------------------
-    // The strip widgets the loaders and software solo set, found once by name
-    // (a name missing from the form leaves its pointer null and is reported).
-    // One aux send of a strip: PRE and POST buttons, knob and value display.
-    struct SendWidgets {
-        QPushButton *pre = nullptr;
-        QPushButton *post = nullptr;
-        DialControlSend *knob = nullptr;
-        QLabel *display = nullptr;
-    };
-    // An input channel, row = channel index 0..19: its buttons on the
-    // pair's mono page, its phase button on the linked page (_L for the
-    // first channel, _R for the second), the linked strip's mute button and
-    // the channel's name field.
-    struct ChannelWidgets {
-        QPushButton *phase = nullptr;
-        QPushButton *eq = nullptr;
-        QPushButton *comp = nullptr;
-        QPushButton *solo = nullptr;
-        QPushButton *mute = nullptr;
-        QPushButton *linkedPhase = nullptr;
-        QPushButton *linkedMute = nullptr;
-        class QLineEdit *name = nullptr; // lineEdit_ch1 .. lineEdit_ch20
-    };
-    // A pair's linked strip, row = link index 0..9, and the pair's strip
-    // stack (page 0 the two channel strips, page 1 the linked strip).
-    struct PairWidgets {
-        class QStackedWidget *stack = nullptr;
-        QPushButton *eq = nullptr;
-        QPushButton *comp = nullptr;
-        QPushButton *solo = nullptr;
-        QPushButton *mute = nullptr;
-    };
-    // Fader rows: the 20 channels, the 10 linked strips, the stereo bus.
-    // The knob's x is trackParam's fader x of the row's strip kind.
-    struct FaderRow {
-        int strip = 0; // row of the channel table
-        fader *knob = nullptr;
-        QLabel *display = nullptr;
-    };
-    // Pan rows: the 20 channels' own knobs, then the same 20 channels' knobs
-    // on the linked pages (_L first channel, _R second).
-    struct PanRow {
-        int channel = 0; // channel index 0..19
-        PanControl *knob = nullptr;
-        QLabel *display = nullptr;
-    };
-    // Send rows: the 20 channels, then the 10 linked pages, which show (and
-    // read) their pair's first channel.
-    struct SendStripRow {
-        int channel = 0; // channel index 0..19 whose stored sends are read
-        SendWidgets sends[kSendCount];
-    };
+    // The loaders and software solo set the strip widgets held by stripPairs.
+    // What that table lacks is found once by name (a name missing from the
+    // form leaves its pointer null and is reported): the master strip's send
+    // rows below and the channel name fields.
     // The master strip's four send masters, then the reverb return.
     struct MasterSendRow {
         const char *send = nullptr; // "Send1".."Send4", "Return"
         DialControlSend *knob = nullptr;
         QLabel *display = nullptr;
     };
-    static constexpr int kFaderRows = kStripCount;
-    static constexpr int kPanRows = 2 * kChannelCount;
-    static constexpr int kSendStripRows = kTrackKeyCount;
     static constexpr int kMasterSendRows = kSendCount + 1;
     void findViewRows();
     // Effect and send records (nothing sent) and the stored reverb type.
@@ -1636,13 +1585,11 @@ private:
     // linked pairs, onto the linked strip's button.
     using StoredFlag = bool (*)(const QString &key);
     using FlagNotifier = void (*)(const QString &key, bool on);
-    void initTrackSwitch(StoredFlag get, QPushButton *ChannelWidgets::*channel,
-                         QPushButton *PairWidgets::*pair);
+    void initTrackSwitch(StoredFlag get, QPushButton *PairStrip::*button);
     // Loads the solo or mute buttons from get (on the channel keys; the linked
     // strips from their first channel) and, when notify is set, stores and
     // sends each channel's value again.
-    void initTrackSoloMute(StoredFlag get, FlagNotifier notify,
-                           QPushButton *ChannelWidgets::*channel, QPushButton *PairWidgets::*pair);
+    void initTrackSoloMute(StoredFlag get, FlagNotifier notify, QPushButton *PairStrip::*button);
     // Send points and knobs; the channels' aux sends sent again.
     void initSend();
     // Fader knobs and texts, pans, master sends, return and reverb switch.
@@ -1894,11 +1841,7 @@ private:
     LineOutRow lineOutRows[kLineOuts];
 
     // --- State of the whole-view load, solo and reverb editor ----------------------------------
-    ChannelWidgets channelWidgets[kChannelCount];
-    PairWidgets pairWidgets[kPairCount];
-    FaderRow faderRows[kFaderRows];
-    PanRow panRows[kPanRows];
-    SendStripRow sendStripRows[kSendStripRows];
+    class QLineEdit *nameFields[kChannelCount] = {}; // lineEdit_ch1 .. lineEdit_ch20
     MasterSendRow masterSendRows[kMasterSendRows];
     bool viewRowsFound = false;
     // Software solo: entry i is 1 when channel i (kMuteTrack) was muted at the

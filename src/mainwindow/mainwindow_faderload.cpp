@@ -22,22 +22,23 @@ const QString kPanCentreText = QStringLiteral("C");
 
 void MainWindow::initFader()
 {
-    // Places and labels a row's knob with the stored position and text, and
-    // with notify stores them again and sends the level.
-    const auto load = [](const FaderRow &row, bool notify) {
-        const QString key = QLatin1String(kChannelTable[row.strip].key);
+    // Places and labels the knob of channel-table row `row` with the stored
+    // position and text, and with notify stores them again and sends the
+    // level. The knob's x is trackParam's fader x of the row's strip kind.
+    const auto load = [](int row, fader *knob, QLabel *display, bool notify) {
+        const QString key = QLatin1String(kChannelTable[row].key);
         const uint16_t position = dm.getTrackFaderPosition(key);
         const QString text = dm.getTrackFaderValue(key);
-        if (row.knob)
-            fader::setFaderPosition(row.knob, trackParam[kChannelTable[row.strip].side].faderX,
-                                    position);
-        if (row.display)
-            row.display->setText(text);
+        fader::setFaderPosition(knob, trackParam[kChannelTable[row].side].faderX, position);
+        display->setText(text);
         if (notify)
             dm.notifyTrackFader(key, position, text);
     };
-    for (int r = 0; r < kTrackKeyCount; ++r)
-        load(faderRows[r], r < kChannelCount);
+    // The 20 channels, then the 10 linked strips.
+    for (int row = 0; row < kTrackKeyCount; ++row) {
+        const PairStrip &strip = stripPairs.stripAt(row);
+        load(row, strip.faderKnob, strip.faderDisplay, row < kChannelCount);
+    }
     // A linked pair's level is stored under the pair key only, so the
     // channels' own levels sent above may be older ones: the pair's goes to
     // both channels, and the unit plays what the pair fader shows.
@@ -47,31 +48,33 @@ void MainWindow::initFader()
             dm.notifyTrackFader(key, dm.getTrackFaderPosition(key), dm.getTrackFaderValue(key));
     }
     // The stereo bus: both sides.
-    load(faderRows[kMasterRow], true);
+    load(kMasterRow, ui->label_masterFaderKnob, ui->label_masterFaderDisplay, true);
 }
 
 void MainWindow::initPan()
 {
     const QPixmap centre(kPanCentrePicture);
     const QPixmap offCentre(kPanOffCentrePicture);
-    for (int r = 0; r < kPanRows; ++r) {
-        const PanRow &row = panRows[r];
-        const ChannelRow &channel = kChannelTable[channelRow(row.channel)];
-        const QString key = QLatin1String(channel.key);
-        const uint16_t position = dm.getTrackPanPosition(key, channel.side);
-        const QString text = dm.getTrackPanValue(key);
-        if (row.knob) {
-            PanControl::setPanPosition(row.knob, position, PanControl::kTop);
+    // The 20 channels' own knobs, then the same 20 channels' knobs on the
+    // linked pages (_L first channel, _R second); only the first are sent.
+    for (const StripView view : {kMonoView, kLinkedView}) {
+        for (int ch = 0; ch < kChannelCount; ++ch) {
+            const PairChannel &pairChannel = stripPairs.channelAt(ch);
+            PanControl *knob = pairChannel.panKnob[view];
+            QLabel *display = pairChannel.panDisplay[view];
+            const ChannelRow &channel = kChannelTable[channelRow(ch)];
+            const QString key = QLatin1String(channel.key);
+            const uint16_t position = dm.getTrackPanPosition(key, channel.side);
+            const QString text = dm.getTrackPanValue(key);
+            PanControl::setPanPosition(knob, position, PanControl::kTop);
             // The text decides, not the position.
-            row.knob->setPixmap(text == kPanCentreText ? centre : offCentre);
-        }
-        if (row.display) {
-            row.display->setText(text);
+            knob->setPixmap(text == kPanCentreText ? centre : offCentre);
+            display->setText(text);
             // Shown only while its knob is held.
-            row.display->hide();
+            display->hide();
+            if (view == kMonoView)
+                dm.notifyTrackPan(key, position, text);
         }
-        if (r < kChannelCount)
-            dm.notifyTrackPan(key, position, text);
     }
 }
 

@@ -16,6 +16,13 @@ void setButton(QPushButton *button, bool checked)
         button->setChecked(checked);
 }
 
+// Channel ch's (0..19) mute button and its pair's linked-strip mute button.
+void setMuteButtons(const StripPairTable &pairs, int ch, bool checked)
+{
+    pairs.stripAt(channelRow(ch)).mute->setChecked(checked);
+    pairs.stripAt(pairRow(kChannelTable[ch].pairIndex)).mute->setChecked(checked);
+}
+
 // The three context fields a solo step borrows from channelControl and
 // gives back when it ends.
 class ContextKeeper
@@ -71,8 +78,7 @@ void MainWindow::doSolo(bool on, kMuteTrack ch, QPushButton *muteButton)
 bool MainWindow::checkSoloStatus(kMuteTrack ch)
 {
     for (int i = 0; i < kChannelCount; ++i) {
-        const QPushButton *solo = channelWidgets[i].solo;
-        if (i != int(ch) && solo && solo->isChecked())
+        if (i != int(ch) && stripPairs.stripAt(channelRow(i)).solo->isChecked())
             return true;
     }
     return false;
@@ -81,8 +87,7 @@ bool MainWindow::checkSoloStatus(kMuteTrack ch)
 void MainWindow::setMuteStatus()
 {
     for (int i = 0; i < kChannelCount; ++i) {
-        const QPushButton *mute = channelWidgets[i].mute;
-        muteStatus[i] = (mute && mute->isChecked()) ? 1 : 0;
+        muteStatus[i] = stripPairs.stripAt(channelRow(i)).mute->isChecked() ? 1 : 0;
     }
 }
 
@@ -97,8 +102,7 @@ void MainWindow::setMuteButton(kMuteTrack ch)
         channelControl.trackKey = QLatin1String(kChannelTable[i].key);
         channelControl.trackType = kChannelTable[i].side;
         channelControl.clicked_mute(true);
-        setButton(channelWidgets[i].mute, true);
-        setButton(channelWidgets[i].linkedMute, true);
+        setMuteButtons(stripPairs, i, true);
     }
 }
 
@@ -109,8 +113,7 @@ void MainWindow::clearMuteButton(uint8_t ch)
     ContextKeeper keep(channelControl);
     channelControl.trackKey = QLatin1String(kChannelTable[ch].key);
     channelControl.trackType = kChannelTable[ch].side;
-    setButton(channelWidgets[ch].mute, false);
-    setButton(channelWidgets[ch].linkedMute, false);
+    setMuteButtons(stripPairs, ch, false);
     channelControl.clicked_mute(false);
 }
 

@@ -1,7 +1,7 @@
 // The strip loaders of the whole-view load: the channels' EQ, compressor and
 // send records, the strips' link, phase, EQ, compressor, solo and mute
-// buttons, and the send points and knobs. Each walks the row tables of the
-// view load in channel-index order, then link-index order.
+// buttons, and the send points and knobs. Each walks the strip pair table in
+// channel-index order, then link-index order.
 #include "mainwindow.h"
 
 #include "compparameter.h"
@@ -10,6 +10,7 @@
 #include "meterrecords.h"
 #include "ui_mainwindow.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -22,12 +23,6 @@ QString channelKey(int channel)
 QString pairKey(int pair)
 {
     return QLatin1String(kChannelTable[pairRow(pair)].key);
-}
-
-void setButton(QPushButton *button, bool checked)
-{
-    if (button)
-        button->setChecked(checked);
 }
 
 // The store hands 16-bit numbers; a record byte keeps the low eight bits.
@@ -104,8 +99,7 @@ void MainWindow::initTrackLink()
 {
     for (int pair = 0; pair < kPairCount; ++pair) {
         const bool linked = dm.getTrackLink(pairKey(pair));
-        if (QStackedWidget *stack = pairWidgets[pair].stack)
-            stack->setCurrentIndex(linked ? kStereoPage : kMonoPage);
+        stripPairs[pair].stack->setCurrentIndex(linked ? kStereoPage : kMonoPage);
         ChannelControl::setLinkedCh(kLinkChParam(pair), linked);
     }
 }
@@ -114,36 +108,33 @@ void MainWindow::initTrackPhase()
 {
     for (int ch = 0; ch < kChannelCount; ++ch) {
         const QString key = channelKey(ch);
-        setButton(channelWidgets[ch].phase, dm.getTrackPhase(key));
+        stripPairs.channelAt(ch).phase[kMonoView]->setChecked(dm.getTrackPhase(key));
         dm.notifyTrackPhase(key, dm.getTrackPhase(key));
     }
     // The linked page's L and R buttons show the channels' own phases,
     // linked or not; nothing is sent for them.
     for (int ch = 0; ch < kChannelCount; ++ch)
-        setButton(channelWidgets[ch].linkedPhase, dm.getTrackPhase(channelKey(ch)));
+        stripPairs.channelAt(ch).phase[kLinkedView]->setChecked(dm.getTrackPhase(channelKey(ch)));
 }
 
 void MainWindow::initTrackEq()
 {
-    initTrackSwitch([](const QString &key) { return dm.getTrackEq(key); }, &ChannelWidgets::eq,
-                    &PairWidgets::eq);
+    initTrackSwitch([](const QString &key) { return dm.getTrackEq(key); }, &PairStrip::eq);
 }
 
 void MainWindow::initTrackComp()
 {
-    initTrackSwitch([](const QString &key) { return dm.getTrackComp(key); }, &ChannelWidgets::comp,
-                    &PairWidgets::comp);
+    initTrackSwitch([](const QString &key) { return dm.getTrackComp(key); }, &PairStrip::comp);
 }
 
-void MainWindow::initTrackSwitch(StoredFlag get, QPushButton *ChannelWidgets::*channel,
-                                 QPushButton *PairWidgets::*pair)
+void MainWindow::initTrackSwitch(StoredFlag get, QPushButton *PairStrip::*button)
 {
     for (int ch = 0; ch < kChannelCount; ++ch)
-        setButton(channelWidgets[ch].*channel, get(channelKey(ch)));
+        (stripPairs.stripAt(channelRow(ch)).*button)->setChecked(get(channelKey(ch)));
     // An unlinked pair's button keeps what it showed.
     for (int p = 0; p < kPairCount; ++p) {
         if (dm.getTrackLink(pairKey(p)))
-            setButton(pairWidgets[p].*pair, get(pairKey(p)));
+            (stripPairs.stripAt(pairRow(p)).*button)->setChecked(get(pairKey(p)));
     }
 }
 
@@ -154,11 +145,11 @@ void MainWindow::initTrackSolo()
     if (mode == KXMSG_DSPMODE_DIGITAL_MIXER) {
         initTrackSoloMute([](const QString &key) { return dm.getTrackSolo_DM(key); },
                           [](const QString &key, bool on) { dm.notifyTrackSolo_DM(key, on); },
-                          &ChannelWidgets::solo, &PairWidgets::solo);
+                          &PairStrip::solo);
     } else if (mode == KXMSG_DSPMODE_AUDIO_INTERFACE) {
         // Solo is made of mutes here: the mute load sends what the unit needs.
         initTrackSoloMute([](const QString &key) { return dm.getTrackSolo(key); }, nullptr,
-                          &ChannelWidgets::solo, &PairWidgets::solo);
+                          &PairStrip::solo);
     }
 }
 
@@ -168,11 +159,11 @@ void MainWindow::initTrackMute()
     if (mode == KXMSG_DSPMODE_DIGITAL_MIXER) {
         initTrackSoloMute([](const QString &key) { return dm.getTrackMute_DM(key); },
                           [](const QString &key, bool on) { dm.notifyTrackMute_DM(key, on); },
-                          &ChannelWidgets::mute, &PairWidgets::mute);
+                          &PairStrip::mute);
     } else if (mode == KXMSG_DSPMODE_AUDIO_INTERFACE) {
         initTrackSoloMute([](const QString &key) { return dm.getTrackMute(key); },
                           [](const QString &key, bool on) { dm.notifyTrackMute(key, on); },
-                          &ChannelWidgets::mute, &PairWidgets::mute);
+                          &PairStrip::mute);
     } else {
         return; // mic preamp: the master mute is left alone too
     }
@@ -184,61 +175,57 @@ void MainWindow::initTrackMute()
 }
 
 void MainWindow::initTrackSoloMute(StoredFlag get, FlagNotifier notify,
-                                   QPushButton *ChannelWidgets::*channel,
-                                   QPushButton *PairWidgets::*pair)
+                                   QPushButton *PairStrip::*button)
 {
-    // The constructor's mode change comes before the first view load.
-    if (!viewRowsFound)
-        findViewRows();
     for (int ch = 0; ch < kChannelCount; ++ch) {
         const QString key = channelKey(ch);
         const bool on = get(key);
-        setButton(channelWidgets[ch].*channel, on);
+        (stripPairs.stripAt(channelRow(ch)).*button)->setChecked(on);
         if (notify)
             notify(key, on);
     }
     // A linked strip shows its first channel's state.
     for (int p = 0; p < kPairCount; ++p)
-        setButton(pairWidgets[p].*pair, get(channelKey(2 * p)));
+        (stripPairs.stripAt(pairRow(p)).*button)->setChecked(get(channelKey(2 * p)));
 }
 
 void MainWindow::initSend()
 {
-    for (const SendStripRow &row : sendStripRows) {
-        for (const SendWidgets &w : row.sends) {
-            if (w.display)
-                w.display->hide();
-        }
+    // Rows of the channel table: the 20 channels, then the 10 linked pages,
+    // which show (and read) their pair's first channel.
+    for (int row = 0; row < kTrackKeyCount; ++row) {
+        for (QLabel *display : stripPairs.stripAt(row).sendDisplay)
+            display->hide();
     }
-    for (const SendStripRow &row : sendStripRows) {
-        const QString key = channelKey(row.channel);
-        for (int s = 0; s < kSendCount; ++s) {
-            const SendWidgets &w = row.sends[s];
+    for (int row = 0; row < kTrackKeyCount; ++row) {
+        const PairStrip &strip = stripPairs.stripAt(row);
+        const QString key = channelKey(kChannelTable[row].channelIndex);
+        for (size_t s = 0; s < kSendCount; ++s) {
             const unsigned char point = dm.getSendPoint(key, QLatin1String(kSends[s].send));
             // The lit button first, then the other one.
             if (point == kPointPost) {
-                setButton(w.post, true);
-                setButton(w.pre, false);
+                strip.post[s]->setChecked(true);
+                strip.pre[s]->setChecked(false);
             } else if (point == kPointPre) {
-                setButton(w.pre, true);
-                setButton(w.post, false);
+                strip.pre[s]->setChecked(true);
+                strip.post[s]->setChecked(false);
             } else {
-                setButton(w.pre, false);
-                setButton(w.post, false);
+                strip.pre[s]->setChecked(false);
+                strip.post[s]->setChecked(false);
             }
         }
     }
-    for (int r = 0; r < kSendStripRows; ++r) {
-        const SendStripRow &row = sendStripRows[r];
-        const QString key = channelKey(row.channel);
-        for (int s = 0; s < kSendCount; ++s) {
-            dialControlSend.knobLabel = row.sends[s].knob;
-            dialControlSend.dispLabel = row.sends[s].display;
+    for (int row = 0; row < kTrackKeyCount; ++row) {
+        const PairStrip &strip = stripPairs.stripAt(row);
+        const QString key = channelKey(kChannelTable[row].channelIndex);
+        for (size_t s = 0; s < kSendCount; ++s) {
+            dialControlSend.knobLabel = strip.sendKnob[s];
+            dialControlSend.dispLabel = strip.sendDisplay[s];
             dialControlSend.loadSendKnob(key, QLatin1String(kSends[s].send));
         }
         // A channel's four sends go to the unit again; a linked page's row
         // only shows its first channel's.
-        if (r < kChannelCount)
+        if (row < kChannelCount)
             dialControlSend.updateSendKnob(key, key);
     }
 }

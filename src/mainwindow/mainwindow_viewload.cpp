@@ -2,18 +2,16 @@
 // the unit knows to it: at the end of construction, on the first present tick
 // after start or an absence, after a scene load and after a settings reset.
 //
-// The loaders of the strips walk row tables built here once from the channel
-// table: channel rows, pair rows, fader rows, pan rows, send rows and the
-// master strip's send rows, each holding the widgets it sets.
+// The loaders of the strips walk the strip pair table's rows (stripPairs,
+// resolved once after the form is built); what it lacks, the master strip's
+// send rows and the channel name fields, is found here once by name.
 #include "mainwindow.h"
 
 #include "datamanager.h"
-#include "stripnames.h"
 #include "ui_mainwindow.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStackedWidget>
 
 void MainWindow::initWindowView()
 {
@@ -75,7 +73,7 @@ void MainWindow::initWindowView()
 void MainWindow::loadChannelNames()
 {
     for (int i = 0; i < kChannelCount; ++i) {
-        if (QLineEdit *field = channelWidgets[i].name)
+        if (QLineEdit *field = nameFields[i])
             field->setText(dm.getChannelName(QLatin1String(kChannelTable[i].key)));
     }
 }
@@ -83,79 +81,17 @@ void MainWindow::loadChannelNames()
 void MainWindow::findViewRows()
 {
     viewRowsFound = true;
-    const auto button = [this](const QString &name) { return formObject<QPushButton>(name); };
-    const auto label = [this](const QString &name) { return formObject<QLabel>(name); };
-    // The four sends of the strip whose object names end in token.
-    const auto findSends = [&](SendStripRow &row, const QString &token) {
-        for (int s = 0; s < kSendCount; ++s) {
-            const int bus = kSends[s].bus;
-            SendWidgets &w = row.sends[s];
-            w.pre = button(QStringLiteral("pB_Pre%1_%2").arg(bus).arg(token));
-            w.post = button(QStringLiteral("pB_Post%1_%2").arg(bus).arg(token));
-            w.knob = formObject<DialControlSend>(
-                QStringLiteral("label_Send%1Knob%2").arg(bus).arg(token));
-            w.display = label(QStringLiteral("label_Send%1Display%2").arg(bus).arg(token));
-        }
-    };
-
-    for (int pair = 0; pair < kPairCount; ++pair) {
-        const PairTokens tokens = pairTokens(pair);
-        PairWidgets &p = pairWidgets[pair];
-        p.stack = formObject<QStackedWidget>(QStringLiteral("sW_channel") + tokens.pair);
-        p.eq = button(QStringLiteral("pB_EQ") + tokens.pair);
-        p.comp = button(QStringLiteral("pB_Comp") + tokens.pair);
-        p.solo = button(QStringLiteral("pB_Solo") + tokens.pair);
-        p.mute = button(QStringLiteral("pB_Mute") + tokens.pair);
-
-        const QString sides[2] = {QStringLiteral("_L"), QStringLiteral("_R")};
-        for (int side = 0; side < 2; ++side) {
-            const int ch = 2 * pair + side;
-            const QString token = side ? tokens.even : tokens.odd;
-            ChannelWidgets &c = channelWidgets[ch];
-            c.phase = button(QStringLiteral("pB_Phase") + token);
-            c.eq = button(QStringLiteral("pB_EQ") + token);
-            c.comp = button(QStringLiteral("pB_Comp") + token);
-            c.solo = button(QStringLiteral("pB_Solo") + token);
-            c.mute = button(QStringLiteral("pB_Mute") + token);
-            c.linkedPhase = button(QStringLiteral("pB_Phase") + tokens.pair + sides[side]);
-            c.linkedMute = p.mute;
-            c.name = formObject<QLineEdit>(QStringLiteral("lineEdit_ch%1").arg(ch + 1));
-
-            panRows[ch] = {ch, formObject<PanControl>(QStringLiteral("label_panKnob") + token),
-                           label(QStringLiteral("label_panDisplay") + token)};
-            panRows[kChannelCount + ch] = {
-                ch,
-                formObject<PanControl>(QStringLiteral("label_panKnob") + tokens.pair + sides[side]),
-                label(QStringLiteral("label_panDisplay") + tokens.pair + sides[side])};
-        }
-    }
-
-    for (int row = 0; row < kStripCount; ++row) {
-        const QString token = QLatin1String(kChannelTable[row].token);
-        FaderRow &f = faderRows[row];
-        f.strip = row;
-        if (row == kMasterRow) {
-            f.knob = formObject<fader>(QStringLiteral("label_masterFaderKnob"));
-            f.display = label(QStringLiteral("label_masterFaderDisplay"));
-            continue;
-        }
-        f.knob = formObject<fader>(QStringLiteral("label_faderKnob") + token);
-        f.display = label(QStringLiteral("label_faderDisplay") + token);
-        // A linked page reads its pair's first channel.
-        SendStripRow &s = sendStripRows[row];
-        s.channel = kChannelTable[row].channelIndex;
-        findSends(s, token);
-    }
-
+    for (int ch = 0; ch < kChannelCount; ++ch)
+        nameFields[ch] = formObject<QLineEdit>(QStringLiteral("lineEdit_ch%1").arg(ch + 1));
     for (int s = 0; s < kSendCount; ++s) {
         const int bus = kSends[s].bus;
         masterSendRows[s] = {
             kSends[s].send,
             formObject<DialControlSend>(QStringLiteral("label_Send%1KnobMaster").arg(bus)),
-            label(QStringLiteral("label_Send%1DisplayMaster").arg(bus))};
+            formObject<QLabel>(QStringLiteral("label_Send%1DisplayMaster").arg(bus))};
     }
     masterSendRows[kSendCount] = {
         kSendReturn, formObject<DialControlSend>(QStringLiteral("label_SendKnobReturn")),
-        label(QStringLiteral("label_SendDisplayReturn"))};
-    reportMissingObjects(QStringLiteral("strip widgets of the view load"));
+        formObject<QLabel>(QStringLiteral("label_SendDisplayReturn"))};
+    reportMissingObjects(QStringLiteral("master send and name widgets of the view load"));
 }

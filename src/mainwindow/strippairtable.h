@@ -96,6 +96,20 @@ public:
 
     StripPair &operator[](int link) { return pairs[size_t(link)]; }
     const StripPair &operator[](int link) const { return pairs[size_t(link)]; }
+    // The strip of channel-table row 0..29: a channel's row is its channel
+    // index (its strip on the mono page), a pair's row is 20 + its link index
+    // (the linked strip).
+    const PairStrip &stripAt(int row) const
+    {
+        const ChannelRow &r = kChannelTable[row];
+        return pairs[r.pairIndex].strip[r.side];
+    }
+    // Channel index 0..19 (kMuteTrack): its phase buttons and pan knobs.
+    const PairChannel &channelAt(int channel) const
+    {
+        const ChannelRow &r = kChannelTable[channelRow(channel)];
+        return pairs[r.pairIndex].channel[r.side];
+    }
     auto begin() { return pairs.begin(); }
     auto end() { return pairs.end(); }
     auto begin() const { return pairs.begin(); }

@@ -130,6 +130,12 @@ private slots:
                  QStringLiteral("Track11_SP2_R"));
         QCOMPARE(table[LINK_ADAT7_8].channel[TRACK_TYPE_EVEN].index, MUTE_ADAT8);
         QCOMPARE(table[LINK_TRACK9_10].strip[TRACK_TYPE_STEREO].select, button("pB_Analog9_10"));
+        // By channel-table row and by channel index, as the view load walks it.
+        QCOMPARE(table.stripAt(12).key, QStringLiteral("Adat1"));
+        QCOMPARE(table.stripAt(25).eq, button("pB_EQSP1_2"));
+        QCOMPARE(table.stripAt(29).mute, button("pB_MuteAdat7_8"));
+        QCOMPARE(table.channelAt(11).phase[kLinkedView], button("pB_PhaseSP1_2_R"));
+        QCOMPARE(table.channelAt(4).phase[kMonoView], button("pB_Phase5"));
 
         QWidget form;
         QLabel wrongClass(&form);
