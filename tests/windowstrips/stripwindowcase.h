@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "datamanager.h"
 #include "kxconstants.h"
 
 // One channel pair of the mixer page.
