@@ -4,39 +4,36 @@
 
 #include "datamanager_p.h"
 #include "interfacechoices.h"
+#include "inisettingsfile.h"
 
-#include <QSettings>
-
+#include <array>
 #include <string>
 
 using namespace store;
 
 namespace {
 
-DataManager::FileAccesses accessCount;
-
-enum class Access { Read, Write };
-
-// One complete access of a settings file: open, enter group, (read or write),
-// leave the group, write back on destruction.
-class SettingsAccess
+// The live settings file and the scene-name file, one copy each for the run.
+IniSettingsFile &liveFile()
 {
-public:
-    SettingsAccess(const QString &application, const QString &group, Access kind)
-        : settings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, application)
-    {
-        ++(kind == Access::Read ? accessCount.reads : accessCount.writes);
-        settings.setIniCodec("UTF-8");
-        settings.beginGroup(group);
-    }
-    ~SettingsAccess() { settings.endGroup(); }
-    QSettings settings;
-};
+    static IniSettingsFile file(FILE_NAME);
+    return file;
+}
+
+IniSettingsFile &sceneNameFile()
+{
+    static IniSettingsFile file(SCENE_FILE_NAME);
+    return file;
+}
+
+std::array<IniSettingsFile *, 2> allFiles()
+{
+    return {&liveFile(), &sceneNameFile()};
+}
 
 QVariant readValue(const QString &group, const QString &key, const QVariant &def)
 {
-    SettingsAccess access(FILE_NAME, group, Access::Read);
-    return access.settings.value(key, def);
+    return liveFile().value(group, key, def);
 }
 
 // Row of key among the first rowCount rows of the channel table, -1 when it
@@ -73,13 +70,54 @@ DataManager::~DataManager() = default;
 
 DataManager::FileAccesses DataManager::fileAccesses()
 {
-    return accessCount;
+    return IniSettingsFile::counters();
+}
+
+bool DataManager::writeSettingsBack(QString *reason)
+{
+    bool ok = true;
+    for (IniSettingsFile *file : allFiles()) {
+        QString why;
+        if (!file->writeBack(&why)) {
+            if (ok && reason)
+                *reason = file->path() + QStringLiteral(": ") + why;
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool DataManager::settingsPending()
+{
+    for (IniSettingsFile *file : allFiles()) {
+        if (file->pending())
+            return true;
+    }
+    return false;
+}
+
+void DataManager::settingsFileReplaced(const QString &application)
+{
+    for (IniSettingsFile *file : allFiles()) {
+        if (file == &liveFile() ? application == FILE_NAME : application == SCENE_FILE_NAME)
+            file->reload();
+    }
+}
+
+void DataManager::settingsFilesReplaced()
+{
+    for (IniSettingsFile *file : allFiles())
+        file->reload();
+}
+
+void DataManager::setSettingsWriteFailureHandler(IniSettingsFile::FailureHandler handler)
+{
+    IniSettingsFile::setFailureHandler(std::move(handler));
 }
 
 void DataManager::saveSetting(const QString &group, const QString &key, const QVariant &value)
 {
-    SettingsAccess access(FILE_NAME, group, Access::Write);
-    access.settings.setValue(key, value);
+    liveFile().setValue(group, key, value);
 }
 
 uint16_t DataManager::loadSetting(const QString &group, const QString &key)
@@ -352,12 +390,10 @@ QString DataManager::getDeviceName()
 
 void DataManager::notifySceneMemoryName(QString key, QString title)
 {
-    SettingsAccess access(SCENE_FILE_NAME, kGroupSceneMemory, Access::Write);
-    access.settings.setValue(key, title);
+    sceneNameFile().setValue(kGroupSceneMemory, key, title);
 }
 
 QString DataManager::getSceneMemoryName(QString key)
 {
-    SettingsAccess access(SCENE_FILE_NAME, kGroupSceneMemory, Access::Read);
-    return access.settings.value(key, key).toString();
+    return sceneNameFile().value(kGroupSceneMemory, key, key).toString();
 }

@@ -9,11 +9,15 @@
 // operations (unit status, meters) only ask the unit; the answer arrives as a
 // QKxDevice signal.
 //
-// There is no cache: every store and read opens the file afresh, so the file
-// is the only copy of a stored value. Stores write before they send, except
-// where an operation says otherwise (true bypass, pre-amp mode, computer out
-// to stereo bus send first). Nothing is reported to the caller. GUI thread
-// only.
+// Each settings file is kept in memory for the whole run (IniSettingsFile): reads
+// come from memory after a cheap check that no other process changed the
+// file; changes reach the disk after a short quiet time, at most a second
+// late during a drag, and at once through writeSettingsBack(), which every
+// step that reads, copies or deletes a file as a whole calls first, as quit
+// does. Stores write before they send, except where an operation says
+// otherwise (true bypass, pre-amp mode, computer out to stereo bus send
+// first). Nothing is reported to the caller; a failed write-back goes to the
+// handler the window installs. GUI thread only.
 //
 // Panel values: fader knob 352 (+6 dB) .. 453 (minus infinity), 365 = 0 dB;
 // pan 0..40 (first channel, centre 20) or 59..99 (second, centre 79); effect
@@ -25,6 +29,7 @@
 #include "kxconstants.h"
 #include "kxitems.h"
 #include "qkxdevice.h"
+#include "inisettingsfile.h"
 
 #include <QString>
 #include <QVariant>
@@ -43,7 +48,7 @@ public:
     QKxDevice &device() { return kxDevice; }
 
     // --- Settings file primitives ------------------------------------------
-    // Each opens the file, enters group, reads or writes key, writes back.
+    // Each reads or writes key in group of the live settings file (in memory).
     static void saveSetting(const QString &group, const QString &key, const QVariant &value);
     // Stored int cut to 16 bits (-1 reads 65535, letters 0); SETTING_UNSET when missing.
     static uint16_t loadSetting(const QString &group, const QString &key);
@@ -56,13 +61,25 @@ public:
     // Stored flag; true when missing.
     static bool loadSettingBool_True(const QString &group, const QString &key);
 
-    // Complete settings-file accesses since the process started, of the live
-    // file and the scene-name file: each one opens and reads the file, and a
-    // write then rewrites the whole file. For tests and benchmarks.
-    struct FileAccesses {
-        unsigned long reads = 0;
-        unsigned long writes = 0;
-    };
+    // --- The settings files as wholes ----------------------------------------
+    // Writes what the live file and the scene-name file have not written yet,
+    // synced to disk: call it before reading, copying or deleting a file as a
+    // whole. True when both files hold what the store holds; reason says why not.
+    static bool writeSettingsBack(QString *reason = nullptr);
+    // Whether values are waiting to be written.
+    static bool settingsPending();
+    // The panel replaced or removed the file of application (FILE_NAME or
+    // SCENE_FILE_NAME) itself: unwritten values are dropped and the store
+    // follows the file. The plural form takes every file and also follows a
+    // moved settings location (QSettings::setPath).
+    static void settingsFileReplaced(const QString &application);
+    static void settingsFilesReplaced();
+    // Told once per run of failed write-backs: the file and the system's reason.
+    static void setSettingsWriteFailureHandler(IniSettingsFile::FailureHandler handler);
+
+    // Values read and stored, whole files read and written, disk syncs, over
+    // both files since the process started. For tests and benchmarks.
+    using FileAccesses = IniSettingsFile::Counters;
     static FileAccesses fileAccesses();
 
     // --- Track keys and device channel numbers ------------------------------

@@ -9,6 +9,7 @@
 #include "windowstyles.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QLineEdit>
 #include <QPixmapCache>
 #include <QSettings>
@@ -30,6 +31,12 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     // again for nearly every widget the sheets reach.
     if (QPixmapCache::cacheLimit() < kPictureCacheKiB)
         QPixmapCache::setCacheLimit(kPictureCacheKiB);
+    // A settings file that cannot be written is told once; the box opens
+    // after the timer slot or step that found it has returned.
+    DataManager::setSettingsWriteFailureHandler([this](const QString &path, const QString &why) {
+        QMetaObject::invokeMethod(
+            this, [this, path, why] { warnSettingsNotWritten(path, why); }, Qt::QueuedConnection);
+    });
     // The form: every object, text and by-name slot connection.
     kxSetupMainWindowForm(*ui, this);
     setFixedSize(sizeHint());
@@ -130,6 +137,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
 
 MainWindow::~MainWindow()
 {
+    DataManager::setSettingsWriteFailureHandler(nullptr);
+    DataManager::writeSettingsBack();
     {
         // Written for the platform; nothing reads it back at start.
         QSettings geometry(QSettings::NativeFormat, QSettings::UserScope, FILE_DIR, REG_NAME);
@@ -147,7 +156,15 @@ void MainWindow::mousePressEvent(QMouseEvent *) {}
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     closeUpdateNotices();
+    DataManager::writeSettingsBack();
     event->accept();
+}
+
+void MainWindow::warnSettingsNotWritten(const QString &path, const QString &reason)
+{
+    warn(tr("The settings could not be saved to %1: %2\nThey are kept while the panel runs and "
+            "saved as soon as that works again.")
+             .arg(QDir::toNativeSeparators(path), reason));
 }
 
 // The strips' value displays get pixel sizes in place of the form's point

@@ -1552,6 +1552,8 @@ private:
     void showMixerPanel(const char *refusal);
     // A modal warning: window as parent, empty title, Ok.
     void warn(const QString &text);
+    // A settings file could not be written (path, the system's reason).
+    void warnSettingsNotWritten(const QString &path, const QString &reason);
     // Step 20 of the whole-view load: the current mode's routing page.
     void initLineOutSettings();
 

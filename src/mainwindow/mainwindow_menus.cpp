@@ -58,7 +58,9 @@ void MainWindow::delSettingsFile()
             tr("This operation initializes MIXER Panel & OUTPUT SETTING Panel parameters.")))
         return;
     // A missing file is no error.
+    DataManager::writeSettingsBack();
     QFile::remove(iniFilePath(FILE_NAME));
+    DataManager::settingsFileReplaced(FILE_NAME);
     // The current selection's strip and select button, for the undo below.
     getSelectedCh();
     channelControl.initSelectedChannel();

@@ -13,7 +13,6 @@
 #include "scenememorydialog.h"
 #include "ui_mainwindow.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,11 +37,6 @@ QString shown(const QString &path)
 
 // Replaces destination by the whole content of source; an empty text on
 // success, else why it failed (destination untouched).
-//
-// The settings library keeps parsed files and reads one again only when its
-// size or modification time (milliseconds) changed. A file of the same size
-// replaced within the millisecond of the last write would be served from
-// that cache, so the new file's time is set past the old one's.
 QString replaceWholeFile(const QString &source, const QString &destination)
 {
     QFile in(source);
@@ -52,18 +46,11 @@ QString replaceWholeFile(const QString &source, const QString &destination)
     if (in.error() != QFileDevice::NoError)
         return QObject::tr("%1 cannot be read: %2").arg(shown(source), in.errorString());
 
-    const QDateTime before = QFileInfo(destination).lastModified();
-    QDateTime stamp = QDateTime::currentDateTime();
-    if (before.isValid() && stamp <= before)
-        stamp = before.addMSecs(1);
-
     QSaveFile out(destination);
-    if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.flush()) {
+    if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size()) {
         out.cancelWriting();
         return QObject::tr("%1 cannot be written: %2").arg(shown(destination), out.errorString());
     }
-    // After the flush nothing more is written, so the time set here stays.
-    out.setFileTime(stamp, QFileDevice::FileModificationTime);
     if (!out.commit())
         return QObject::tr("%1 cannot be written: %2").arg(shown(destination), out.errorString());
     return QString();
@@ -90,7 +77,10 @@ void MainWindow::saveSceneMemory(uint8_t scene)
 {
     const QString live = iniFilePath(settingFile[0]);
     const QString slot = iniFilePath(settingFile[scene]);
-    const QString why = replaceWholeFile(live, slot);
+    // The copy takes what the store holds.
+    QString why;
+    if (DataManager::writeSettingsBack(&why))
+        why = replaceWholeFile(live, slot);
     if (!why.isEmpty())
         warn(tr("SceneMemory%1 could not be saved; it keeps what it held.").arg(scene) +
              QLatin1Char('\n') + why);
@@ -106,12 +96,15 @@ void MainWindow::loadSceneMemory(uint8_t scene)
                                  QMessageBox::Ok);
         return;
     }
+    // Whatever is unwritten goes first, so no late write-back can overwrite the scene.
+    DataManager::writeSettingsBack();
     const QString why = replaceWholeFile(slot, live);
     if (!why.isEmpty()) {
         warn(tr("SceneMemory%1 could not be loaded; the current settings are kept.").arg(scene) +
              QLatin1Char('\n') + why);
         return;
     }
+    DataManager::settingsFileReplaced(FILE_NAME);
     // The selection stays, "none" included.
     initWindowView();
     // The selected strip's values from the scene.
@@ -149,6 +142,7 @@ void MainWindow::on_actionInitialize_Memory_triggered()
 {
     if (!confirmInitialize(tr("This operation initializes ALL Scene Memories.")))
         return;
+    DataManager::writeSettingsBack();
     QStringList left;
     QStringList files{iniFilePath(SCENE_FILE_NAME)};
     for (int scene = 1; scene <= kSceneCount; ++scene)
@@ -157,6 +151,7 @@ void MainWindow::on_actionInitialize_Memory_triggered()
         if (!removeFile(file))
             left << shown(file);
     }
+    DataManager::settingsFileReplaced(SCENE_FILE_NAME);
     loadSceneName();
     if (left.isEmpty()) {
         QMessageBox::information(this, QString(), tr("Scene Memory file has been initialized."),

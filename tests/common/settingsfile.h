@@ -1,8 +1,11 @@
 // The live settings file of a window test (the test's own XDG_CONFIG_HOME):
 // its path, the bytes of it and of its neighbours, and its values by group
 // and key, read and written through QSettings as the store does (INI, UTF-8).
+// Each read writes the store's unwritten values first; each write tells the
+// store the file changed.
 #pragma once
 
+#include "datamanager.h"
 #include "kxconstants.h"
 
 #include <QByteArray>
@@ -17,24 +20,31 @@ inline QString livePath()
     return QSettings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME).fileName();
 }
 
-// The bytes of a file; empty when it cannot be read.
+// The bytes of a file (the store's unwritten values written first); empty
+// when it cannot be read.
 inline QByteArray bytesOf(const QString &path)
 {
+    DataManager::writeSettingsBack();
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Writes a file whole; false when it could not be.
+// Writes a file whole, the store following; false when it could not be.
 inline bool writeBytes(const QString &path, const QByteArray &content)
 {
+    DataManager::writeSettingsBack();
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(content) == content.size();
+    const bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                    file.write(content) == content.size();
+    file.close();
+    DataManager::settingsFilesReplaced();
+    return ok;
 }
 
 // A value of the live file by "Group/Key"; invalid when missing.
 inline QVariant stored(const QString &key)
 {
+    DataManager::writeSettingsBack();
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
     settings.setIniCodec("UTF-8");
     return settings.value(key);
@@ -46,10 +56,12 @@ inline QVariant stored(const QString &group, const QString &key)
 
 inline void store(const QString &key, const QVariant &value)
 {
+    DataManager::writeSettingsBack();
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
     settings.setIniCodec("UTF-8");
     settings.setValue(key, value);
     settings.sync();
+    DataManager::settingsFilesReplaced();
 }
 inline void store(const QString &group, const QString &key, const QVariant &value)
 {

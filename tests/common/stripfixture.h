@@ -47,14 +47,17 @@ public:
 // Empties the live settings file (the test's own XDG_CONFIG_HOME).
 inline void clearSettings()
 {
+    DataManager::writeSettingsBack();
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
     settings.clear();
     settings.sync();
+    DataManager::settingsFilesReplaced();
 }
 
 // Whether key exists in group of the live settings file.
 inline bool isStored(const QString &group, const QString &key)
 {
+    DataManager::writeSettingsBack();
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
     return settings.contains(group + QLatin1Char('/') + key);
 }

@@ -123,6 +123,7 @@ void TestFormTexts::initTestCase()
         kxSetupMainWindowForm(m_ui, &m_window);
         m_buildCalls = calls.lines;
     }
+    DataManager::writeSettingsBack();
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
     m_buildKeys = settings.allKeys();
 }
@@ -272,6 +273,7 @@ void TestFormTexts::interfaceItemsReachTheUnit()
         DeviceCalls device;
         stores[i].second(item);
         QCOMPARE(device.lines, calls);
+        DataManager::writeSettingsBack();
         QSettings settings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
         QCOMPARE(settings.value(QStringLiteral("Interface/") + QLatin1String(keys[i])).toString(),
                  item);

@@ -33,15 +33,18 @@ QString group(int n, bool digitalMixer)
 
 QVariant stored(int n, bool digitalMixer)
 {
+    DataManager::writeSettingsBack();
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
     return settings.value(group(n, digitalMixer) + QStringLiteral("/LineOutSettings"));
 }
 
 void store(int n, bool digitalMixer, int index)
 {
+    DataManager::writeSettingsBack();
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
     settings.setValue(group(n, digitalMixer) + QStringLiteral("/LineOutSettings"), index);
     settings.sync();
+    DataManager::settingsFilesReplaced();
 }
 
 // The values of one page's 20 groups in the file (invalid where unset).

@@ -16,9 +16,11 @@ namespace {
 
 void writeSetting(const QString &key, const QVariant &value)
 {
+    DataManager::writeSettingsBack();
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
     settings.setValue(key, value);
     settings.sync();
+    DataManager::settingsFilesReplaced();
 }
 
 // The unit's routes as (type, number) per line output, as text.

@@ -242,9 +242,11 @@ private slots:
         QFETCH(QString, box);
         reset();
         {
+            DataManager::writeSettingsBack();
             QSettings settings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
             settings.setValue(QStringLiteral("Interface/DigitalInputFor4xFs"), input);
         }
+        DataManager::settingsFilesReplaced();
         if (bypass)
             ui().rB_MixerTrueBypass_on->click();
         (bypass ? ui().rB_DigitalInputs : ui().rB_AnalogInputs)->setChecked(true);

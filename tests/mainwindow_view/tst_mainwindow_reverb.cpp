@@ -15,13 +15,16 @@ namespace {
 
 void writeSetting(const QString &key, const QVariant &value)
 {
+    DataManager::writeSettingsBack();
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
     settings.setValue(key, value);
     settings.sync();
+    DataManager::settingsFilesReplaced();
 }
 
 QVariant readSetting(const QString &key)
 {
+    DataManager::writeSettingsBack();
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
     return settings.value(key);
 }

@@ -24,9 +24,11 @@ const QString kSendKnobAtZero = QStringLiteral(":/Resource/track/knob_send/knob_
 
 void writeSetting(const QString &key, const QVariant &value)
 {
+    DataManager::writeSettingsBack();
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
     settings.setValue(key, value);
     settings.sync();
+    DataManager::settingsFilesReplaced();
 }
 
 // Every set_ call collapsed into runs: "set_phase x20".

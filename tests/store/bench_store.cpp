@@ -1,8 +1,9 @@
-// Benchmark, not a test: the store path of one drag step, GUI-thread wall time
-// including the settings-file accesses, with the device front end running
-// against the simulated unit on its worker thread. Prints
+// Benchmark, not a test: the store path of one drag step, GUI-thread wall and
+// CPU time including the settings-file work, with the device front end
+// running against the simulated unit on its worker thread. Prints
 //  - a channel fader move, a linked pair's EQ gain dial move and a send move:
-//    wall time per step and the settings-file reads and writes each makes;
+//    wall and CPU time per step, the values read and stored per step, and the
+//    whole-file write-backs and disk syncs of the drag and its quiet time after;
 //  - the store traffic of a whole-view load: the store calls the window's
 //    view load makes, replayed here in its order, with the number of complete
 //    file reads and whole-file writes and its wall time.
@@ -20,6 +21,7 @@
 #include "meterrecords.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
@@ -29,6 +31,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -41,9 +44,29 @@ struct Figures {
     double meanUs = 0;
     double medianUs = 0;
     double maxUs = 0;
-    double reads = 0; // complete file reads per step
-    double writes = 0;
+    double cpuUs = 0;                  // GUI-thread CPU per step, mean
+    double reads = 0;                  // values read per step
+    double writes = 0;                 // values stored per step
+    unsigned long dragWriteBacks = 0;  // whole-file writes during the drag
+    unsigned long dragSyncs = 0;       // disk syncs during the drag
+    unsigned long quietWriteBacks = 0; // whole-file writes in the quiet time after it
 };
+
+double threadCpuMicroseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
+}
+
+// Runs the event loop until nothing waits to be written (at most 5 s).
+void waitQuiet()
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (DataManager::settingsPending() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
 
 // Wall time of step(i) for `steps` steps, timed one by one; between steps the
 // event loop runs (untimed) so that the device's replies are handled as in the
@@ -52,15 +75,25 @@ Figures measure(int steps, const std::function<void(int)> &step)
 {
     std::vector<double> us;
     us.reserve(size_t(steps));
+    double cpu = 0;
+    waitQuiet();
     const DataManager::FileAccesses before = DataManager::fileAccesses();
     for (int i = 0; i < steps; ++i) {
+        const double cpuStart = threadCpuMicroseconds();
         const Clock::time_point start = Clock::now();
         step(i);
         us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        cpu += threadCpuMicroseconds() - cpuStart;
         QCoreApplication::processEvents();
     }
     const DataManager::FileAccesses after = DataManager::fileAccesses();
+    waitQuiet();
+    const DataManager::FileAccesses quiet = DataManager::fileAccesses();
     Figures f;
+    f.cpuUs = cpu / steps;
+    f.dragWriteBacks = after.writeBacks - before.writeBacks;
+    f.dragSyncs = after.syncs - before.syncs;
+    f.quietWriteBacks = quiet.writeBacks - after.writeBacks;
     for (double u : us)
         f.meanUs += u / steps;
     std::sort(us.begin(), us.end());
@@ -73,8 +106,11 @@ Figures measure(int steps, const std::function<void(int)> &step)
 
 void print(const char *name, const Figures &f)
 {
-    std::printf("%-34s %8.1f us mean %8.1f median %8.1f max   %4.1f reads %4.1f writes\n", name,
-                f.meanUs, f.medianUs, f.maxUs, f.reads, f.writes);
+    std::printf("%-34s wall %7.1f us mean %7.1f median %8.1f max, CPU %6.1f us; "
+                "%3.1f reads %3.1f writes per step; drag: %lu write-backs %lu syncs, "
+                "quiet time after: %lu write-backs\n",
+                name, f.meanUs, f.medianUs, f.maxUs, f.cpuUs, f.reads, f.writes, f.dragWriteBacks,
+                f.dragSyncs, f.quietWriteBacks);
 }
 
 QMouseEvent mouseAt(QEvent::Type type, int y)
@@ -322,6 +358,7 @@ int main(int argc, char **argv)
     const double secondMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     const DataManager::FileAccesses afterSecond = DataManager::fileAccesses();
     DeviceSimHarness::settle(dm.device());
+    DataManager::writeSettingsBack();
     const qint64 fileBytes = QFileInfo(file).size();
 
     // A channel fader: every move stores position and text and sends the level.
@@ -381,10 +418,15 @@ int main(int argc, char **argv)
     print("EQ gain dial move (linked pair)", pairDialMove);
     print("send move (one channel)", sendMove);
     print("send move (linked pair knob)", pairSendMove);
-    std::printf("whole-view load, fresh file:   %5lu reads %4lu whole-file writes  %8.1f ms\n",
-                afterFirst.reads - before.reads, afterFirst.writes - before.writes, firstMs);
-    std::printf("whole-view load, written file: %5lu reads %4lu whole-file writes  %8.1f ms\n",
-                afterSecond.reads - afterFirst.reads, afterSecond.writes - afterFirst.writes,
-                secondMs);
+    auto load = [](const char *name, const DataManager::FileAccesses &a,
+                   const DataManager::FileAccesses &b, double ms) {
+        std::printf("%s %5lu reads %4lu writes %3lu file loads %3lu write-backs  %8.1f ms\n", name,
+                    b.reads - a.reads, b.writes - a.writes, b.loads - a.loads,
+                    b.writeBacks - a.writeBacks, ms);
+    };
+    load("whole-view load, fresh file:  ", before, afterFirst, firstMs);
+    load("whole-view load, written file:", afterFirst, afterSecond, secondMs);
+    std::printf("goals: fader move under 20 us, linked-pair EQ dial move under 50 us, no disk "
+                "sync in a drag, one write-back per quiet time\n");
     return 0;
 }

@@ -67,10 +67,13 @@ private:
         QFile f(path(application));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(content);
+        f.close();
+        DataManager::settingsFilesReplaced();
     }
     // Every "group/key=value" of the settings file, sorted.
     QStringList fileEntries() const
     {
+        DataManager::writeSettingsBack();
         QSettings s(path(), QSettings::IniFormat);
         s.setIniCodec("UTF-8");
         QStringList entries;
@@ -81,6 +84,7 @@ private:
     }
     QString probe() const
     {
+        DataManager::writeSettingsBack();
         QSettings s(path(), QSettings::IniFormat);
         s.setIniCodec("UTF-8");
         return s.contains(m_probeKey) ? s.value(m_probeKey).toString() : QString("<missing>");
@@ -104,6 +108,7 @@ void StoreTest::initTestCase()
 void StoreTest::cleanupTestCase()
 {
     QKxDevice::callLog = nullptr;
+    DataManager::settingsFilesReplaced(); // the last folder is gone with its test
 }
 
 void StoreTest::init()
@@ -111,6 +116,7 @@ void StoreTest::init()
     m_dir.reset(new QTemporaryDir);
     QVERIFY(m_dir->isValid());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir->path());
+    DataManager::settingsFilesReplaced();
     dm.initializeParameterForKxDevice(); // the device sends again what it sent before
     m_calls.clear();
     m_probeKey.clear();
@@ -430,6 +436,7 @@ void StoreTest::removedFileGivesDefaults()
     dm.notifyTrackFader("Track4", 400, "-20 dB");
     dm.notifyReverbMode(4);
     QCOMPARE(int(dm.getTrackFaderPosition("Track4")), 400);
+    QVERIFY(DataManager::writeSettingsBack());
     QVERIFY(QFile::remove(path()));
     QCOMPARE(int(dm.getTrackFaderPosition("Track4")), 365);
     QCOMPARE(dm.getTrackFaderValue("Track4"), QString("  0 dB"));
@@ -953,6 +960,7 @@ void StoreTest::storeThenSend()
     for (const QString &seen : qAsConst(m_probes))
         QCOMPARE(seen, atCall);
     // Whatever the order, the value is in the file afterwards.
+    QVERIFY(DataManager::writeSettingsBack());
     QVERIFY(QSettings(path(), QSettings::IniFormat).contains(key));
 }
 
@@ -969,7 +977,8 @@ void StoreTest::sceneNames()
     dm.notifySceneMemoryName("SceneMemory4", "");
     QCOMPARE(dm.getSceneMemoryName("SceneMemory3"), title);
     QCOMPARE(dm.getSceneMemoryName("SceneMemory4"), QString()); // stored empty stays empty
-    QVERIFY(!QFile::exists(path()));                            // a file of its own
+    QVERIFY(DataManager::writeSettingsBack());
+    QVERIFY(!QFile::exists(path())); // a file of its own
 
     QFile raw(path(SCENE_FILE_NAME));
     QVERIFY(raw.open(QIODevice::ReadOnly));
@@ -991,6 +1000,7 @@ void StoreTest::settingFileNamesLiveFile()
 {
     // Entry 0 names the live file itself: a scene save copies what the store wrote.
     dm.notifyTrackMute("Track6", true);
+    QVERIFY(DataManager::writeSettingsBack());
     QSettings live(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, settingFile[0]);
     QCOMPARE(QFileInfo(live.fileName()).canonicalFilePath(), QFileInfo(path()).canonicalFilePath());
     QCOMPARE(live.value("Track6/Mute").toBool(), true);

@@ -241,6 +241,7 @@ QStringList snapshot(const StripWindow &w, DeviceCalls &calls)
         records.append(reinterpret_cast<const char *>(&c), sizeof c);
     }
     out << "records " + records.toHex();
+    DataManager::writeSettingsBack();
     QSettings file(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
     for (const QString &key : file.allKeys())
         out << key + "=" + file.value(key).toString();

@@ -178,6 +178,7 @@ using Settings = QMap<QString, QString>;
 
 inline Settings settingsNow()
 {
+    DataManager::writeSettingsBack();
     QSettings file(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
     Settings out;
     for (const QString &key : file.allKeys())
@@ -203,9 +204,11 @@ inline QStringList changedKeys(const Settings &before, const Settings &after)
 
 inline void removeGroup(const QString &group)
 {
+    DataManager::writeSettingsBack();
     QSettings file(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
     file.remove(group);
     file.sync();
+    DataManager::settingsFilesReplaced();
 }
 
 // The fifteen editor values in copy order: position key and value key, a

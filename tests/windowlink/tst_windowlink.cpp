@@ -144,8 +144,11 @@ class TestWindowLink : public QObject
         for (int i = 0; i < 4; ++i) {
             dm.notifySendLevel(key, kSend[i], s.sendLevel[i], sendText(s.sendLevel[i]));
             if (s.sendPoint[i] == 0) {
+                DataManager::writeSettingsBack();
                 QSettings file(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
                 file.remove(key + QStringLiteral("/Send%1_Point").arg(i + 1));
+                file.sync();
+                DataManager::settingsFilesReplaced();
             } else {
                 dm.notifySendPoint(key, kSend[i], char(s.sendPoint[i]));
             }

@@ -225,6 +225,7 @@ class TestWindowSends : public QObject
     // Every channel's stored points by "key/SendN".
     std::map<QString, int> storedPoints()
     {
+        DataManager::writeSettingsBack();
         QSettings file(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
         std::map<QString, int> out;
         for (const QString &key : channelKeys()) {
@@ -306,6 +307,11 @@ class TestWindowSends : public QObject
     // linked pair's two channels holding the same points.
     void writeRandomStore(QRandomGenerator &random)
     {
+        DataManager::writeSettingsBack();
+        // Told after the file has been written and closed.
+        struct Follow {
+            ~Follow() { DataManager::settingsFilesReplaced(); }
+        } follow;
         QSettings file(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
         for (int k = 0; k < kPairCount; ++k) {
             const Pair &p = kPairs[k];
@@ -700,6 +706,7 @@ private slots:
         QCOMPARE(shown(button(true, send, p.odd), button(false, send, p.odd)), after[0]);
         QCOMPARE(shown(button(true, send, p.even), button(false, send, p.even)), after[1]);
         QCOMPARE(shown(button(true, send, p.pair), button(false, send, p.pair)), after[2]);
+        DataManager::writeSettingsBack();
         QSettings file(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
         QStringList channels;
         for (const QString &entry : stored) {
@@ -726,6 +733,7 @@ private slots:
             for (int k = 0; k < kPairCount; ++k) {
                 auto *stack = window().findChild<QStackedWidget *>(QStringLiteral("sW_channel") +
                                                                    QLatin1String(kPairs[k].pair));
+                DataManager::writeSettingsBack();
                 QSettings file(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
                 const bool linked =
                     file.value(QLatin1String(kPairs[k].pairKey) + QStringLiteral("/Link")).toBool();
@@ -774,6 +782,7 @@ private slots:
         QVERIFY(!h->ui().pB_Post2_Adat5->isChecked());
         QVERIFY(h->ui().pB_Pre2_Adat5_6->isChecked());
         QVERIFY(!h->ui().pB_Post2_Adat5_6->isChecked());
+        DataManager::writeSettingsBack();
         QSettings file(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
         QCOMPARE(file.value(QStringLiteral("Adat5/Send2_Point")).toInt(), 2);
         QCOMPARE(sends(), QStringList{crossPoint(17, 2, 2, -10)});

@@ -1,11 +1,13 @@
-// Figures, not a test (no pass or fail): GUI-thread CPU time of one move event
+// Figures, not a test (no pass or fail): GUI-thread CPU and wall time of one move event
 // of a strip knob, from the knob's signal through the slot, the working
 // object, the settings file and the store to the device's cache:
 // - a channel fader move (one level stored and handed to the device);
 // - a linked strip's send move (three knobs turned, two channels stored and
 //   handed to the device).
 // Each figure is the median of several rounds of many moves, alternating one
-// pixel up and down so that every move changes the value.
+// pixel up and down so that every move changes the value. Also per move: the
+// values read and stored; per round: the settings-file write-backs and disk
+// syncs (the rounds are drags of their own, with the event loop run between).
 //
 //   bench_strips [--moves N] [--rounds R]      (run it offscreen or under Xvfb)
 #include "stripwindowcase.h"
@@ -15,6 +17,7 @@
 #include "fader.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 
@@ -32,34 +35,57 @@ double threadCpuMicroseconds()
     return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
 }
 
+double wallMicroseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
+}
+
 struct MoveFigures {
-    double cpuMicroseconds; // median over rounds of the mean per move
-    double settingsReads;   // settings-file reads per move
-    double settingsWrites;  // settings-file writes per move
+    double cpuMicroseconds;  // median over rounds of the mean per move
+    double wallMicroseconds; // the same, wall time
+    double settingsReads;    // values read per move
+    double settingsWrites;   // values stored per move
+    double writeBacks;       // whole-file writes per round
+    double syncs;            // disk syncs per round
 };
 
 MoveFigures measureMoves(QWidget *knob, int moves, int rounds)
 {
     std::vector<double> perMove;
+    std::vector<double> wallPerMove;
     const DataManager::FileAccesses before = DataManager::fileAccesses();
     for (int r = 0; r < rounds; ++r) {
         sendMouse(knob, QEvent::MouseButtonPress, {10, 10}, {510, 310});
         const double start = threadCpuMicroseconds();
+        const double wallStart = wallMicroseconds();
         for (int i = 0; i < moves; ++i) {
             const double y = (i % 2) ? 10.0 : 9.0;
             sendMouse(knob, QEvent::MouseMove, {10, y}, {510, 300 + y});
         }
         perMove.push_back((threadCpuMicroseconds() - start) / moves);
+        wallPerMove.push_back((wallMicroseconds() - wallStart) / moves);
         sendMouse(knob, QEvent::MouseButtonRelease, {10, 10}, {510, 310}, Qt::NoButton);
         // Let the device hand what it cached to the unit between rounds.
         DeviceSimHarness::settle(dm.device());
     }
+    // The last round's quiet time.
+    QElapsedTimer waited;
+    waited.start();
+    while (DataManager::settingsPending() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     const DataManager::FileAccesses after = DataManager::fileAccesses();
     std::sort(perMove.begin(), perMove.end());
+    std::sort(wallPerMove.begin(), wallPerMove.end());
     const double count = double(moves) * rounds;
     // The press of each round reads too; it is spread over the moves.
-    return {perMove[perMove.size() / 2], double(after.reads - before.reads) / count,
-            double(after.writes - before.writes) / count};
+    return {perMove[perMove.size() / 2],
+            wallPerMove[wallPerMove.size() / 2],
+            double(after.reads - before.reads) / count,
+            double(after.writes - before.writes) / count,
+            double(after.writeBacks - before.writeBacks) / rounds,
+            double(after.syncs - before.syncs) / rounds};
 }
 
 int intOption(const QStringList &args, const QString &name, int fallback)
@@ -94,12 +120,17 @@ int main(int argc, char **argv)
 
     const MoveFigures faderMove = measureMoves(faderKnob, moves, rounds);
     const MoveFigures sendMove = measureMoves(sendKnob, moves, rounds);
-    std::printf("GUI-thread CPU per move, median of %d rounds of %d moves "
-                "(settings-file reads and writes per move):\n",
+    std::printf("GUI-thread time per move, median of %d rounds of %d moves "
+                "(values read and stored per move; write-backs and syncs per round):\n",
                 rounds, moves);
-    std::printf("  channel fader move       %8.1f us  (%.2f reads, %.2f writes)\n",
-                faderMove.cpuMicroseconds, faderMove.settingsReads, faderMove.settingsWrites);
-    std::printf("  linked strip send move   %8.1f us  (%.2f reads, %.2f writes)\n",
-                sendMove.cpuMicroseconds, sendMove.settingsReads, sendMove.settingsWrites);
+    auto print = [](const char *name, const MoveFigures &f) {
+        std::printf("  %-24s CPU %7.1f us  wall %7.1f us  (%.2f reads, %.2f writes; "
+                    "%.1f write-backs, %.1f syncs)\n",
+                    name, f.cpuMicroseconds, f.wallMicroseconds, f.settingsReads, f.settingsWrites,
+                    f.writeBacks, f.syncs);
+    };
+    print("channel fader move", faderMove);
+    print("linked strip send move", sendMove);
+    std::printf("goal: a fader move under 20 us with no disk sync inside the move\n");
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "datamanager.h"
 #include "kxconstants.h"
 
 // One channel pair of the mixer page.
@@ -46,6 +47,7 @@ const PairCase kPairCases[10] = {
 // A value of the live settings file; invalid when missing.
 inline QVariant storedValue(const QString &group, const QString &key)
 {
+    DataManager::writeSettingsBack();
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
     return settings.value(group + QLatin1Char('/') + key);
 }
@@ -53,6 +55,7 @@ inline QVariant storedValue(const QString &group, const QString &key)
 // Whether the live settings file has any key in group.
 inline bool groupWritten(const QString &group)
 {
+    DataManager::writeSettingsBack();
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
     settings.beginGroup(group);
     return !settings.childKeys().isEmpty();

@@ -466,10 +466,12 @@ private slots:
         auto *evenStrip = object<QLabel>(QStringLiteral("mono") + c.evenToken);
         auto *pairStrip = object<QLabel>(QStringLiteral("st") + c.pairToken);
         // Different stored thresholds tell the loads apart.
+        DataManager::writeSettingsBack();
         QSettings settings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
         settings.setValue(QStringLiteral("%1/CompThresholdPos").arg(c.even), 10);
         settings.setValue(QStringLiteral("%1/CompThresholdPos").arg(c.pair), 100);
         settings.sync();
+        DataManager::settingsFilesReplaced();
         showLinked(link, false);
 
         oddSelect->click();
@@ -517,10 +519,12 @@ private slots:
     // keep the previous strip's low cut.
     void lowCutFollowsTheLoadedStrip()
     {
+        DataManager::writeSettingsBack();
         QSettings settings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
         settings.setValue(QStringLiteral("Track5/EqLowCutFilter"), true);
         settings.setValue(QStringLiteral("Track5/EqLowGainPos"), 90);
         settings.sync();
+        DataManager::settingsFilesReplaced();
         button(QStringLiteral("pB_Analog5"))->click();
         QVERIFY(ui().pB_LowCutFilter->isChecked());
         QVERIFY(DrawEq::bLowCutFilter);

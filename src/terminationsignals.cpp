@@ -1,0 +1,63 @@
+#include "terminationsignals.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <csignal>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+// [0] written by the handler, [1] read on the GUI thread.
+int signalSockets[2] = {-1, -1};
+
+extern "C" void forwardSignal(int number)
+{
+    const int saved = errno;
+    const char byte = char(number);
+    // Nothing more is safe here; a full socket already holds a quit request.
+    [[maybe_unused]] const ssize_t n = ::write(signalSockets[0], &byte, 1);
+    errno = saved;
+}
+
+} // namespace
+
+TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalSockets) != 0)
+        return;
+    m_notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::onSignal);
+    struct sigaction action {};
+    action.sa_handler = forwardSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int number : kSignals)
+        ::sigaction(number, &action, nullptr);
+}
+
+TerminationSignals::~TerminationSignals()
+{
+    if (!m_notifier)
+        return;
+    for (int number : kSignals)
+        ::signal(number, SIG_DFL);
+    delete m_notifier;
+    m_notifier = nullptr;
+    ::close(signalSockets[0]);
+    ::close(signalSockets[1]);
+    signalSockets[0] = signalSockets[1] = -1;
+}
+
+void TerminationSignals::onSignal()
+{
+    char bytes[16];
+    while (::read(signalSockets[1], bytes, sizeof bytes) > 0) {
+    }
+    QCoreApplication::quit();
+}

@@ -1,0 +1,170 @@
+// The store writes a settings file back before the window reads, copies or
+// deletes it as a whole, and at close and quit: each step below starts with
+// values only the store holds (not yet written) and looks at the files as the
+// disk has them, without asking the store to write first. After a step that
+// replaces or removes a file, no late write-back brings the old values back.
+#include "inifile.h"
+#include "windowharness.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QtTest>
+
+#include <functional>
+
+using Step = std::function<void(WindowHarness &)>;
+Q_DECLARE_METATYPE(Step)
+
+namespace {
+
+QString besideLive(const QString &name)
+{
+    const QString live =
+        QSettings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME).fileName();
+    return QFileInfo(live).dir().filePath(name);
+}
+QString livePath()
+{
+    return besideLive(FILE_NAME + QStringLiteral(".ini"));
+}
+QString namesPath()
+{
+    return besideLive(SCENE_FILE_NAME + QStringLiteral(".ini"));
+}
+QString slotPath(int scene)
+{
+    return besideLive(QStringLiteral("Kx-Tova_sm%1.ini").arg(scene));
+}
+
+// A value of a file as the disk holds it; invalid when missing.
+QVariant onDisk(const QString &path, const QString &key)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QVariant();
+    return IniFile::parse(file.readAll()).value(key);
+}
+
+// Longer than a quiet time: a write-back that was still due has happened.
+void pastTheQuietTime()
+{
+    QTest::qWait(3 * IniSettingsFile::kQuietMs);
+}
+
+} // namespace
+
+class TestMainWindowSettingsFlush : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<WindowHarness> h;
+
+    // Values the store holds and the disk does not.
+    void storeUnwritten(int fader, const QString &title)
+    {
+        dm.notifyTrackFader(QStringLiteral("Track2"), fader, QStringLiteral("x"));
+        dm.notifySceneMemoryName(QStringLiteral("SceneMemory5"), title);
+        QVERIFY(DataManager::settingsPending());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        WindowHarness::Options options;
+        options.plugged = false;
+        h = std::make_unique<WindowHarness>(options);
+        h->modals().take();
+    }
+
+    void init()
+    {
+        QVERIFY(DataManager::writeSettingsBack());
+        QFile::remove(slotPath(1));
+        QFile::remove(slotPath(3));
+    }
+
+    void cleanup()
+    {
+        QCOMPARE(h->modals().open(), 0);
+        QCOMPARE(h->modals().pendingAnswers(), 0);
+        h->modals().take();
+    }
+
+    // Steps after which the disk holds every value the store holds.
+    void writtenBefore_data()
+    {
+        QTest::addColumn<Step>("step");
+        QTest::addColumn<QString>("file"); // where the fader must be on disk
+        QTest::newRow("scene save") << Step([](WindowHarness &w) {
+            w.window().findChild<QAction *>(QStringLiteral("actionSave_1"))->trigger();
+        }) << slotPath(1);
+        QTest::newRow("window close")
+            << Step([](WindowHarness &w) { w.window().close(); }) << livePath();
+        QTest::newRow("application quit") << Step([](WindowHarness &) {
+            QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit"));
+        }) << livePath();
+    }
+    void writtenBefore()
+    {
+        QFETCH(Step, step);
+        QFETCH(QString, file);
+        static int fader = 380;
+        ++fader;
+        const QString title = QStringLiteral("Take %1").arg(fader);
+        storeUnwritten(fader, title);
+        step(*h);
+        QVERIFY(!DataManager::settingsPending());
+        QCOMPARE(onDisk(file, QStringLiteral("Track2/Fader_pos")).toString(),
+                 QString::number(fader));
+        QCOMPARE(onDisk(namesPath(), QStringLiteral("SceneMemory/SceneMemory5")).toString(), title);
+        h->window().show();
+    }
+
+    // A scene load replaces the live file: the scene's values stay.
+    void sceneLoadKeepsTheScene()
+    {
+        QFile slot(slotPath(3));
+        QVERIFY(slot.open(QIODevice::WriteOnly));
+        slot.write("[Track2]\nFader_pos=400\nFader_value=-20 dB\n");
+        slot.close();
+        storeUnwritten(370, QStringLiteral("Before load"));
+        h->window().findChild<QAction *>(QStringLiteral("actionLoad_3"))->trigger();
+        pastTheQuietTime();
+        QVERIFY(DataManager::writeSettingsBack());
+        QCOMPARE(onDisk(livePath(), QStringLiteral("Track2/Fader_pos")).toString(),
+                 QStringLiteral("400"));
+        QCOMPARE(int(dm.getTrackFaderPosition(QStringLiteral("Track2"))), 400);
+    }
+
+    // The settings reset deletes the live file: its values do not come back.
+    void resetStaysReset()
+    {
+        storeUnwritten(420, QStringLiteral("Before reset"));
+        h->modals().answer(QStringLiteral("OK"));
+        h->ui().actionSettings_Reset->trigger();
+        QCOMPARE(h->modals().take().size(), 1);
+        pastTheQuietTime();
+        QVERIFY(DataManager::writeSettingsBack());
+        // The view load stores the default (0 dB) again.
+        QCOMPARE(onDisk(livePath(), QStringLiteral("Track2/Fader_pos")).toString(),
+                 QStringLiteral("365"));
+    }
+
+    // "Initialize Memory" deletes the scene-name file: the titles stay default.
+    void initializeMemoryStaysInitialized()
+    {
+        storeUnwritten(430, QStringLiteral("Before initialize"));
+        h->modals().answer(QStringLiteral("OK"));
+        h->modals().answer(QStringLiteral("OK"));
+        h->ui().actionInitialize_Memory->trigger();
+        QCOMPARE(h->modals().take().size(), 2);
+        pastTheQuietTime();
+        QVERIFY(DataManager::writeSettingsBack());
+        QVERIFY(!QFileInfo::exists(namesPath()));
+        QCOMPARE(dm.getSceneMemoryName(QStringLiteral("SceneMemory5")),
+                 QStringLiteral("SceneMemory5"));
+    }
+};
+
+QTEST_MAIN(TestMainWindowSettingsFlush)
+#include "tst_mainwindow_settingsflush.moc"

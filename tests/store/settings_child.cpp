@@ -1,0 +1,52 @@
+// A process over the store for the settings-file test: "signal" stores two
+// values and waits for a termination signal; "fullDisk" may not grow a file
+// beyond a few bytes and reports what happens to its writes.
+#include "datamanager.h"
+#include "terminationsignals.h"
+
+#include <QCoreApplication>
+
+#include <csignal>
+#include <cstdio>
+
+#include <sys/resource.h>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString mode = app.arguments().value(1);
+    if (mode == QLatin1String("signal")) {
+        TerminationSignals termination;
+        if (!termination.installed())
+            return 2;
+        dm.notifyTrackFader(QStringLiteral("Track3"), 400, QStringLiteral("-20 dB"));
+        dm.notifyChannelName(QStringLiteral("Track1"), QStringLiteral("Vox"));
+        std::printf("ready\n");
+        std::fflush(stdout);
+        return app.exec();
+    }
+    if (mode == QLatin1String("fullDisk")) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{16, 16};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return 2;
+        int reports = 0;
+        DataManager::setSettingsWriteFailureHandler([&](const QString &path, const QString &why) {
+            ++reports;
+            std::printf("failed %s: %s\n", qPrintable(path), qPrintable(why));
+        });
+        dm.notifyTrackFader(QStringLiteral("Track3"), 410, QStringLiteral("-30 dB"));
+        QString reason;
+        const bool first = DataManager::writeSettingsBack(&reason);
+        dm.notifyChannelName(QStringLiteral("Track1"), QStringLiteral("Vox"));
+        const bool second = DataManager::writeSettingsBack();
+        std::printf("written %d %d reason %s\nreports %d\nkept %d %s\n", first, second,
+                    qPrintable(reason.toLower()), reports, dm.getTrackFaderPosition("Track3"),
+                    qPrintable(dm.getChannelName(QStringLiteral("Track1"))));
+        DataManager::setSettingsWriteFailureHandler(nullptr);
+        // Nothing to write at exit that could succeed: leave the values unwritten.
+        DataManager::settingsFilesReplaced();
+        return 0;
+    }
+    return 2;
+}

@@ -1,0 +1,430 @@
+// The store's settings files kept in memory: the INI text read and written
+// exactly as QSettings reads and writes it, what reaches the disk and when
+// (write-back, quiet time, drag cap, another process's edit, removal, an
+// unchanged value, quit and termination signals) and failed writes (a folder
+// in the file's place, a full disk).
+#include "datamanager.h"
+#include "inifile.h"
+#include "inisettingsfile.h"
+
+#include <QtTest>
+
+#include <csignal>
+
+#include <sys/stat.h>
+
+using Pairs = QList<QPair<QString, QVariant>>;
+Q_DECLARE_METATYPE(Pairs)
+
+namespace {
+
+// QSettings keeps parsed files by path: every file it sees here is new to it.
+QString freshPath(const QTemporaryDir &dir)
+{
+    static int serial = 0;
+    return dir.filePath(QStringLiteral("f%1.ini").arg(++serial));
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), qint64(bytes.size()));
+}
+
+// The bytes QSettings leaves after applying pairs to a copy of base.
+QByteArray qsettingsWrites(const QTemporaryDir &dir, const QByteArray &base, const Pairs &pairs)
+{
+    const QString path = freshPath(dir);
+    if (!base.isEmpty())
+        writeBytes(path, base);
+    {
+        QSettings s(path, QSettings::IniFormat);
+        s.setIniCodec("UTF-8");
+        for (const auto &p : pairs)
+            s.setValue(p.first, p.second);
+        s.sync();
+    }
+    return bytesOf(path);
+}
+
+// Every key QSettings reads from bytes, with its value.
+QMap<QString, QVariant> qsettingsReads(const QTemporaryDir &dir, const QByteArray &bytes)
+{
+    const QString path = freshPath(dir);
+    writeBytes(path, bytes);
+    QSettings s(path, QSettings::IniFormat);
+    s.setIniCodec("UTF-8");
+    QMap<QString, QVariant> out;
+    for (const QString &key : s.allKeys())
+        out.insert(key, s.value(key));
+    return out;
+}
+
+QMap<QString, QVariant> parsed(const QByteArray &bytes)
+{
+    QMap<QString, QVariant> out;
+    const IniFile::Entries entries = IniFile::parse(bytes);
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+        out.insert(it.key(), it.value());
+    return out;
+}
+
+QString livePath()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME).fileName();
+}
+
+// The live file's values as a fresh reader of the disk sees them.
+QVariant onDisk(const QString &group, const QString &key)
+{
+    return parsed(bytesOf(livePath())).value(group + QLatin1Char('/') + key);
+}
+
+} // namespace
+
+class SettingsFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void readsAsQSettings_data();
+    void readsAsQSettings();
+    void writesAsQSettings_data();
+    void writesAsQSettings();
+    void charactersBeyondTheBasicPlaneKept();
+
+    void writeBackPutsMemoryOnDisk();
+    void quietTimeWritesOnce();
+    void dragWritesAtLeastTwice();
+    void otherProcessEditSeen();
+    void removedFileGivesDefaults();
+    void unchangedValueWritesNothing();
+    void quitWritesBack();
+    void terminationSignalWritesBack_data();
+    void terminationSignalWritesBack();
+
+    void folderInPlaceOfFile();
+    void fullDisk();
+
+private:
+    QScopedPointer<QTemporaryDir> m_dir;
+    QStringList m_failures;
+};
+
+void SettingsFileTest::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir->path());
+    DataManager::settingsFilesReplaced();
+    m_failures.clear();
+    DataManager::setSettingsWriteFailureHandler(
+        [this](const QString &path, const QString &reason) { m_failures << path + ": " + reason; });
+}
+
+void SettingsFileTest::cleanup()
+{
+    DataManager::setSettingsWriteFailureHandler(nullptr);
+    DataManager::settingsFilesReplaced();
+}
+
+// --- The INI text ----------------------------------------------------------------------------
+
+void SettingsFileTest::readsAsQSettings_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("plain") << QByteArray("[Track1]\nFader_pos=400\nFader_value=\"-20 dB\"\n");
+    QTest::newRow("blanks, comments, CR LF")
+        << QByteArray("; note\r\n  [Panel]  \r\nMainWindowPanel = 2 ;tail\r\n\r\nx=\t a b \t\n");
+    QTest::newRow("quotes and lists") << QByteArray("[G]\na=\"x, y\"\nb=x, y\nc=\"q\"\"r\"\nd=,\n");
+    QTest::newRow("escapes") << QByteArray(
+        "[G]\na=\\t\\n\\\\\\\"\\x41\\101\\x\nb=ab  \\\nc=\\q\nd=\\x263a\n");
+    QTest::newRow("typed forms") << QByteArray(
+        "[G]\na=@@x\nb=@Invalid()\nc=@ByteArray(ab)\nd=@Rect(1 2 3 4)\n"
+        "e=@Size(5 6)\nf=@Point(7 8)\ng=@String(s)\nh=@bad\n");
+    QTest::newRow("key escapes and general")
+        << QByteArray("k=1\n[General]\nm=2\n[%General]\nn=3\n[a%20b]\n%U65E5=4\nsub\\key=5\n");
+    QTest::newRow("repeated section and key") << QByteArray("[A]\nx=1\n[B]\ny=2\n[A]\nx=3\nz=4\n");
+    QTest::newRow("utf-8 and bom")
+        << QByteArray("\xef\xbb\xbf[Track1]\nName=\xe6\x97\xa5\xe6\x9c\xac\nT=\xc3\xa9t\xc3\xa9\n");
+    QTest::newRow("damaged") << QByteArray("[Track1\nFader_pos\n=5\n[]\nx=\"open\n[G]\ny=1\n");
+}
+
+void SettingsFileTest::readsAsQSettings()
+{
+    QFETCH(QByteArray, text);
+    const QMap<QString, QVariant> mine = parsed(text);
+    const QMap<QString, QVariant> theirs = qsettingsReads(*m_dir, text);
+    QCOMPARE(mine.keys(), theirs.keys());
+    // QSettings looks a key up without empty parts ("/x" as "x").
+    for (const QString &key : theirs.keys())
+        QVERIFY2(mine.value(key.split('/', Qt::SkipEmptyParts).join('/')) == theirs.value(key),
+                 qPrintable(key + ": " + mine.value(key).toString() + " | " +
+                            theirs.value(key).toString()));
+}
+
+void SettingsFileTest::writesAsQSettings_data()
+{
+    QTest::addColumn<Pairs>("base");
+    QTest::addColumn<Pairs>("changes");
+    const Pairs strip{{"Track1/Fader_pos", 400},
+                      {"Track1/Fader_value", "-20 dB"},
+                      {"Track1/Mute", true},
+                      {"Master/Fader_value", "-infinity"},
+                      {"Panel/MainWindowPanel", 2}};
+    QTest::newRow("fresh file") << Pairs() << strip;
+    QTest::newRow("existing keys")
+        << strip << Pairs{{"Track1/Fader_pos", 352}, {"Track1/Mute", false}};
+    QTest::newRow("new key and group")
+        << strip << Pairs{{"Track1/Pan_pos", 30}, {"Adat1/Name", "Gtr"}, {"Reverb/Mode", 3}};
+    QTest::newRow("texts") << strip
+                           << Pairs{{"T/blanks", "  0 dB"},
+                                    {"T/trailing", "x "},
+                                    {"T/comma", "a, b"},
+                                    {"T/semicolon", "a;b"},
+                                    {"T/equals", "a=b"},
+                                    {"T/quote", "say \"hi\""},
+                                    {"T/backslash", "a\\b"},
+                                    {"T/controls", "a\tb\nc"},
+                                    {"T/empty", ""},
+                                    {"T/at", "@x"},
+                                    {"T/digitAfterNul", QString("a") + QChar(0) + "1"},
+                                    {"T/latin", "\xc3\xa9t\xc3\xa9"},
+                                    {"T/cjk", "\xe6\x97\xa5\xe6\x9c\xac"},
+                                    {"T/hexAfterControl", "\x01"
+                                                          "a"}};
+    QTest::newRow("keys") << Pairs() << Pairs{{"G/a b", 1},     {"G/%", 2}, {"G/\xc3\xa9", 3},
+                                              {"general/x", 4}, {"top", 5}, {"G/sub/key", 6},
+                                              {"G2/x", 7}};
+}
+
+void SettingsFileTest::writesAsQSettings()
+{
+    QFETCH(Pairs, base);
+    QFETCH(Pairs, changes);
+    const QByteArray before = base.isEmpty() ? QByteArray() : qsettingsWrites(*m_dir, {}, base);
+    const QByteArray expected = qsettingsWrites(*m_dir, before, changes);
+
+    IniFile::Entries entries = IniFile::parse(before);
+    QCOMPARE(IniFile::serialize(entries), before);
+    for (const auto &p : changes)
+        entries.insert(p.first, IniFile::stored(p.second));
+    const QByteArray written = IniFile::serialize(entries);
+    QCOMPARE(written, expected);
+    // What the store holds is what reading the file gives.
+    QCOMPARE(parsed(written), qsettingsReads(*m_dir, written));
+}
+
+// QSettings drops them when writing; the store writes their UTF-8 bytes,
+// which QSettings reads back.
+void SettingsFileTest::charactersBeyondTheBasicPlaneKept()
+{
+    const QString title = QString::fromUtf8("Live \xf0\x9f\x8e\xb8 1");
+    IniFile::Entries entries;
+    entries.insert("SceneMemory/SceneMemory1", title);
+    const QByteArray text = IniFile::serialize(entries);
+    QCOMPARE(parsed(text).value("SceneMemory/SceneMemory1").toString(), title);
+    QCOMPARE(qsettingsReads(*m_dir, text).value("SceneMemory/SceneMemory1").toString(), title);
+}
+
+// --- What reaches the disk, and when -----------------------------------------------------
+
+void SettingsFileTest::writeBackPutsMemoryOnDisk()
+{
+    const IniSettingsFile::Counters before = DataManager::fileAccesses();
+    dm.notifyTrackFader("Track2", 410, "-30 dB");
+    dm.notifySceneMemoryName("SceneMemory4", "Verse");
+    QVERIFY(!QFileInfo::exists(livePath())); // nothing yet: the quiet time has not passed
+    QVERIFY(DataManager::writeSettingsBack());
+    QCOMPARE(onDisk("Track2", "Fader_pos").toString(), QString("410"));
+    QCOMPARE(onDisk("Track2", "Fader_value").toString(), QString("-30 dB"));
+    QSettings names(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, SCENE_FILE_NAME);
+    names.setIniCodec("UTF-8");
+    QCOMPARE(names.value("SceneMemory/SceneMemory4").toString(), QString("Verse"));
+    const IniSettingsFile::Counters after = DataManager::fileAccesses();
+    QCOMPARE(after.writeBacks - before.writeBacks, 2ul);
+    QCOMPARE(after.syncs - before.syncs, 2ul);
+    QVERIFY(DataManager::writeSettingsBack()); // nothing left: no second write
+    QCOMPARE(DataManager::fileAccesses().writeBacks, after.writeBacks);
+}
+
+void SettingsFileTest::quietTimeWritesOnce()
+{
+    const unsigned long before = DataManager::fileAccesses().writeBacks;
+    for (int i = 0; i < 20; ++i)
+        dm.notifyTrackPan("Track1", i, "L20");
+    QTRY_COMPARE_WITH_TIMEOUT(onDisk("Track1", "Pan_pos").toString(), QString("19"), 5000);
+    QTest::qWait(2 * IniSettingsFile::kQuietMs);
+    const IniSettingsFile::Counters after = DataManager::fileAccesses();
+    QCOMPARE(after.writeBacks - before, 1ul);
+}
+
+// A fader held in motion for 3 s: the file follows at least every second or so.
+void SettingsFileTest::dragWritesAtLeastTwice()
+{
+    const IniSettingsFile::Counters before = DataManager::fileAccesses();
+    QElapsedTimer drag;
+    drag.start();
+    int step = 0;
+    while (drag.elapsed() < 3000) {
+        dm.notifyTrackFader("Track5", 352 + (++step % 100), "x");
+        QTest::qWait(20);
+    }
+    const IniSettingsFile::Counters after = DataManager::fileAccesses();
+    QVERIFY2(after.writeBacks - before.writeBacks >= 2,
+             qPrintable(QString::number(after.writeBacks - before.writeBacks)));
+    QCOMPARE(after.syncs, before.syncs); // a drag never waits for the disk
+}
+
+void SettingsFileTest::otherProcessEditSeen()
+{
+    dm.notifyTrackMute("Track3", true);
+    QVERIFY(DataManager::writeSettingsBack());
+    QCOMPARE(dm.getTrackMute("Track3"), true);
+    // Another program rewrites the file in place, at once.
+    QByteArray text = bytesOf(livePath());
+    text.replace("Mute=true", "Mute=false");
+    writeBytes(livePath(), text);
+    QCOMPARE(dm.getTrackMute("Track3"), false);
+    // And QSettings replaces it.
+    {
+        QSettings other(livePath(), QSettings::IniFormat);
+        other.setValue("Track3/Mute", true);
+    }
+    QCOMPARE(dm.getTrackMute("Track3"), true);
+}
+
+void SettingsFileTest::removedFileGivesDefaults()
+{
+    dm.notifyTrackFader("Track4", 400, "-20 dB");
+    QVERIFY(DataManager::writeSettingsBack());
+    QVERIFY(QFile::remove(livePath()));
+    QCOMPARE(int(dm.getTrackFaderPosition("Track4")), 365);
+    QCOMPARE(dm.getTrackFaderValue("Track4"), QString("  0 dB"));
+}
+
+void SettingsFileTest::unchangedValueWritesNothing()
+{
+    dm.notifyTrackFader("Track6", 400, "-20 dB");
+    dm.notifyTrackLink("Track5_6", true);
+    QVERIFY(DataManager::writeSettingsBack());
+    const QFileInfo before(livePath());
+    const IniSettingsFile::Counters counted = DataManager::fileAccesses();
+    dm.notifyTrackFader("Track6", 400, "-20 dB");
+    dm.notifyTrackLink("Track5_6", true);
+    QVERIFY(!DataManager::settingsPending());
+    QVERIFY(DataManager::writeSettingsBack());
+    QTest::qWait(2 * IniSettingsFile::kQuietMs);
+    QCOMPARE(DataManager::fileAccesses().writeBacks, counted.writeBacks);
+    const QFileInfo after(livePath());
+    QCOMPARE(after.lastModified(), before.lastModified());
+}
+
+void SettingsFileTest::quitWritesBack()
+{
+    dm.notifyChannelName("Adat3", "Keys");
+    QVERIFY(DataManager::settingsPending());
+    // What QCoreApplication::exec() emits when the loop has ended.
+    QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit"));
+    QCOMPARE(onDisk("Adat3", "Name").toString(), QString("Keys"));
+}
+
+void SettingsFileTest::terminationSignalWritesBack_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+// A panel process that stores values and waits; the signal comes before its
+// quiet time has passed.
+void SettingsFileTest::terminationSignalWritesBack()
+{
+    QFETCH(int, number);
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", m_dir->path());
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationDirPath() + "/settings_child", {"signal"});
+    QVERIFY(child.waitForStarted());
+    QByteArray out;
+    QDeadlineTimer deadline(30000);
+    while (!out.contains("ready") && !deadline.hasExpired())
+        if (child.waitForReadyRead(1000))
+            out += child.readAllStandardOutput();
+    QVERIFY2(out.contains("ready"), out.constData());
+    ::kill(pid_t(child.processId()), number);
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const QMap<QString, QVariant> file =
+        parsed(bytesOf(m_dir->filePath("Varnel/Kx-Tova_Setting.ini")));
+    QCOMPARE(file.value("Track3/Fader_pos").toString(), QString("400"));
+    QCOMPARE(file.value("Track1/Name").toString(), QString("Vox"));
+}
+
+// --- Failed writes ----------------------------------------------------------------------------
+
+// A folder where the file must go fails for every user, root included.
+void SettingsFileTest::folderInPlaceOfFile()
+{
+    QStringList calls;
+    QKxDevice::callLog = [&](const std::string &call) { calls << QString::fromStdString(call); };
+    dm.initializeParameterForKxDevice();
+    QVERIFY(QDir().mkpath(livePath()));
+
+    dm.notifyTrackFader("Track7", 420, "-40 dB");
+    QString reason;
+    QVERIFY(!DataManager::writeSettingsBack(&reason));
+    QVERIFY2(reason.contains("directory", Qt::CaseInsensitive), qPrintable(reason));
+    dm.notifyTrackMute("Track7", true);
+    QVERIFY(!DataManager::writeSettingsBack());
+    QTest::qWait(2 * IniSettingsFile::kQuietMs); // the timer's retry fails too
+    QCOMPARE(m_failures.size(), 1);
+    QVERIFY2(m_failures.first().startsWith(livePath()), qPrintable(m_failures.first()));
+    QVERIFY(m_failures.first().contains(reason));
+    // Kept and sent.
+    QCOMPARE(int(dm.getTrackFaderPosition("Track7")), 420);
+    QCOMPARE(dm.getTrackMute("Track7"), true);
+    QVERIFY(calls.join('|').contains("set_fader"));
+    QVERIFY(calls.join('|').contains("set_mute"));
+    QKxDevice::callLog = nullptr;
+
+    // The folder goes; the next change writes everything, and nothing is said.
+    QVERIFY(QDir(livePath()).removeRecursively());
+    dm.notifyTrackPan("Track7", 10, "L10");
+    QTRY_COMPARE_WITH_TIMEOUT(onDisk("Track7", "Pan_pos").toString(), QString("10"), 5000);
+    QCOMPARE(onDisk("Track7", "Fader_pos").toString(), QString("420"));
+    QCOMPARE(onDisk("Track7", "Mute").toString(), QString("true"));
+    QCOMPARE(m_failures.size(), 1);
+}
+
+// A child whose files may not grow beyond a few bytes.
+void SettingsFileTest::fullDisk()
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", m_dir->path());
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationDirPath() + "/settings_child", {"fullDisk"});
+    QVERIFY(child.waitForFinished(30000));
+    const QByteArray out = child.readAllStandardOutput();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, out.constData());
+    QVERIFY2(out.contains("reports 1\n"), out.constData());
+    QVERIFY2(out.contains("too large"), out.constData());
+    QVERIFY2(out.contains("kept 410 Vox\n"), out.constData());
+}
+
+QTEST_GUILESS_MAIN(SettingsFileTest)
+#include "tst_settingsfile.moc"
