@@ -252,8 +252,12 @@ bool UpdateInformation::admitUnpacking(const QString &archive, const QString &ta
 {
     const ArchiveListing listing = ArchiveListing::read(archive, configuration.maxArchiveEntries);
     if (!listing.readable || listing.entries > configuration.maxArchiveEntries ||
-        listing.totalBytes > configuration.maxUnpackedBytes ||
-        QStorageInfo(target).bytesAvailable() < listing.totalBytes)
+        listing.totalBytes > configuration.maxUnpackedBytes)
+        return false;
+    // Free space that cannot be told does not stop it; the bounds still hold.
+    const QStorageInfo storage(target);
+    if (storage.isValid() && storage.bytesAvailable() >= 0 &&
+        storage.bytesAvailable() < listing.totalBytes)
         return false;
     // The listing may understate what the data inflate to: no file may grow
     // past the bound, and the whole output is measured against the listing

@@ -80,9 +80,12 @@ void UpdateInformation::replyFinishedUnzip(int, QProcess::ExitStatus exitStatus)
     const QString directory = downloadDirectory;
     endStep(&UpdateInformation::replyFinishedUnzip);
     const bool kept = unpackingKeptItsWord();
+    if (directory.isEmpty() || exitStatus == QProcess::CrashExit || !kept) {
+        failDownload();
+        return;
+    }
     QFile::remove(QDir(directory).filePath(QStringLiteral("temp.zip")));
-    if (exitStatus == QProcess::CrashExit || !kept || directory.isEmpty() ||
-        !holdsOnlyPlainEntries(directory)) {
+    if (!holdsOnlyPlainEntries(directory)) {
         failDownload();
         return;
     }

@@ -73,7 +73,7 @@ QByteArray HandoffFixture::signedBytes(const QByteArray &data, const QString &ki
     return readFile(item + ".signed");
 }
 
-QByteArray HandoffFixture::zip(const QList<Entry> &entries)
+QByteArray HandoffFixture::zip(const QList<Entry> &entries, const QStringList &options)
 {
     const QString stage = path(QStringLiteral("stage%1").arg(++m_serial));
     QStringList names;
@@ -88,7 +88,7 @@ QByteArray HandoffFixture::zip(const QList<Entry> &entries)
         names << entry.path;
     }
     const QString out = stage + ".zip";
-    if (!::run("/usr/bin/zip", QStringList{"-q", "-y", out} + names, stage, &m_error))
+    if (!::run("/usr/bin/zip", QStringList{"-q", "-y"} + options + QStringList{out} + names, stage, &m_error))
         return QByteArray();
     return readFile(out);
 }

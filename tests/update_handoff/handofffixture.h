@@ -34,8 +34,9 @@ public:
     // version, made by the signing tool.
     QByteArray signedBytes(const QByteArray &data, const QString &kind = QStringLiteral("panel"),
                            const QString &version = QStringLiteral("2.11"));
-    // A zip of the entries, symbolic links kept as links.
-    QByteArray zip(const QList<Entry> &entries);
+    // A zip of the entries, symbolic links kept as links; options go to zip
+    // as well.
+    QByteArray zip(const QList<Entry> &entries, const QStringList &options = {});
 
     // The firmware updater as shipped: a script recording its own run.
     QString updaterScript() const;

@@ -4,6 +4,7 @@
 // quit, and the next download fine), the whole way from the served
 // information file, and a process whose real event loop ends after it.
 #include "handofffixture.h"
+#include "archivelisting.h"
 #include "errorboxresponder.h"
 #include "loopbackhttpsserver.h"
 #include "messagelog.h"
@@ -68,6 +69,8 @@ private slots:
     void bothRoads();
     void failures_data();
     void failures();
+    void listing_data();
+    void listing();
     void bounds_data();
     void bounds();
     void releases_data();
@@ -357,6 +360,60 @@ void TestUpdateHandoff::failures()
     QCOMPARE(m_responder.answered, 1);
     QCOMPARE(m_quits.load(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(openers().size(), 1, kWaitMs);
+}
+
+void TestUpdateHandoff::listing_data()
+{
+    QTest::addColumn<QByteArray>("archive");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<qint64>("entries");
+    QTest::addColumn<qint64>("totalBytes");
+    QTest::addColumn<qint64>("largestEntry");
+
+    const QByteArray two = buildZip({{"a", "abc"}, {"b/c", "hello world"}});
+    QByteArray miscounted = two;
+    // Entries of this disk and in all of the end record.
+    miscounted[miscounted.size() - 14] = 3;
+    miscounted[miscounted.size() - 12] = 3;
+    QList<ZipEntry> many;
+    for (int i = 0; i <= 10000; ++i)
+        many << ZipEntry{QStringLiteral("n%1").arg(i), QByteArray()};
+
+    auto row = [](const char *tag, const QByteArray &archive, bool readable, qint64 entries,
+                  qint64 total, qint64 largest) {
+        QTest::newRow(tag) << archive << readable << entries << total << largest;
+    };
+    row("two entries", two, true, 2, 14, 11);
+    row("zip64 records", m_fixture.zip({{"a", "abc"}, {"b/c", "hello world"}}, {"-fz"}), true, 2,
+        14, 11);
+    row("data in front", QByteArray("#!/bin/sh\nexit 0\n") + two, true, 2, 14, 11);
+    row("sizes as declared", buildZip({{"a", QByteArray(5000, 'a'), true, 100}}), true, 1, 100,
+        100);
+    row("cut short", two.chopped(10), false, 0, 0, 0);
+    row("entry count disagrees", miscounted, false, 2, 14, 11);
+    row("more entries than the bound", buildZip(many), false, 10001, 0, 0);
+    row("not a zip", QByteArray(300, 'x'), false, 0, 0, 0);
+    row("empty", QByteArray(), false, 0, 0, 0);
+}
+
+void TestUpdateHandoff::listing()
+{
+    QFETCH(QByteArray, archive);
+    QFETCH(bool, readable);
+    QFETCH(qint64, entries);
+    QFETCH(qint64, totalBytes);
+    QFETCH(qint64, largestEntry);
+
+    const QString path = m_scratch.filePath("listing.zip");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(archive), qint64(archive.size()));
+    file.close();
+    const ArchiveListing listing = ArchiveListing::read(path, MAX_ARCHIVE_ENTRIES);
+    QCOMPARE(listing.readable, readable);
+    QCOMPARE(listing.entries, entries);
+    QCOMPARE(listing.totalBytes, totalBytes);
+    QCOMPARE(listing.largestEntry, largestEntry);
 }
 
 void TestUpdateHandoff::bounds_data()
