@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <functional>
 
@@ -19,6 +20,13 @@ constexpr int DOWNLOAD_INACTIVITY_MS = 60000;
 // A chain step (unpacking, renaming) that runs longer is killed and counts
 // as crashed (ms): unpacking a large image takes seconds, not minutes.
 constexpr int STEP_TIME_LIMIT_MS = 5 * 60 * 1000;
+// Bounds of one update: a larger download is stopped, an archive or image
+// whose entries add up to more, or that holds more entries, is not unpacked.
+// The byte bounds are the build's KX_UPDATE_MAX_DOWNLOAD_BYTES and
+// KX_UPDATE_MAX_UNPACKED_BYTES.
+extern const qint64 MAX_DOWNLOAD_BYTES;
+extern const qint64 MAX_UNPACKED_BYTES;
+constexpr qint64 MAX_ARCHIVE_ENTRIES = 10000;
 
 // One program of the download chain: an absolute path and its leading
 // arguments; the chain appends the paths it works on. Every program runs with
@@ -60,6 +68,13 @@ struct UpdateConfiguration {
     int downloadInactivityMs = DOWNLOAD_INACTIVITY_MS;
     // Longest run of one chain step (ms).
     int stepTimeLimitMs = STEP_TIME_LIMIT_MS;
+    // Largest update file accepted (bytes).
+    qint64 maxDownloadBytes = MAX_DOWNLOAD_BYTES;
+    // Largest sum of the entry sizes of one archive or image (bytes); also
+    // the largest file the unpacking tool may write.
+    qint64 maxUnpackedBytes = MAX_UNPACKED_BYTES;
+    // Most entries of one archive or image.
+    qint64 maxArchiveEntries = MAX_ARCHIVE_ENTRIES;
     // The maker's Ed25519 public key (PEM) that update items must be signed
     // with; empty: nothing downloaded is ever opened.
     QByteArray publicKeyPem;

@@ -4,7 +4,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QTemporaryDir>
 #include <QUrl>
 #include <QWidget>
 
@@ -13,9 +12,11 @@ UpdateInformation::UpdateInformation(QWidget *parent)
 {}
 
 UpdateInformation::UpdateInformation(const UpdateConfiguration &config, QWidget *parent)
-    : QObject(parent), process(this), stepTimer(this), configuration(config)
+    : QObject(parent), process(this), stepTimer(this), unpackTimer(this),
+      downloadedFile(this), configuration(config)
 {
     stepTimer.setSingleShot(true);
+    connect(&unpackTimer, &QTimer::timeout, this, &UpdateInformation::watchUnpacking);
     // A killed step ends as a crash, which its end slot reports.
     connect(&stepTimer, &QTimer::timeout, &process, &QProcess::kill);
     connect(&process, &QProcess::errorOccurred, this, &UpdateInformation::replyStepError);
@@ -24,7 +25,6 @@ UpdateInformation::UpdateInformation(const UpdateConfiguration &config, QWidget 
 UpdateInformation::~UpdateInformation()
 {
     delete networkManager;
-    delete tempDir;
 }
 
 void UpdateInformation::downloadInformation()

@@ -8,7 +8,10 @@
 #pragma once
 
 #include "updateconfiguration.h"
+#include "updaterelease.h"
+#include "updatestepprocess.h"
 
+#include <QFile>
 #include <QObject>
 #include <QProcess>
 #include <QTimer>
@@ -16,7 +19,6 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
-class QTemporaryDir;
 class QWidget;
 
 class UpdateInformation : public QObject
@@ -44,7 +46,10 @@ public slots:
     // Fetches the information file once: one GET of the configured address,
     // no redirect followed, TLS verified as the network layer does by default.
     void downloadInformation();
-    void downloadFile(QString url);
+    // Downloads the update file at url, which should be release; only an
+    // item signed for that kind and announced version, newer than the one it
+    // replaces, is opened.
+    void downloadFile(QString url, UpdateRelease release);
     void cancelDownload();
     void timeoutDownload();
 
@@ -56,6 +61,11 @@ private slots:
     void replyFinishedRenameVolume(int, QProcess::ExitStatus exitStatus);
     void replyFinishedRenameFile(int, QProcess::ExitStatus exitStatus);
     void replyDownloadProgress(qint64 received, qint64 total);
+    // Moves what has arrived into the download file.
+    void replyReadyRead();
+    // Stops the unpacking step once it has written more than its archive
+    // declared.
+    void watchUnpacking();
     // A chain program that could not be started ends the download in the
     // error box; its finished signal would never come.
     void replyStepError(QProcess::ProcessError error);
@@ -74,9 +84,28 @@ private:
     void startStep(StepEnd end, const UpdateTool &tool, const QStringList &arguments,
                    const QString &directory);
     // A new directory from nameTemplate (ending in XXXXXX) under the user's
-    // temporary directory, readable by the user alone and kept when the
-    // handle goes; null when it cannot be made.
-    static QTemporaryDir *newPrivateDirectory(const QString &nameTemplate);
+    // temporary directory, readable by the user alone; empty when it cannot
+    // be made.
+    static QString newPrivateDirectory(const QString &nameTemplate);
+    // Ends this download in the error box, removing its download and
+    // volumes folders first: a failed or refused update leaves nothing.
+    void failDownload();
+    void removeDownloadFolders();
+    // Checks the listing of the zip at archive before it is unpacked into
+    // target: readable, at most the entry bound, its sizes within the
+    // unpacked bound and the free space of target. On success the step about
+    // to start is bounded and watched against the listing's total; except
+    // is a file in target that the total leaves out (the archive itself).
+    bool admitUnpacking(const QString &archive, const QString &target,
+                        const QString &except = QString());
+    // Counts piece against the download bound and appends it to the
+    // download file; false when either fails.
+    bool storeReceived(const QByteArray &piece);
+    // Bytes of the regular files below directory, except one path.
+    static qint64 bytesBelow(const QString &directory, const QString &except);
+    // Whether the unpacking step that has just ended kept to its listing;
+    // ends the watch either way.
+    bool unpackingKeptItsWord();
     // Opening of every step's end slot: removes the step's connection and
     // stops its time limit.
     void endStep(StepEnd end);
@@ -95,13 +124,31 @@ private:
     // file and then every update-file download.
     QNetworkAccessManager *networkManager = nullptr;
     // Runs the unpack, mount, rename and hand-off steps one after the other.
-    QProcess process;
+    UpdateStepProcess process;
     // The time limit of the step running on process; kills it when it fires.
     QTimer stepTimer;
-    QTemporaryDir *tempDir = nullptr;
+    // Measures the running unpacking step's output.
+    QTimer unpackTimer;
+    // This download's folder (the file, the unpacked archive); empty before
+    // a download and after a failure removed it.
+    QString downloadDirectory;
+    // The download file while the body arrives.
+    QFile downloadedFile;
+    qint64 receivedBytes = 0;
     QNetworkReply *downloadReply = nullptr;
     QTimer *downloadTimer = nullptr;
     bool isTimeout = false;
+    // The transfer was aborted because the file grew past the bound, or
+    // because it could not be written.
+    bool isTooLarge = false;
+    bool isWriteFailed = false;
+    // What the running download is meant to be.
+    UpdateRelease release;
+    // The running unpacking step: where it writes, what it leaves out and
+    // how many bytes its listing declared.
+    QString unpackTarget;
+    QString unpackExcept;
+    qint64 unpackBudget = 0;
     bool isExe = false;
     bool isDmg = false;
     // How the information request ended (a QNetworkReply::NetworkError), -1

@@ -8,7 +8,9 @@
 //   dmg/kx-tova_firmware.app   the firmware updater, run itself
 //   Kx-Brea/Kx-Brea.pkg        the panel package; the volume becomes
 //                              Kx-Tova, the package Kx-Tova/Kx-Tova.deb
-// Every item carries its signature (see UpdateSignature).
+// Every item carries its signature (see UpdateSignature); it must be signed
+// for the kind and version the download was announced as (UpdateRelease).
+// A failure anywhere removes this download's folders; a hand-off keeps them.
 #include "updateinformation.h"
 
 #include "updatesignature.h"
@@ -17,7 +19,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <sys/stat.h>
 
@@ -65,54 +66,67 @@ void UpdateInformation::handOver(const QString &program, const QStringList &argu
     opener.setWorkingDirectory(directory);
     opener.setStandardInputFile(QProcess::nullDevice());
     if (!opener.startDetached()) {
-        emit errorDownloadFile();
+        failDownload();
         return;
     }
+    // What the installer needs stays; the next download makes new folders.
+    downloadDirectory.clear();
+    volumesRoot.clear();
     configuration.quitRequest();
 }
 
 void UpdateInformation::replyFinishedUnzip(int, QProcess::ExitStatus exitStatus)
 {
-    const QString directory = tempDir ? tempDir->path() : QDir::currentPath();
-    QFile::remove(QDir(directory).filePath(QStringLiteral("temp.zip")));
+    const QString directory = downloadDirectory;
     endStep(&UpdateInformation::replyFinishedUnzip);
-    if (exitStatus == QProcess::CrashExit || !holdsOnlyPlainEntries(directory)) {
-        emit errorDownloadFile();
+    const bool kept = unpackingKeptItsWord();
+    if (directory.isEmpty() || exitStatus == QProcess::CrashExit || !kept) {
+        failDownload();
+        return;
+    }
+    QFile::remove(QDir(directory).filePath(QStringLiteral("temp.zip")));
+    if (!holdsOnlyPlainEntries(directory)) {
+        failDownload();
         return;
     }
 
     // Images directly in the directory, no hidden ones and no links, the
     // name's letter case ignored; the first by lower-case name, compared
-    // character code by character code.
+    // character code by character code. It is an archive too, and is
+    // checked as one before it is unpacked.
     QFileInfoList images =
         QDir(directory).entryInfoList({QStringLiteral("*.dmg")}, QDir::Files | QDir::NoSymLinks);
     std::stable_sort(images.begin(), images.end(), [](const QFileInfo &a, const QFileInfo &b) {
         return a.fileName().toLower() < b.fileName().toLower();
     });
-    if (images.isEmpty() || !makeVolumesRoot()) {
-        emit errorDownloadFile();
+    if (images.isEmpty() || !makeVolumesRoot() ||
+        !admitUnpacking(images.first().absoluteFilePath(), volumesRoot)) {
+        failDownload();
         return;
     }
     startStep(&UpdateInformation::replyFinishedMount, configuration.tools.unpackImage,
               {images.first().absoluteFilePath(), QStringLiteral("-d"), volumesRoot}, directory);
-    delete tempDir;
-    tempDir = nullptr;
 }
 
 void UpdateInformation::replyFinishedMount(int, QProcess::ExitStatus exitStatus)
 {
     endStep(&UpdateInformation::replyFinishedMount);
+    const bool kept = unpackingKeptItsWord();
     const QDir root(volumesRoot);
-    if (exitStatus == QProcess::CrashExit || !holdsOnlyPlainEntries(volumesRoot)) {
-        emit errorDownloadFile();
+    if (exitStatus == QProcess::CrashExit || !kept || volumesRoot.isEmpty() ||
+        !holdsOnlyPlainEntries(volumesRoot)) {
+        failDownload();
         return;
     }
 
+    // Which road the image takes is the image's business; the signature
+    // then tells whether it is the kind that was announced.
     const QString updater = root.filePath(kFirmwareUpdater);
     if (QFileInfo::exists(updater)) {
-        if (!UpdateSignature::verifyAndStrip(updater, volumesRoot, configuration.publicKeyPem) ||
+        if (!UpdateSignature::verifyAndStrip(updater, volumesRoot, configuration.publicKeyPem,
+                                             release) ||
             !QFile::setPermissions(updater, QFile::permissions(updater) | QFile::ExeOwner)) {
-            emit errorDownloadFile();
+            failDownload();
             return;
         }
         handOver(updater, {}, QFileInfo(updater).absolutePath());
@@ -126,7 +140,7 @@ void UpdateInformation::replyFinishedRenameVolume(int, QProcess::ExitStatus exit
 {
     endStep(&UpdateInformation::replyFinishedRenameVolume);
     if (exitStatus == QProcess::CrashExit) {
-        emit errorDownloadFile();
+        failDownload();
         return;
     }
     const QDir root(volumesRoot);
@@ -139,8 +153,9 @@ void UpdateInformation::replyFinishedRenameFile(int, QProcess::ExitStatus exitSt
     endStep(&UpdateInformation::replyFinishedRenameFile);
     const QString package = QDir(volumesRoot).filePath(kPackageRenamed);
     if (exitStatus == QProcess::CrashExit ||
-        !UpdateSignature::verifyAndStrip(package, volumesRoot, configuration.publicKeyPem)) {
-        emit errorDownloadFile();
+        !UpdateSignature::verifyAndStrip(package, volumesRoot, configuration.publicKeyPem,
+                                         release)) {
+        failDownload();
         return;
     }
     handOver(configuration.tools.openPackage.program,

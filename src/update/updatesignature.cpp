@@ -10,6 +10,7 @@
 
 #include <sys/stat.h>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -41,7 +42,7 @@ bool liesInside(const QString &path, const QString &root)
 
 } // namespace
 
-bool UpdateSignature::verify(const QByteArray &data, const QByteArray &signature,
+bool UpdateSignature::verify(const QByteArray &message, const QByteArray &signature,
                              const QByteArray &publicKeyPem)
 {
     if (publicKeyPem.isEmpty() || signature.size() != SIGNATURE_BYTES)
@@ -60,23 +61,32 @@ bool UpdateSignature::verify(const QByteArray &data, const QByteArray &signature
     // Ed25519 signs the whole message in one pass.
     return EVP_DigestVerify(
                context.get(), reinterpret_cast<const unsigned char *>(signature.constData()),
-               size_t(signature.size()), reinterpret_cast<const unsigned char *>(data.constData()),
-               size_t(data.size())) == 1;
+               size_t(signature.size()), reinterpret_cast<const unsigned char *>(message.constData()),
+               size_t(message.size())) == 1;
 }
 
 bool UpdateSignature::verifyAndStrip(const QString &path, const QString &root,
-                                     const QByteArray &publicKeyPem)
+                                     const QByteArray &publicKeyPem, const UpdateRelease &release)
 {
-    if (publicKeyPem.isEmpty() || !isPlainFile(path) || !liesInside(path, root))
+    const QByteArray header = release.signedHeader();
+    if (publicKeyPem.isEmpty() || header.isEmpty() || !release.isUpgrade() || !isPlainFile(path) ||
+        !liesInside(path, root))
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
         return false;
-    const QByteArray content = file.readAll();
-    if (content.size() <= SIGNATURE_BYTES || file.error() != QFileDevice::NoError)
+    // Ed25519 signs the message in one piece: the header and the item are
+    // read into one buffer, once.
+    const qint64 size = file.size();
+    if (size <= SIGNATURE_BYTES || size > std::numeric_limits<int>::max() / 2)
         return false;
-    const int signedBytes = content.size() - SIGNATURE_BYTES;
-    if (!verify(content.left(signedBytes), content.mid(signedBytes), publicKeyPem))
+    const int signedBytes = int(size) - SIGNATURE_BYTES;
+    QByteArray message = header;
+    message.resize(header.size() + signedBytes);
+    if (file.read(message.data() + header.size(), signedBytes) != signedBytes)
+        return false;
+    const QByteArray signature = file.read(SIGNATURE_BYTES);
+    if (file.error() != QFileDevice::NoError || !verify(message, signature, publicKeyPem))
         return false;
     return file.resize(signedBytes);
 }

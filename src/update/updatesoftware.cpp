@@ -23,6 +23,8 @@ UpdateSoftware::UpdateSoftware() : UpdateSoftware(UpdateConfiguration::fromBuild
 
 UpdateSoftware::UpdateSoftware(const UpdateConfiguration &config) : updateInformation(config)
 {
+    // Crosses to the update thread with each download request.
+    qRegisterMetaType<UpdateRelease>();
     updateThread = new QThread();
     updateInformation.moveToThread(updateThread);
     // Before the thread starts, so that the file's text cannot be lost.

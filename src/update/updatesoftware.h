@@ -78,7 +78,8 @@ public:
     bool querySoftUpdate();
 
 signals:
-    void readiedDownloadFile(QString url);
+    // "Update now": the address to download and what it must turn out to be.
+    void readiedDownloadFile(QString url, UpdateRelease release);
     void stopDownload();
 
 public slots:
@@ -152,5 +153,8 @@ private:
     QString informationMessage;
     QString latestSoftwareVersion; // "d.dd" once a newer one was found
     QString latestFirmwareVersion;
+    // The unit's firmware text ("1.10") the firmware notice was compared
+    // with.
+    QString comparedFirmwareVersion;
     int checkState = CHECK_STATE_SOFTWARE;
 };

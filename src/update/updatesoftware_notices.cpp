@@ -132,7 +132,8 @@ void UpdateSoftware::checkFirmwareInformation(QString *name, unsigned short vers
     // Set before the notice shows; the notice is not modal, so nothing runs
     // in between.
     checkState = CHECK_STATE_FIRMWARE;
-    if (!announceVersion(firmware, digits.left(1) + QLatin1Char('.') + digits.mid(1)))
+    comparedFirmwareVersion = digits.left(1) + QLatin1Char('.') + digits.mid(1);
+    if (!announceVersion(firmware, comparedFirmwareVersion))
         checkState = CHECK_STATE_DONE;
 }
 
@@ -147,16 +148,19 @@ void UpdateSoftware::decideClickedSoftware()
 {
     infoBoxSoftware.close();
     checkState = CHECK_STATE_SOFTWARE;
-    emit readiedDownloadFile(downloadAddress(QStringLiteral("mac_software_url_ja"),
-                                             QStringLiteral("mac_software_url_en")));
+    emit readiedDownloadFile(
+        downloadAddress(QStringLiteral("mac_software_url_ja"), QStringLiteral("mac_software_url_en")),
+        UpdateRelease{UpdateRelease::Kind::Panel, latestSoftwareVersion, dm.getSoftwareVersion()});
 }
 
 void UpdateSoftware::decideClickedFirmware()
 {
     infoBoxFirmware.close();
     checkState = CHECK_STATE_FIRMWARE;
-    emit readiedDownloadFile(downloadAddress(QStringLiteral("mac_firmware_url_ja"),
-                                             QStringLiteral("mac_firmware_url_en")));
+    emit readiedDownloadFile(
+        downloadAddress(QStringLiteral("mac_firmware_url_ja"), QStringLiteral("mac_firmware_url_en")),
+        UpdateRelease{UpdateRelease::Kind::Firmware, latestFirmwareVersion,
+                      comparedFirmwareVersion});
 }
 
 void UpdateSoftware::decideClickedInformation()

@@ -38,3 +38,17 @@ struct InformationFixture {
     // The key of this model's object.
     static QString modelKey() { return QStringLiteral("Kx-Tova_version1"); }
 };
+
+// Zip archives written byte by byte, so that a test can make one that holds
+// very many entries or understates the size its data inflate to.
+struct ZipEntry {
+    QString name;
+    QByteArray data;
+    bool deflate = false;
+    // The unpacked size the archive states for the entry, in its local
+    // header and its central directory; -1: the true size.
+    qint64 declaredSize = -1;
+};
+
+// A single-part zip of the entries, in order, regular files with mode 0644.
+QByteArray buildZip(const QList<ZipEntry> &entries);

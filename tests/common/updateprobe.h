@@ -131,6 +131,7 @@ public:
             QObject::disconnect(&w->process, finished, w,
                                 &UpdateInformation::replyFinishedRenameFile);
             w->stepTimer.stop();
+            w->unpackTimer.stop();
         });
     }
 

@@ -7,6 +7,7 @@
 #include "messagelog.h"
 #include "recordingtool.h"
 #include "testcertificates.h"
+#include "updatefixtures.h"
 #include "updateprobe.h"
 #include "updatesoftware.h"
 #include "visiblewindows.h"
@@ -23,6 +24,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -45,6 +47,14 @@ QByteArray bytes(int size)
         data[i] = char((i * 131 + 7) & 0xff);
     return data;
 }
+
+// An archive of about size bytes, which passes the listing check.
+QByteArray archiveOf(int size)
+{
+    return buildZip({{QStringLiteral("Kx-Tova_211.dmg"), bytes(size)}});
+}
+
+const UpdateRelease kPanel{UpdateRelease::Kind::Panel, "2.11", "2.10 0039"};
 
 } // namespace
 
@@ -199,14 +209,15 @@ void TestUpdateDownload::download_data()
         QTest::newRow(tag) << int(host) << QString(path) << int(serve) << status << body
                            << int(setup) << error << QString(saved) << int(tool);
     };
-    const QByteArray file = bytes(200000);
+    const QByteArray file = archiveOf(200000);
 
     row("with a length", Host::Trusted, "/Kx-Tova_211.zip", Serve::Body, 200, file, Setup::None,
         false, "temp.zip", Tool::Archive);
-    row("chunked without a length", Host::Trusted, "/chunked.zip", Serve::Chunked, 200, bytes(3000),
-        Setup::None, false, "temp.zip", Tool::Archive);
-    row("EXE ending", Host::Trusted, "/Setup.EXE", Serve::Body, 200, file, Setup::None, false,
-        "temp.exe", Tool::Archive);
+    row("chunked without a length", Host::Trusted, "/chunked.zip", Serve::Chunked, 200,
+        archiveOf(3000), Setup::None, false, "temp.zip", Tool::Archive);
+    // Saved as temp.exe, it leaves no archive to unpack.
+    row("EXE ending", Host::Trusted, "/Setup.EXE", Serve::Body, 200, file, Setup::None, true, "",
+        Tool::None);
     row("DMG ending", Host::Trusted, "/kx-tova_firmware.DMG", Serve::Body, 200, file, Setup::None,
         false, "temp.dmg", Tool::Image);
     row("dmg with a query", Host::Trusted, "/kx-tova_firmware.dmg?x=1", Serve::Body, 200, file,
@@ -234,12 +245,13 @@ void TestUpdateDownload::download_data()
         false, "", Tool::None);
     row("closeAll", Host::Trusted, "/slow.zip", Serve::Chunked, 200, bytes(4000), Setup::CloseAll,
         false, "", Tool::None);
+    // Every failure removes the download's folder.
     row("tool cannot start", Host::Trusted, "/Kx-Tova_211.zip", Serve::Body, 200, file,
-        Setup::MissingTool, true, "temp.zip", Tool::None);
+        Setup::MissingTool, true, "", Tool::None);
     row("no temporary directory", Host::Trusted, "/Kx-Tova_211.zip", Serve::Body, 200, file,
         Setup::NoTempDir, true, "", Tool::None);
     row("short write", Host::Trusted, "/Kx-Tova_211.zip", Serve::Body, 200, file, Setup::ShortWrite,
-        true, "temp.zip", Tool::None);
+        true, "", Tool::None);
 }
 
 void TestUpdateDownload::download()
@@ -311,7 +323,7 @@ void TestUpdateDownload::download()
     }
 
     UpdateProbe::setCheckState(*checker, CHECK_STATE_SOFTWARE);
-    emit checker->readiedDownloadFile(url);
+    emit checker->readiedDownloadFile(url, kPanel);
 
     if (Setup(setup) == Setup::Cancel || Setup(setup) == Setup::CloseAll) {
         // Usable after the first progress report.
@@ -380,10 +392,7 @@ void TestUpdateDownload::download()
                  QFile::Permissions());
         QFile file(directory.filePath(saved));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        if (Setup(setup) == Setup::ShortWrite)
-            QVERIFY(file.size() < body.size());
-        else
-            QVERIFY(file.readAll() == body);
+        QVERIFY(file.readAll() == body);
         QCOMPARE(QDir::currentPath(), directory.path());
 
         // The first tool, as the recording script saw it.
@@ -411,7 +420,7 @@ void TestUpdateDownload::download()
 
 void TestUpdateDownload::secondRequestWhileBusy()
 {
-    m_server->serveSlowChunked("/busy.zip", bytes(3000), 100, 50);
+    m_server->serveSlowChunked("/busy.zip", archiveOf(3000), 100, 50);
     m_server->serveBody("/other.zip", 200, bytes(100));
     UpdateConfiguration config;
     config.informationUrl = m_server->url("/info");
@@ -419,18 +428,22 @@ void TestUpdateDownload::secondRequestWhileBusy()
     auto checker = makeChecker(config);
     QVERIFY(checker);
 
-    emit checker->readiedDownloadFile(m_server->url("/busy.zip"));
+    emit checker->readiedDownloadFile(m_server->url("/busy.zip"), kPanel);
     QTRY_VERIFY_WITH_TIMEOUT(m_reports.contains("progress"), kWaitMs);
     // A second request while the transfer runs: the error box alone.
-    emit checker->readiedDownloadFile(m_server->url("/other.zip"));
+    emit checker->readiedDownloadFile(m_server->url("/other.zip"), kPanel);
     QTRY_COMPARE_WITH_TIMEOUT(m_responder.answered, 1, kWaitMs);
     QVERIFY(UpdateProbe::downloadWindow(*checker));
-    QCOMPARE(m_reports, (QStringList{"started", "progress", "error"}));
+    // The first transfer may report on while the box is answered.
+    QStringList seen = m_reports;
+    seen.removeAll("progress");
+    QCOMPARE(seen, (QStringList{"started", "error"}));
+    QVERIFY(m_reports.indexOf("progress") < m_reports.indexOf("error"));
 
     // The first one runs on to its tool; a request while the tool runs is
     // refused the same way, and the tool goes on.
     QTRY_COMPARE_WITH_TIMEOUT(m_tools->runs().size(), 1, kWaitMs);
-    emit checker->readiedDownloadFile(m_server->url("/other.zip"));
+    emit checker->readiedDownloadFile(m_server->url("/other.zip"), kPanel);
     QTRY_COMPARE_WITH_TIMEOUT(m_responder.answered, 2, kWaitMs);
     QVERIFY(UpdateProbe::stepRunning(*checker));
     UpdateProbe::detachChain(*checker);
@@ -447,9 +460,10 @@ void TestUpdateDownload::secondRequestWhileBusy()
 void TestUpdateDownload::progressValues()
 {
     // The worker's percentages in 64-bit arithmetic, the unknown length and
-    // the report of no total.
+    // the report of no total; the size bound out of the way.
     UpdateConfiguration config;
     config.informationUrl = m_server->url("/info");
+    config.maxDownloadBytes = std::numeric_limits<qint64>::max();
     auto checker = makeChecker(config);
     QVERIFY(checker);
     UpdateInformation *worker = &UpdateProbe::worker(*checker);

@@ -63,16 +63,17 @@ bool HandoffFixture::make(const QString &dir)
     return !m_publicKey.isEmpty();
 }
 
-QByteArray HandoffFixture::signedBytes(const QByteArray &data)
+QByteArray HandoffFixture::signedBytes(const QByteArray &data, const QString &kind,
+                                       const QString &version)
 {
     const QString item = path(QStringLiteral("item%1").arg(++m_serial));
-    if (!writeFile(item, data) || !openssl({"pkeyutl", "-sign", "-rawin", "-inkey", path("key.pem"),
-                                            "-in", item, "-out", item + ".sig"}))
+    if (!writeFile(item, data) ||
+        !run(KX_SIGN_UPDATE, {path("key.pem"), kind, version, item, item + ".signed"}))
         return QByteArray();
-    return data + readFile(item + ".sig");
+    return readFile(item + ".signed");
 }
 
-QByteArray HandoffFixture::zip(const QList<Entry> &entries)
+QByteArray HandoffFixture::zip(const QList<Entry> &entries, const QStringList &options)
 {
     const QString stage = path(QStringLiteral("stage%1").arg(++m_serial));
     QStringList names;
@@ -87,7 +88,7 @@ QByteArray HandoffFixture::zip(const QList<Entry> &entries)
         names << entry.path;
     }
     const QString out = stage + ".zip";
-    if (!run("/usr/bin/zip", QStringList{"-q", "-y", out} + names, stage, &m_error))
+    if (!::run("/usr/bin/zip", QStringList{"-q", "-y"} + options + QStringList{out} + names, stage, &m_error))
         return QByteArray();
     return readFile(out);
 }
@@ -97,9 +98,9 @@ QString HandoffFixture::updaterScript() const
     return m_tools->script("updater", RecordingTools::Then::RunReal, "/bin/true");
 }
 
-QByteArray HandoffFixture::firmwareImage()
+QByteArray HandoffFixture::firmwareImage(const QString &kind, const QString &version)
 {
-    return zip({{"dmg/kx-tova_firmware.app", signedBytes(updaterScript().toUtf8())}});
+    return zip({{"dmg/kx-tova_firmware.app", signedBytes(updaterScript().toUtf8(), kind, version)}});
 }
 
 QByteArray HandoffFixture::installerImage(const QByteArray &package)
@@ -120,7 +121,12 @@ UpdateConfiguration HandoffFixture::configuration() const
 
 bool HandoffFixture::openssl(const QStringList &arguments)
 {
-    return run("openssl", arguments, m_dir, &m_error);
+    return run("openssl", arguments);
+}
+
+bool HandoffFixture::run(const QString &program, const QStringList &arguments)
+{
+    return ::run(program, arguments, m_dir, &m_error);
 }
 
 QString HandoffFixture::path(const QString &name) const

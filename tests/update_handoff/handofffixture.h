@@ -1,5 +1,5 @@
-// What the hand-off tests make at test time: an Ed25519 key pair and
-// signatures (openssl), update images and archives (zip), and the chain's
+// What the hand-off tests make at test time: an Ed25519 key pair (openssl),
+// signatures (the maker's signing tool, tools/signupdate), update images and archives (zip), and the chain's
 // programs as recording stand-ins that run the real unzip and mv.
 #pragma once
 
@@ -30,16 +30,20 @@ public:
     QString error() const { return m_error; }
 
     QByteArray publicKeyPem() const { return m_publicKey; }
-    // data followed by its signature.
-    QByteArray signedBytes(const QByteArray &data);
-    // A zip of the entries, symbolic links kept as links.
-    QByteArray zip(const QList<Entry> &entries);
+    // data followed by its signature for kind ("panel" or "firmware") and
+    // version, made by the signing tool.
+    QByteArray signedBytes(const QByteArray &data, const QString &kind = QStringLiteral("panel"),
+                           const QString &version = QStringLiteral("2.11"));
+    // A zip of the entries, symbolic links kept as links; options go to zip
+    // as well.
+    QByteArray zip(const QList<Entry> &entries, const QStringList &options = {});
 
     // The firmware updater as shipped: a script recording its own run.
     QString updaterScript() const;
     // Update images: the firmware volume "dmg" or the installer volume
     // "Kx-Brea", each item signed unless told otherwise.
-    QByteArray firmwareImage();
+    QByteArray firmwareImage(const QString &kind = QStringLiteral("firmware"),
+                             const QString &version = QStringLiteral("1.20"));
     QByteArray installerImage(const QByteArray &package);
 
     RecordingTools &tools() const { return *m_tools; }
@@ -52,6 +56,7 @@ public:
 private:
     bool openssl(const QStringList &arguments);
     QString path(const QString &name) const;
+    bool run(const QString &program, const QStringList &arguments);
 
     QString m_dir;
     QString m_error;

@@ -4,6 +4,7 @@
 // quit, and the next download fine), the whole way from the served
 // information file, and a process whose real event loop ends after it.
 #include "handofffixture.h"
+#include "archivelisting.h"
 #include "errorboxresponder.h"
 #include "loopbackhttpsserver.h"
 #include "messagelog.h"
@@ -36,6 +37,10 @@ QByteArray bytesOf(const char *text)
     return QByteArray(text).repeated(200);
 }
 
+// What the test downloads are announced as.
+const UpdateRelease kPanel{UpdateRelease::Kind::Panel, "2.11", "2.10 0039"};
+const UpdateRelease kFirmware{UpdateRelease::Kind::Firmware, "1.20", "1.10"};
+
 // How a failure row breaks the chain.
 enum class Break {
     None,
@@ -64,6 +69,12 @@ private slots:
     void bothRoads();
     void failures_data();
     void failures();
+    void listing_data();
+    void listing();
+    void bounds_data();
+    void bounds();
+    void releases_data();
+    void releases();
     void fromInformationFile();
     void processQuitsAfterHandoff();
 
@@ -71,8 +82,11 @@ private:
     std::unique_ptr<UpdateSoftware> makeChecker(UpdateConfiguration config);
     // Serves body under path and downloads it; returns when the chain has
     // ended in a quit request or an error box.
-    bool download(UpdateSoftware &checker, const QString &path, const QByteArray &body);
+    bool download(UpdateSoftware &checker, const QString &path, const QByteArray &body,
+                  const UpdateRelease &release = kPanel);
     QList<ToolRun> openers() const;
+    // The download and volumes folders under TMPDIR.
+    QStringList folders() const;
 
     TestCertificates m_certificates;
     std::unique_ptr<LoopbackHttpsServer> m_server;
@@ -133,14 +147,14 @@ std::unique_ptr<UpdateSoftware> TestUpdateHandoff::makeChecker(UpdateConfigurati
 }
 
 bool TestUpdateHandoff::download(UpdateSoftware &checker, const QString &path,
-                                 const QByteArray &body)
+                                 const QByteArray &body, const UpdateRelease &release)
 {
     // The end of the address tells the kind: a fresh folder for each.
     const QString target = QStringLiteral("/%1").arg(++m_serial) + path;
     m_server->serveBody(target, 200, body);
     const int quits = m_quits;
     const int errors = m_responder.answered;
-    emit checker.readiedDownloadFile(m_server->url(target));
+    emit checker.readiedDownloadFile(m_server->url(target), release);
     QDeadlineTimer deadline(kWaitMs);
     while (m_quits == quits && m_responder.answered == errors && !deadline.hasExpired())
         QTest::qWait(10);
@@ -148,6 +162,11 @@ bool TestUpdateHandoff::download(UpdateSoftware &checker, const QString &path,
     UpdateProbe::onUpdateThreadAndWait(checker, [] {});
     QCoreApplication::processEvents();
     return !deadline.hasExpired();
+}
+
+QStringList TestUpdateHandoff::folders() const
+{
+    return QDir(m_tmp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
 QList<ToolRun> TestUpdateHandoff::openers() const
@@ -168,7 +187,7 @@ void TestUpdateHandoff::bothRoads()
     RecordingTools &tools = m_fixture.tools();
 
     // The firmware road: the image unpacked, the signed updater started.
-    QVERIFY(download(*checker, "/kx-tova_firmware.dmg", m_fixture.firmwareImage()));
+    QVERIFY(download(*checker, "/kx-tova_firmware.dmg", m_fixture.firmwareImage(), kFirmware));
     QCOMPARE(m_quits.load(), 1);
     QCOMPARE(m_responder.answered, 0);
     QTRY_COMPARE_WITH_TIMEOUT(openers().size(), 1, kWaitMs);
@@ -317,6 +336,7 @@ void TestUpdateHandoff::failures()
         break;
     }
 
+    const QStringList foldersBefore = folders();
     const bool ended = download(*checker, path, body);
     if (Break(breaks) == Break::MissingMv)
         QVERIFY(QFile::rename(m_fixture.mv() + ".away", m_fixture.mv()));
@@ -328,16 +348,214 @@ void TestUpdateHandoff::failures()
     QVERIFY(openers().isEmpty());
     QCOMPARE(UpdateProbe::checkState(*checker), CHECK_STATE_DONE);
     QTRY_VERIFY_WITH_TIMEOUT(!UpdateProbe::stepRunning(*checker), kWaitMs);
+    // Nothing of the failed download is left behind.
+    QCOMPARE(folders(), foldersBefore);
 
     // The next download runs normally.
     if (Break(breaks) == Break::NoKey)
         return;
     tools.disarm();
     tools.clear();
-    QVERIFY(download(*checker, "/kx-tova_firmware.dmg", m_fixture.firmwareImage()));
+    QVERIFY(download(*checker, "/kx-tova_firmware.dmg", m_fixture.firmwareImage(), kFirmware));
     QCOMPARE(m_responder.answered, 1);
     QCOMPARE(m_quits.load(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(openers().size(), 1, kWaitMs);
+}
+
+void TestUpdateHandoff::listing_data()
+{
+    QTest::addColumn<QByteArray>("archive");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<qint64>("entries");
+    QTest::addColumn<qint64>("totalBytes");
+    QTest::addColumn<qint64>("largestEntry");
+
+    const QByteArray two = buildZip({{"a", "abc"}, {"b/c", "hello world"}});
+    QByteArray miscounted = two;
+    // Entries of this disk and in all of the end record.
+    miscounted[miscounted.size() - 14] = 3;
+    miscounted[miscounted.size() - 12] = 3;
+    QList<ZipEntry> many;
+    for (int i = 0; i <= 10000; ++i)
+        many << ZipEntry{QStringLiteral("n%1").arg(i), QByteArray()};
+
+    auto row = [](const char *tag, const QByteArray &archive, bool readable, qint64 entries,
+                  qint64 total, qint64 largest) {
+        QTest::newRow(tag) << archive << readable << entries << total << largest;
+    };
+    row("two entries", two, true, 2, 14, 11);
+    row("zip64 records", m_fixture.zip({{"a", "abc"}, {"b/c", "hello world"}}, {"-fz"}), true, 2,
+        14, 11);
+    row("data in front", QByteArray("#!/bin/sh\nexit 0\n") + two, true, 2, 14, 11);
+    row("sizes as declared", buildZip({{"a", QByteArray(5000, 'a'), true, 100}}), true, 1, 100,
+        100);
+    row("cut short", two.chopped(10), false, 0, 0, 0);
+    row("entry count disagrees", miscounted, false, 2, 14, 11);
+    row("more entries than the bound", buildZip(many), false, 10001, 0, 0);
+    row("not a zip", QByteArray(300, 'x'), false, 0, 0, 0);
+    row("empty", QByteArray(), false, 0, 0, 0);
+}
+
+void TestUpdateHandoff::listing()
+{
+    QFETCH(QByteArray, archive);
+    QFETCH(bool, readable);
+    QFETCH(qint64, entries);
+    QFETCH(qint64, totalBytes);
+    QFETCH(qint64, largestEntry);
+
+    const QString path = m_scratch.filePath("listing.zip");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(archive), qint64(archive.size()));
+    file.close();
+    const ArchiveListing listing = ArchiveListing::read(path, MAX_ARCHIVE_ENTRIES);
+    QCOMPARE(listing.readable, readable);
+    QCOMPARE(listing.entries, entries);
+    QCOMPARE(listing.totalBytes, totalBytes);
+    QCOMPARE(listing.largestEntry, largestEntry);
+}
+
+void TestUpdateHandoff::bounds_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("chunked"); // served without a length
+    QTest::addColumn<qint64>("maxDownload");
+    QTest::addColumn<qint64>("maxUnpacked");
+    QTest::addColumn<int>("unpackRuns"); // unpacking steps started
+
+    HandoffFixture &f = m_fixture;
+    const qint64 whole = 1 << 30;
+    const QByteArray zeros(150000, '\0');
+    QList<ZipEntry> many;
+    for (int i = 0; i <= 10000; ++i)
+        many << ZipEntry{QStringLiteral("Kx-Brea/n%1").arg(i), QByteArray()};
+    QList<ZipEntry> allowed = many.mid(0, 9999);
+    allowed << ZipEntry{"Kx-Brea/Kx-Brea.pkg", f.signedBytes(bytesOf("package"), "panel", "2.12")};
+    // Data that inflate to 150000 bytes while the listing says 100.
+    const QByteArray understating = buildZip(
+        {{"Kx-Brea/Kx-Brea.pkg", zeros, true, 100}, {"Kx-Brea/other", zeros, true, 100}});
+    // Some 150 kB stored.
+    const QByteArray archive =
+        buildZip({{"A.dmg", f.installerImage(f.signedBytes(bytesOf("package")))},
+                  {"readme.txt", zeros}});
+
+    auto row = [](const char *tag, const char *path, const QByteArray &body, bool chunked,
+                  qint64 maxDownload, qint64 maxUnpacked, int unpackRuns) {
+        QTest::newRow(tag) << QString(path) << body << chunked << maxDownload << maxUnpacked
+                           << unpackRuns;
+    };
+    row("download over its bound, with a length", "/u.zip", archive, false, 100000, whole, 0);
+    row("download over its bound, no length", "/u.zip", archive, true, 100000, whole, 0);
+    row("not an archive", "/u.zip", bytesOf("no zip"), false, whole, whole, 0);
+    row("archive listing over its bound", "/u.zip", archive, false, whole, 100000, 0);
+    row("archive with too many entries", "/u.zip", buildZip(many), false, whole, whole, 0);
+    row("image listing over its bound", "/u.zip",
+        buildZip({{"A.dmg", buildZip({{"Kx-Brea/Kx-Brea.pkg", zeros, true}})}}), false, whole,
+        100000, 1);
+    row("image with too many entries", "/u.zip", buildZip({{"A.dmg", buildZip(many)}}), false,
+        whole, whole, 1);
+    row("image that understates, measured", "/u.dmg", understating, false, whole, whole, 1);
+    row("image that understates, file bound", "/u.dmg", understating, false, whole, 100000, 1);
+    // At the entry bound exactly: unpacked, then refused only for its
+    // signature (made for another version).
+    row("image at the entry bound", "/u.dmg", buildZip(allowed), false, whole, whole, 1);
+}
+
+void TestUpdateHandoff::bounds()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, chunked);
+    QFETCH(qint64, maxDownload);
+    QFETCH(qint64, maxUnpacked);
+    QFETCH(int, unpackRuns);
+    QVERIFY(!body.isEmpty());
+
+    UpdateConfiguration config = m_fixture.configuration();
+    config.maxDownloadBytes = maxDownload;
+    config.maxUnpackedBytes = maxUnpacked;
+    auto checker = makeChecker(config);
+    QVERIFY(checker);
+    const QStringList foldersBefore = folders();
+    if (chunked) {
+        const QString target = QStringLiteral("/%1").arg(++m_serial) + path;
+        m_server->serveSlowChunked(target, body, 4096, 1);
+        emit checker->readiedDownloadFile(m_server->url(target), kPanel);
+        QTRY_COMPARE_WITH_TIMEOUT(m_responder.answered, 1, kWaitMs);
+        UpdateProbe::onUpdateThreadAndWait(*checker, [] {});
+    } else {
+        QVERIFY(download(*checker, path, body));
+    }
+    QCOMPARE(m_responder.answered, 1);
+    QCOMPARE(m_quits.load(), 0);
+    QVERIFY(openers().isEmpty());
+    int unpacked = 0;
+    for (const ToolRun &run : m_fixture.tools().runs())
+        unpacked += run.program == m_fixture.unzip() ? 1 : 0;
+    QCOMPARE(unpacked, unpackRuns);
+    QTRY_VERIFY_WITH_TIMEOUT(!UpdateProbe::stepRunning(*checker), kWaitMs);
+    QCOMPARE(folders(), foldersBefore);
+}
+
+void TestUpdateHandoff::releases_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<UpdateRelease>("release");
+    QTest::addColumn<bool>("handsOff");
+
+    HandoffFixture &f = m_fixture;
+    const QByteArray package = bytesOf("package");
+    auto panelImage = [&](const char *kind, const char *version) {
+        return f.installerImage(f.signedBytes(package, kind, version));
+    };
+    auto row = [](const char *tag, const char *path, const QByteArray &body,
+                  const UpdateRelease &release, bool handsOff) {
+        QTest::newRow(tag) << QString(path) << body << release << handsOff;
+    };
+    using Kind = UpdateRelease::Kind;
+    row("panel as announced", "/p.dmg", panelImage("panel", "2.11"), kPanel, true);
+    row("firmware as announced", "/f.dmg", f.firmwareImage("firmware", "1.20"), kFirmware, true);
+    row("panel signed as firmware", "/p.dmg", panelImage("firmware", "2.11"), kPanel, false);
+    row("firmware served for the panel", "/f.dmg", f.firmwareImage("firmware", "2.11"), kPanel,
+        false);
+    row("panel served for the firmware", "/p.dmg", panelImage("panel", "1.20"), kFirmware, false);
+    row("signed for an older version", "/p.dmg", panelImage("panel", "2.09"), kPanel, false);
+    row("signed for another version", "/p.dmg", panelImage("panel", "2.12"), kPanel, false);
+    row("downgrade announced", "/p.dmg", panelImage("panel", "2.09"),
+        UpdateRelease{Kind::Panel, "2.09", "2.10 0039"}, false);
+    row("own version announced", "/p.dmg", panelImage("panel", "2.10"),
+        UpdateRelease{Kind::Panel, "2.10", "2.10 0039"}, false);
+    row("firmware downgrade announced", "/f.dmg", f.firmwareImage("firmware", "1.05"),
+        UpdateRelease{Kind::Firmware, "1.05", "1.10"}, false);
+}
+
+void TestUpdateHandoff::releases()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, body);
+    QFETCH(UpdateRelease, release);
+    QFETCH(bool, handsOff);
+    QVERIFY(!body.isEmpty());
+
+    auto checker = makeChecker(m_fixture.configuration());
+    QVERIFY(checker);
+    const QStringList foldersBefore = folders();
+    QVERIFY(download(*checker, path, body, release));
+    QCOMPARE(m_quits.load(), handsOff ? 1 : 0);
+    QCOMPARE(m_responder.answered, handsOff ? 0 : 1);
+    if (handsOff) {
+        QTRY_COMPARE_WITH_TIMEOUT(openers().size(), 1, kWaitMs);
+        // The download and the volume it was unpacked into stay for the
+        // installer.
+        QCOMPARE(folders().size(), foldersBefore.size() + 2);
+        return;
+    }
+    QVERIFY(openers().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!UpdateProbe::stepRunning(*checker), kWaitMs);
+    QCOMPARE(folders(), foldersBefore);
 }
 
 void TestUpdateHandoff::fromInformationFile()

@@ -400,6 +400,16 @@ void TestUpdateNotices::addressKey()
     QCOMPARE(addresses.count(), 2);
     QCOMPARE(addresses[0][0].toString(), japanese ? file.softwareUrlJa : file.softwareUrlEn);
     QCOMPARE(addresses[1][0].toString(), japanese ? file.firmwareUrlJa : file.firmwareUrlEn);
+    // What each download must turn out to be: the kind, the announced version
+    // and the version it replaces, which the signature check holds it to.
+    const auto software = addresses[0][1].value<UpdateRelease>();
+    const auto firmware = addresses[1][1].value<UpdateRelease>();
+    QCOMPARE(int(software.kind), int(UpdateRelease::Kind::Panel));
+    QCOMPARE(software.version, QStringLiteral("2.11"));
+    QCOMPARE(software.current, dm.getSoftwareVersion());
+    QCOMPARE(int(firmware.kind), int(UpdateRelease::Kind::Firmware));
+    QCOMPARE(firmware.version, QStringLiteral("1.20"));
+    QCOMPARE(firmware.current, QStringLiteral("1.10"));
 }
 
 void TestUpdateNotices::buttons_data()

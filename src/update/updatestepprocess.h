@@ -1,0 +1,28 @@
+// The process that runs the update chain's steps, able to bound the size of
+// every file its child writes: the unpacking tool cannot grow a file past
+// the bound, whatever the archive's listing claimed (the kernel stops the
+// write and, by default, the tool with SIGXFSZ, which ends the step as a
+// crash).
+#pragma once
+
+#include <QProcess>
+#include <QtGlobal>
+
+class UpdateStepProcess : public QProcess
+{
+    Q_OBJECT
+
+public:
+    explicit UpdateStepProcess(QObject *parent = nullptr);
+
+    // Largest file the next started child may write (bytes); 0: no bound of
+    // the panel's own.
+    void setFileSizeLimit(qint64 bytes) { fileSizeLimit = bytes; }
+
+protected:
+    // Runs in the child between fork and exec.
+    void setupChildProcess() override;
+
+private:
+    qint64 fileSizeLimit = 0;
+};
