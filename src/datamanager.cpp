@@ -359,5 +359,5 @@ void DataManager::notifySceneMemoryName(QString key, QString title)
 QString DataManager::getSceneMemoryName(QString key)
 {
     SettingsAccess access(SCENE_FILE_NAME, kGroupSceneMemory, Access::Read);
-    return access.settings.value(key, key).toString();
+    return shownSceneTitle(access.settings.value(key, key).toString(), key);
 }
