@@ -221,11 +221,16 @@ const Row *findRow(const Row (&table)[N], const char *const Row::*column, const 
 // only when a knob could have stored it:
 // - a position (whole number) is held to its knob's travel; missing, empty,
 //   the read sentinel or no whole number gives the knob's default;
-// - a level or pan text is kept only when it is one of the texts its knob
-//   shows (KnobTexts); any other text gives the text of the stored position
-//   (itself held to the travel, or the default), so knob and text agree;
+// - a level text is kept when it has its knob's form and its dB lies within
+//   the knob's range, a pan label when it is one of the 41 (KnobTexts); any
+//   other text gives the text of the stored position (itself held to the
+//   travel, or the default), so knob and text agree;
 // - a send point other than 1 (off), 2 (pre) or 3 (post) reads as off.
-// Every value a knob can store reads back unchanged.
+// Every value a knob can store reads back unchanged. Whatever a stored text
+// sends goes through these readers (the view load, a send point re-sending its
+// level, the reverb switch re-sending the return), so the level conversion
+// (levelByteOfText) only ever sees texts the knobs show; the notify
+// operations store and send the texts their callers (the knobs) give.
 
 // The stored whole number of group/key, with a sign or none; digits beyond
 // 64 bits saturate. Nothing for a missing key, an empty text or any other text.
@@ -244,10 +249,6 @@ struct PanTravel {
 PanTravel panTravel(kTrackType type);
 // Strip kind of a single-channel key; TRACK_TYPE_EVEN for any other key.
 kTrackType channelSide(const QString &key);
-// Level bytes the unit gets for a fader or send (or return) text; a text the
-// knob cannot show is replaced by the text of position (held to the travel).
-uint8_t faderLevelByte(const QString &text, int position);
-uint8_t sendLevelByte(const QString &text, int level);
 // A scene title as the menu shows it: control characters dropped, cut to
 // what the rename dialog takes (DataManager::kSceneNameMaxLength); a stored
 // title of nothing but control characters gives the key, as a missing one.

@@ -49,19 +49,6 @@ kTrackType channelSide(const QString &key)
     return (row && row - kChannelTable < kChannelCount) ? row->side : TRACK_TYPE_EVEN;
 }
 
-uint8_t faderLevelByte(const QString &text, int position)
-{
-    return levelByteOfText(KnobTexts::isFaderText(text) ? text : KnobTexts::faderText(position),
-                           kDefMasterFaderValue);
-}
-
-uint8_t sendLevelByte(const QString &text, int level)
-{
-    return levelByteOfText(KnobTexts::isSendLevelText(text) ? text
-                                                            : KnobTexts::sendLevelText(level),
-                           kDefSendValue);
-}
-
 QString shownSceneTitle(const QString &stored, const QString &key)
 {
     QString title;

@@ -4,7 +4,6 @@
 #include "datamanager_p.h"
 #include "knobtexts.h"
 
-#include <algorithm>
 #include <iterator>
 
 using namespace store;
@@ -194,7 +193,7 @@ void DataManager::notifyTrackFader(QString key, int position, QString text)
         text += QLatin1String(" dB");
     saveSetting(key, kKeyFaderValue, text);
 
-    const uint8_t level = faderLevelByte(text, position);
+    const uint8_t level = levelByteOfText(text, kDefMasterFaderValue);
     if (isMaster(key)) {
         kxDevice.set_fader(KXMSG_CH_STEREOBUS, 1, level);
         kxDevice.set_fader(KXMSG_CH_STEREOBUS, 2, level);
@@ -225,11 +224,6 @@ void DataManager::notifyTrackPan(QString key, int position, QString label)
     saveSetting(key, kKeyPanValue, label);
     unsigned char number;
     exchangeTrackNumForSeparate(key, &number);
-    // A label the knob cannot show goes as the label of the position.
-    if (!isPanLabel(label)) {
-        const PanTravel travel = panTravel(channelSide(key));
-        label = KnobTexts::panLabel(std::clamp(position, travel.first, travel.last));
-    }
     // Not tested here: the setter refuses NO_TRACK_NUM.
     kxDevice.set_pan(KXMSG_CH_INPUT, number,
                      static_cast<unsigned char>(exchangePanLabelToNum(label)));
@@ -286,7 +280,7 @@ void DataManager::notifySendLevel(QString key, QString send, int level, QString 
     saveSetting(key, levelKey, level);
     saveSetting(key, valueKey, text);
 
-    const auto value = static_cast<signed char>(sendLevelByte(text, level));
+    const auto value = static_cast<signed char>(levelByteOfText(text, kDefSendValue));
     if (send == QLatin1String(kSendReturn)) {
         kxDevice.set_return(getReverbStatus(), value);
         return;

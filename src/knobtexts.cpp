@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <iterator>
 
 namespace KnobTexts {
 
@@ -46,6 +45,9 @@ const char *const kSendDbText[kSendLevelMax + 1] = {
     "  4dB", "  5dB", "  5dB", "  5dB", "  5dB", "  6dB", "  6dB", "  6dB",
 };
 
+constexpr int kSendDbLowest = -98;  // level 1
+constexpr int kSendDbHighest = 6;   // level 127
+
 } // namespace
 
 QString faderText(int position)
@@ -62,7 +64,7 @@ bool isFaderText(const QString &text)
         return true;
     bool isNumber = false;
     const int dB = text.left(3).trimmed().toInt(&isNumber);
-    return isNumber && std::find(std::begin(kFaderDb), std::end(kFaderDb), dB) != std::end(kFaderDb) &&
+    return isNumber && dB >= kFaderDb[kFaderDbPositions - 1] && dB <= kFaderDb[0] &&
            text == QString::asprintf("%3d dB", dB);
 }
 
@@ -89,8 +91,12 @@ QString sendLevelText(int level)
 
 bool isSendLevelText(const QString &text)
 {
-    return std::any_of(std::begin(kSendDbText), std::end(kSendDbText),
-                       [&text](const char *entry) { return text == QLatin1String(entry); });
+    if (text == QLatin1String(kSendDbText[0]))
+        return true;
+    bool isNumber = false;
+    const int dB = text.left(3).trimmed().toInt(&isNumber);
+    return isNumber && dB >= kSendDbLowest && dB <= kSendDbHighest &&
+           text == QString::asprintf("%3ddB", dB);
 }
 
 } // namespace KnobTexts

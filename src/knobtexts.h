@@ -2,7 +2,7 @@
 // pan knob and the send and return dials. The widgets show these texts, the
 // store keeps them beside the positions and reads the unit's values from
 // them, and checks a text read back from the settings file against them: a
-// text none of these knobs can show never reaches the unit.
+// text outside a knob's format and range never reaches the unit.
 //
 // Plain functions of a position or a text; any int is taken, a position
 // outside a knob's travel answers with the text of its nearest end.
@@ -20,7 +20,8 @@ constexpr int kFaderBottom = 453;
 // "  6 dB" .. "-96 dB" (the dB number right-aligned in three characters, a
 // blank, "dB"), "-infinity" at 452 and 453.
 QString faderText(int position);
-// One of the texts above.
+// A text of that form whose dB lies within the fader's range (-96 .. 6), or
+// "-infinity": the texts above and the dB steps between them.
 bool isFaderText(const QString &text);
 
 // --- Pan -------------------------------------------------------------------------
@@ -39,7 +40,8 @@ QString panLabel(int position);
 // characters and "dB" ("-98dB" .. "  6dB").
 constexpr int kSendLevelMax = 127;
 QString sendLevelText(int level);
-// One of the texts above.
+// A text of that form whose dB lies within the dial's range (-98 .. 6), or
+// " inf ": the texts above and the dB steps between them.
 bool isSendLevelText(const QString &text);
 
 } // namespace KnobTexts

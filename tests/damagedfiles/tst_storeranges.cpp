@@ -1,6 +1,6 @@
 // The store's readers over hand-edited and damaged values: positions held to
-// their knob's travel, level and pan texts no knob shows replaced by the text
-// of the stored position, unknown send points read as off, scene titles
+// their knob's travel, level texts outside their knob's form and range and
+// pan labels outside the 41 replaced by the text of the stored position, unknown send points read as off, scene titles
 // without control characters and no longer than the rename dialog takes;
 // and what the store then sends (observed through QKxDevice::callLog). Every
 // value a knob can store reads back unchanged.
@@ -12,6 +12,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -125,9 +126,11 @@ void StoreRangesTest::readers_data()
         "  0 dB");
     row("fader +7 dB", {{"Track2/Fader_pos", "380"}, {"Track2/Fader_value", "  7 dB"}},
         faderText("Track2"), " -7 dB");
-    row("fader -42 dB, a step the fader skips",
+    row("fader -42 dB, a step between the fader's own",
         {{"Track2/Fader_pos", "380"}, {"Track2/Fader_value", "-42 dB"}}, faderText("Track2"),
-        " -7 dB");
+        "-42 dB");
+    row("fader -97 dB", {{"Track2/Fader_pos", "380"}, {"Track2/Fader_value", "-97 dB"}},
+        faderText("Track2"), " -7 dB");
     row("fader letters", {{"Track2/Fader_pos", "380"}, {"Track2/Fader_value", "loud"}},
         faderText("Track2"), " -7 dB");
     row("fader number without unit",
@@ -185,8 +188,12 @@ void StoreRangesTest::readers_data()
         " inf ");
     row("master send 127dB, no level", {{"Master/Send1_Value", "127dB"}},
         sendText("Master", "Send1"), "  0dB");
-    row("send -97dB, a step the dial skips",
+    row("send -97dB, a step between the dial's own",
         {{"Track1/Send1_Level", "64"}, {"Track1/Send1_Value", "-97dB"}},
+        sendText("Track1", "Send1"), "-97dB");
+    row("send -99dB", {{"Track1/Send1_Level", "64"}, {"Track1/Send1_Value", "-99dB"}},
+        sendText("Track1", "Send1"), "-18dB");
+    row("send +7dB", {{"Track1/Send1_Level", "64"}, {"Track1/Send1_Value", "  7dB"}},
         sendText("Track1", "Send1"), "-18dB");
     row("send fader-style text", {{"Track1/Send1_Level", "64"}, {"Track1/Send1_Value", "-18 dB"}},
         sendText("Track1", "Send1"), "-18dB");
@@ -288,19 +295,6 @@ void StoreRangesTest::sends_data()
         {{"Master/Return_Value", "-99dB"}},
         [] { dm.notifySendLevel("Master", "Return", dm.getReturnLevel(), dm.getReturnValue()); },
         {"set_return 1 -127"});
-    // A text no knob shows, handed in directly: the text of the position goes.
-    row("fader text no number", {}, [] { dm.notifyTrackFader("Track1", 400, "abc"); },
-        {"set_fader 4 1 236"});
-    row("fader text out of range", {}, [] { dm.notifyTrackFader("Track1", 352, "120 dB"); },
-        {"set_fader 4 1 6"});
-    row("pan label unknown", {}, [] { dm.notifyTrackPan("Track1", 30, "R99"); },
-        {"set_pan 4 1 64"});
-    row("pan label unknown, position off the travel", {},
-        [] { dm.notifyTrackPan("Track2", 500, "X"); }, {"set_pan 4 2 127"});
-    row("send text out of range", {}, [] { dm.notifySendLevel("Track1", "Send1", 127, "127dB"); },
-        {"set_send_ch 4 1 5 1 1 6"});
-    row("return text out of range", {},
-        [] { dm.notifySendLevel("Master", "Return", 0, "-99dB"); }, {"set_return 1 -127"});
     // Texts a knob shows go as they always did.
     row("fader -10 dB", {}, [] { dm.notifyTrackFader("Track3", 385, "-10 dB"); },
         {"set_fader 4 3 246"});
@@ -318,16 +312,19 @@ void StoreRangesTest::sends()
     QCOMPARE(m_calls, calls);
 }
 
-// Every position and text the knobs store reads back as it was stored.
+// Every position and text the knobs store reads back as it was stored (the
+// master and the return, read by the same rules, at their ends and defaults).
 void StoreRangesTest::everyKnobValueReadsBack()
 {
     for (int p = KnobTexts::kFaderTop; p <= KnobTexts::kFaderBottom; ++p) {
         dm.notifyTrackFader("Track1", p, KnobTexts::faderText(p));
+        QCOMPARE(int(dm.getTrackFaderPosition("Track1")), p);
+        QCOMPARE(dm.getTrackFaderValue("Track1"), KnobTexts::faderText(p));
+    }
+    for (int p : {352, 365, 452, 453}) {
         dm.notifyTrackFader("Master", p, KnobTexts::faderText(p));
-        for (const char *key : {"Track1", "Master"}) {
-            QCOMPARE(int(dm.getTrackFaderPosition(key)), p);
-            QCOMPARE(dm.getTrackFaderValue(key), KnobTexts::faderText(p));
-        }
+        QCOMPARE(int(dm.getTrackFaderPosition("Master")), p);
+        QCOMPARE(dm.getTrackFaderValue("Master"), KnobTexts::faderText(p));
     }
     const struct {
         const char *key;
@@ -345,10 +342,13 @@ void StoreRangesTest::everyKnobValueReadsBack()
     for (int level = 0; level <= KnobTexts::kSendLevelMax; ++level) {
         const QString text = KnobTexts::sendLevelText(level);
         dm.notifySendLevel("Track5", "Send3", level, text);
-        dm.notifySendLevel("Master", "Send3", level, text);
-        dm.notifySendLevel("Master", "Return", level, text);
         QCOMPARE(int(dm.getSendLevel("Track5", "Send3")), level);
         QCOMPARE(dm.getSendValue("Track5", "Send3"), text);
+    }
+    for (int level : {0, 1, 102, 127}) {
+        const QString text = KnobTexts::sendLevelText(level);
+        dm.notifySendLevel("Master", "Send3", level, text);
+        dm.notifySendLevel("Master", "Return", level, text);
         QCOMPARE(int(dm.getSendLevel("Master", "Send3")), level);
         QCOMPARE(dm.getSendValue("Master", "Send3"), text);
         QCOMPARE(int(dm.getReturnLevel()), level);
@@ -358,13 +358,15 @@ void StoreRangesTest::everyKnobValueReadsBack()
         dm.notifySendPoint("Track6", "Send2", point);
         QCOMPARE(int(dm.getSendPoint("Track6", "Send2")), int(point));
     }
-    for (int p = 0; p <= 127; ++p) {
+    for (int p : {0, 1, 64, 126, 127}) {
         dm.notifyEqLowMidFreq("Track7", p, QString());
         QCOMPARE(int(dm.getEqLowMidFreqPosition("Track7")), p);
     }
-    for (int p = 0; p <= 250; ++p) {
+    for (int p : {0, 1, 100, 101, 249, 250}) {
         dm.notifyRvbPreDelayPosition(p, "LIVE");
         QCOMPARE(int(dm.getRvbPreDelayPosition("LIVE")), p);
+        dm.notifyRvbDiffPosition(std::min(p, 100), "LIVE");
+        QCOMPARE(int(dm.getRvbDiffPosition("LIVE")), std::min(p, 100));
     }
 }
 

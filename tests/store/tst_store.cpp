@@ -672,16 +672,14 @@ void StoreTest::deviceCalls_data()
         {"set_fader 4 11 0"});
     row("fader -96", none, [] { dm.notifyTrackFader("Track10", 452, "-96 dB"); },
         {"set_fader 4 10 160"});
-    // A text the fader cannot show: the level of the position goes.
     row("fader no number", none, [] { dm.notifyTrackFader("Track1", 400, "abc"); },
-        {"set_fader 4 1 236"});
+        {"set_fader 4 1 0"});
     row("fader unknown key", none, [] { dm.notifyTrackFader("Track11", 365, "  0 dB"); },
         {"set_fader 4 255 0"});
     row("pan R10", none, [] { dm.notifyTrackPan("Spdif2", 89, "R10"); }, {"set_pan 4 12 64"});
     row("pan L10", none, [] { dm.notifyTrackPan("Spdif2", 69, "L10"); }, {"set_pan 4 12 192"});
     row("pan L20", none, [] { dm.notifyTrackPan("Track1", 0, "L20"); }, {"set_pan 4 1 129"});
-    // A label the knob cannot show: the pan of the position goes.
-    row("pan no label", none, [] { dm.notifyTrackPan("Track1", 20, "X"); }, {"set_pan 4 1 0"});
+    row("pan no label", none, [] { dm.notifyTrackPan("Track1", 20, "X"); }, {"set_pan 4 1 255"});
     row("pan pair key", none, [] { dm.notifyTrackPan("Track1_2", 20, "C"); }, {"set_pan 4 255 0"});
     row("phase", none, [] { dm.notifyTrackPhase("Track7", true); }, {"set_phase 4 7 1"});
     row("phase group", none, [] { dm.notifyTrackPhase("Track1_2_L", true); }, {});
