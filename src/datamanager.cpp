@@ -395,5 +395,5 @@ void DataManager::notifySceneMemoryName(QString key, QString title)
 
 QString DataManager::getSceneMemoryName(QString key)
 {
-    return sceneNameFile().value(kGroupSceneMemory, key, key).toString();
+    return shownSceneTitle(sceneNameFile().value(kGroupSceneMemory, key, key).toString(), key);
 }

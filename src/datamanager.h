@@ -22,6 +22,10 @@
 // Panel values: fader knob 352 (+6 dB) .. 453 (minus infinity), 365 = 0 dB;
 // pan 0..40 (first channel, centre 20) or 59..99 (second, centre 79); effect
 // and send dials 0..127; reverb pre-delay 0..250, time and diffusion 0..100.
+// The readers of these positions, of the level and pan texts and of the send
+// points give only what the panel's own knobs can store: a hand-edited value
+// outside them is held to the travel or replaced (rule in datamanager_p.h),
+// so the view shows and the unit receives only what a knob could send.
 #pragma once
 
 #include "compparameter.h"
@@ -177,8 +181,12 @@ public:
     bool getReverbStatus();
 
     // --- Scene-memory names (own file, SCENE_FILE_NAME) ----------------------
+    // The longest title the rename dialog takes (QLineEdit's own limit).
+    static constexpr int kSceneNameMaxLength = 32767;
     void notifySceneMemoryName(QString key, QString title); // key "SceneMemory1".."SceneMemory10"
-    QString getSceneMemoryName(QString key);                // the key itself when missing
+    // The key itself when missing; control characters dropped and cut to
+    // kSceneNameMaxLength.
+    QString getSceneMemoryName(QString key);
 
     // --- EQ and compressor knob settings (stored only) -----------------------
     void notifyCompThreshold(QString key, int position, QString text);

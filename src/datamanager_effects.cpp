@@ -22,8 +22,8 @@ void storeKnob(const QString &key, Knob knob, int position, const QVariant &show
 
 uint16_t knobPosition(const QString &key, Knob knob)
 {
-    return orDefault(DataManager::loadSetting(key, kKnobs[knob].positionKey), SETTING_UNSET,
-                     kKnobs[knob].defaultPosition);
+    return storedPosition(key, kKnobs[knob].positionKey, 0, kMaxKnobPosition,
+                          kKnobs[knob].defaultPosition);
 }
 
 // --- Conversions for the unit -----------------------------------------------------------
@@ -92,23 +92,22 @@ QString reverbKey(const char *prefix, int row)
     return QLatin1String(prefix) + QLatin1String(kReverbs[row].suffix);
 }
 
-uint16_t reverbPosition(const char *prefix, int row, uint16_t def)
+uint16_t reverbPosition(const char *prefix, int row, int max, uint16_t def)
 {
-    return orDefault(DataManager::loadSetting(kGroupReverb, reverbKey(prefix, row)), SETTING_UNSET,
-                     def);
+    return storedPosition(kGroupReverb, reverbKey(prefix, row), 0, max, def);
 }
 
 uint16_t preDelayOf(int row)
 {
-    return reverbPosition(kRvbPreDelayPrefix, row, kReverbs[row].preDelay);
+    return reverbPosition(kRvbPreDelayPrefix, row, kMaxPreDelay, kReverbs[row].preDelay);
 }
 uint16_t timeOf(int row)
 {
-    return reverbPosition(kRvbTimePrefix, row, kReverbs[row].time);
+    return reverbPosition(kRvbTimePrefix, row, kMaxTimeOrDiffusion, kReverbs[row].time);
 }
 uint16_t diffusionOf(int row)
 {
-    return reverbPosition(kRvbDiffPrefix, row, kReverbs[row].diffusion);
+    return reverbPosition(kRvbDiffPrefix, row, kMaxTimeOrDiffusion, kReverbs[row].diffusion);
 }
 
 unsigned char clampPosition(int position, int max)

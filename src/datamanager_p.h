@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace store {
 
@@ -145,6 +146,7 @@ constexpr KnobRow kKnobs[] = {
     {"EqLowMidQFreqPos", "EqLowMidQFreqText", 36},
 };
 constexpr char kKeyEqLowCutFilter[] = "EqLowCutFilter"; // bool, default false
+constexpr int kMaxKnobPosition = 127;                    // every EQ and compressor dial
 
 // --- "Reverb" ------------------------------------------------------------------------
 constexpr char kKeyReverbMode[] = "Mode"; // int 1..5, default 1 (HALL)
@@ -210,6 +212,47 @@ const Row *findRow(const Row (&table)[N], const char *const Row::*column, const 
     }
     return nullptr;
 }
+
+// --- Stored values brought into the range of the panel's own controls --------------------
+//
+// A settings file edited by hand (or damaged) may hold any text under any
+// key. What the panel shows and sends is what its own knobs can produce, so
+// the readers of the knob positions and texts take a stored value as it is
+// only when a knob could have stored it:
+// - a position (whole number) is held to its knob's travel; missing, empty,
+//   the read sentinel or no whole number gives the knob's default;
+// - a level text is kept when it has its knob's form and its dB lies within
+//   the knob's range, a pan label when it is one of the 41 (KnobTexts); any
+//   other text gives the text of the stored position (itself held to the
+//   travel, or the default), so knob and text agree;
+// - a send point other than 1 (off), 2 (pre) or 3 (post) reads as off.
+// Every value a knob can store reads back unchanged. Whatever a stored text
+// sends goes through these readers (the view load, a send point re-sending its
+// level, the reverb switch re-sending the return), so the level conversion
+// (levelByteOfText) only ever sees texts the knobs show; the notify
+// operations store and send the texts their callers (the knobs) give.
+
+// The stored whole number of group/key, with a sign or none; digits beyond
+// 64 bits saturate. Nothing for a missing key, an empty text or any other text.
+std::optional<qint64> storedInteger(const QString &group, const QString &key);
+// Position of a knob with the travel first..last: the stored whole number
+// held to the travel; def when there is none or it equals unset.
+uint16_t storedPosition(const QString &group, const QString &key, int first, int last,
+                        uint16_t def, uint16_t unset = SETTING_UNSET);
+// Pan travel of a strip kind: 0..40 for the first channel of a pair, 59..99
+// for any other kind (whose default centre is 79).
+struct PanTravel {
+    int first;
+    int last;
+    uint16_t centre;
+};
+PanTravel panTravel(kTrackType type);
+// Strip kind of a single-channel key; TRACK_TYPE_EVEN for any other key.
+kTrackType channelSide(const QString &key);
+// A scene title as the menu shows it: control characters dropped, cut to
+// what the rename dialog takes (DataManager::kSceneNameMaxLength); a stored
+// title of nothing but control characters gives the key, as a missing one.
+QString shownSceneTitle(const QString &stored, const QString &key);
 
 // Number read by a primitive, with the stored sentinel replaced by def.
 inline uint16_t orDefault(uint16_t stored, uint16_t sentinel, uint16_t def)

@@ -2,6 +2,7 @@
 #include "datamanager.h"
 
 #include "datamanager_p.h"
+#include "knobtexts.h"
 
 #include <iterator>
 
@@ -33,6 +34,13 @@ bool isMaster(const QString &key)
 constexpr signed char kPanSteps[20] = {6,  13, 19, 25, 32, 38,  44,  51,  57,  64,
                                        70, 76, 83, 89, 95, 102, 108, 114, 121, 127};
 constexpr signed char kPanUnknown = -1;
+
+// One of the 41 labels the pan knob shows.
+bool isPanLabel(const QString &label)
+{
+    return label == QLatin1String(kDefPanValue) ||
+           DataManager::exchangePanLabelToNum(label) != kPanUnknown;
+}
 
 // Row of "Send1".."Send4", -1 for any other text.
 int sendRow(const QString &send)
@@ -198,13 +206,16 @@ void DataManager::notifyTrackFader(QString key, int position, QString text)
 uint16_t DataManager::getTrackFaderPosition(QString key)
 {
     // The unset values are the defaults: 0 dB, and minus infinity for the master.
-    return isMaster(key) ? loadSetting_Upper(key, kKeyFaderPos) : loadSetting(key, kKeyFaderPos);
+    const uint16_t unset = isMaster(key) ? SETTING_UNSET_UPPER : SETTING_UNSET;
+    return storedPosition(key, kKeyFaderPos, KnobTexts::kFaderTop, KnobTexts::kFaderBottom, unset,
+                          unset);
 }
 
 QString DataManager::getTrackFaderValue(QString key)
 {
-    return orDefault(loadSettingString(key, kKeyFaderValue),
-                     isMaster(key) ? kDefMasterFaderValue : kDefFaderValue);
+    const QString text = orDefault(loadSettingString(key, kKeyFaderValue),
+                                   isMaster(key) ? kDefMasterFaderValue : kDefFaderValue);
+    return KnobTexts::isFaderText(text) ? text : KnobTexts::faderText(getTrackFaderPosition(key));
 }
 
 void DataManager::notifyTrackPan(QString key, int position, QString label)
@@ -220,13 +231,16 @@ void DataManager::notifyTrackPan(QString key, int position, QString label)
 
 uint16_t DataManager::getTrackPanPosition(QString key, kTrackType type)
 {
-    return orDefault(loadSetting(key, kKeyPanPos), SETTING_UNSET,
-                     type == TRACK_TYPE_ODD ? kDefPanPosOdd : kDefPanPosEven);
+    const PanTravel travel = panTravel(type);
+    return storedPosition(key, kKeyPanPos, travel.first, travel.last, travel.centre);
 }
 
 QString DataManager::getTrackPanValue(QString key)
 {
-    return orDefault(loadSettingString(key, kKeyPanValue), kDefPanValue);
+    const QString label = orDefault(loadSettingString(key, kKeyPanValue), kDefPanValue);
+    if (isPanLabel(label))
+        return label;
+    return KnobTexts::panLabel(getTrackPanPosition(key, channelSide(key)));
 }
 
 signed char DataManager::exchangePanLabelToNum(const QString &label)
@@ -297,31 +311,40 @@ void DataManager::notifySendPoint(QString key, QString send, char point)
 
 unsigned char DataManager::getSendPoint(QString key, QString send)
 {
-    return static_cast<unsigned char>(
-        orDefault(loadSetting(key, sendKey(sendRowOrSend4(send), kSendPointSuffix)), SETTING_UNSET,
-                  kDefSendPoint));
+    // Only the three points the buttons store; anything else is off.
+    const std::optional<qint64> point =
+        storedInteger(key, sendKey(sendRowOrSend4(send), kSendPointSuffix));
+    if (point && *point >= KXMSG_SEND_POS_OFF && *point <= KXMSG_SEND_POS_POST)
+        return static_cast<unsigned char>(*point);
+    return kDefSendPoint;
 }
 
 uint16_t DataManager::getSendLevel(QString key, QString send)
 {
-    return orDefault(loadSetting(key, sendKey(sendRowOrSend4(send), kSendLevelSuffix)),
-                     SETTING_UNSET, isMaster(key) ? kDefMasterSendLevel : kDefSendLevel);
+    return storedPosition(key, sendKey(sendRowOrSend4(send), kSendLevelSuffix), 0,
+                          KnobTexts::kSendLevelMax,
+                          isMaster(key) ? kDefMasterSendLevel : kDefSendLevel);
 }
 
 QString DataManager::getSendValue(QString key, QString send)
 {
-    return orDefault(loadSettingString(key, sendKey(sendRowOrSend4(send), kSendValueSuffix)),
-                     isMaster(key) ? kDefMasterSendValue : kDefSendValue);
+    const QString text =
+        orDefault(loadSettingString(key, sendKey(sendRowOrSend4(send), kSendValueSuffix)),
+                  isMaster(key) ? kDefMasterSendValue : kDefSendValue);
+    return KnobTexts::isSendLevelText(text) ? text
+                                            : KnobTexts::sendLevelText(getSendLevel(key, send));
 }
 
 uint16_t DataManager::getReturnLevel()
 {
-    return orDefault(loadSetting(kMasterKey, kKeyReturnLevel), SETTING_UNSET, kDefReturnLevel);
+    return storedPosition(kMasterKey, kKeyReturnLevel, 0, KnobTexts::kSendLevelMax,
+                          kDefReturnLevel);
 }
 
 QString DataManager::getReturnValue()
 {
-    return orDefault(loadSettingString(kMasterKey, kKeyReturnValue), kDefReturnValue);
+    const QString text = orDefault(loadSettingString(kMasterKey, kKeyReturnValue), kDefReturnValue);
+    return KnobTexts::isSendLevelText(text) ? text : KnobTexts::sendLevelText(getReturnLevel());
 }
 
 bool DataManager::getReverbStatus()

@@ -1,6 +1,7 @@
 // The last strip loaders of the whole-view load: fader knobs and texts, pan
 // knobs, the master strip's send masters, reverb return and reverb switch.
-// Positions and texts are placed as stored; the channels' and the stereo
+// Positions and texts are placed as the store reads them (held to what the
+// knobs can show, however the file was edited); the channels' and the stereo
 // bus's values are stored again and sent.
 #include "mainwindow.h"
 

@@ -7,6 +7,7 @@
 #include "channelcontrol.h"
 
 #include "datamanager.h"
+#include "knobtexts.h"
 
 #include <QMouseEvent>
 #include <QPixmap>
@@ -18,11 +19,10 @@ uint16_t ccPress_x = 0;  // screen x of the pan drag's last press or move
 uint16_t ccMovement = 0; // position of the knob being dragged (fader or pan)
 
 // Pan positions: 0..40 for the first channel of a pair, 59..99 for the
-// second; kPanSteps pixels from the left end to the centre.
-constexpr int kPanSteps = 20;
-constexpr int kSecondPanLeft = 59;
-constexpr int kSecondPanRight = 99;
-constexpr int kFirstPanRight = 40;
+// second.
+constexpr int kSecondPanLeft = KnobTexts::kPanSecondLeft;
+constexpr int kSecondPanRight = KnobTexts::kPanSecondRight;
+constexpr int kFirstPanRight = KnobTexts::kPanFirstRight;
 
 const char *const kPanCentrePicture = ":Resource/track/PAN.png";
 const char *const kPanOffCentrePicture = ":Resource/track/PAN_c.png";
@@ -79,18 +79,7 @@ void ChannelControl::faderKnob_DoubleClicked()
 
 QString ChannelControl::calPanExchangeValue(short pos)
 {
-    int offset;
-    if (pos >= 0 && pos <= kFirstPanRight)
-        offset = pos;
-    else if (pos >= kSecondPanLeft && pos <= kSecondPanRight)
-        offset = pos - kSecondPanLeft;
-    else
-        return QStringLiteral("Error");
-    if (offset < kPanSteps)
-        return QStringLiteral("L%1").arg(kPanSteps - offset);
-    if (offset == kPanSteps)
-        return QStringLiteral("C");
-    return QStringLiteral("R%1").arg(offset - kPanSteps);
+    return KnobTexts::panLabel(pos);
 }
 
 // Shows ccMovement on the channel's two knobs and two displays, stores it,

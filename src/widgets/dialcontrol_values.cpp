@@ -1,6 +1,7 @@
 #include "dialcontrol_values.h"
 
 #include "datamanager.h"
+#include "knobtexts.h"
 
 #include <QString>
 
@@ -75,25 +76,6 @@ const int kRatioPictures[kRatioStepCount] = {0, 1, 2, 4, 5, 7, 8, 9, 11, 12, 14,
 
 constexpr int kPreDelayMax = 250;
 constexpr int kReverbTimeMax = 100;
-
-// Text of every send level 0..127, shown, stored and (its number) sent:
-// " inf " at 0, else the dB number right-aligned in three characters and "dB".
-// Two or three dB a level up to 25, then 0 or 1.
-const char *const sendDbText[kSendLevelMax + 1] = {
-    " inf ", "-98dB", "-96dB", "-93dB", "-91dB", "-89dB", "-87dB", "-85dB", "-82dB", "-80dB",
-    "-78dB", "-76dB", "-74dB", "-71dB", "-69dB", "-67dB", "-65dB", "-63dB", "-60dB", "-58dB",
-    "-56dB", "-54dB", "-52dB", "-49dB", "-47dB", "-45dB", "-44dB", "-43dB", "-42dB", "-42dB",
-    "-41dB", "-40dB", "-39dB", "-38dB", "-37dB", "-37dB", "-36dB", "-35dB", "-34dB", "-33dB",
-    "-32dB", "-31dB", "-31dB", "-30dB", "-29dB", "-28dB", "-27dB", "-27dB", "-26dB", "-26dB",
-    "-25dB", "-25dB", "-24dB", "-24dB", "-23dB", "-23dB", "-22dB", "-22dB", "-21dB", "-21dB",
-    "-20dB", "-20dB", "-19dB", "-19dB", "-18dB", "-17dB", "-17dB", "-16dB", "-16dB", "-15dB",
-    "-15dB", "-14dB", "-13dB", "-13dB", "-12dB", "-12dB", "-11dB", "-10dB", "-10dB", " -9dB",
-    " -9dB", " -8dB", " -8dB", " -7dB", " -7dB", " -6dB", " -6dB", " -6dB", " -5dB", " -5dB",
-    " -4dB", " -4dB", " -4dB", " -3dB", " -3dB", " -3dB", " -2dB", " -2dB", " -1dB", " -1dB",
-    " -1dB", "  0dB", "  0dB", "  0dB", "  0dB", "  1dB", "  1dB", "  1dB", "  1dB", "  2dB",
-    "  2dB", "  2dB", "  2dB", "  3dB", "  3dB", "  3dB", "  3dB", "  4dB", "  4dB", "  4dB",
-    "  4dB", "  5dB", "  5dB", "  5dB", "  5dB", "  6dB", "  6dB", "  6dB",
-};
 
 // Last level of each send picture 0..20. Levels 49 and 50 fall between the
 // ranges 42..48 and 51..55 of the unit's picture steps; they take their
@@ -240,7 +222,7 @@ int sendLevelDb(int level)
 
 QString sendLevelText(int level)
 {
-    return QString::fromLatin1(sendDbText[std::clamp(level, 0, kSendLevelMax)]);
+    return KnobTexts::sendLevelText(level);
 }
 
 int sendPicture(int level)

@@ -11,6 +11,8 @@
 // a step; kNoPicture leaves the knob's picture as it is.
 #pragma once
 
+#include "knobtexts.h"
+
 class QString;
 
 namespace DialValues {
@@ -77,7 +79,7 @@ int reverbDiffPicture(int position);
 
 // Aux send and reverb return level 0..127: its text (" inf " at 0, else the dB
 // number right-aligned in three characters and "dB") and its knob picture.
-constexpr int kSendLevelMax = 127;
+constexpr int kSendLevelMax = KnobTexts::kSendLevelMax; // 127
 int sendLevelDb(int level); // the dB number of a level above 0
 QString sendLevelText(int level);
 int sendPicture(int level);

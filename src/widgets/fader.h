@@ -8,6 +8,8 @@
 // 365 = 0 dB.
 #pragma once
 
+#include "knobtexts.h"
+
 #include <QLabel>
 #include <QString>
 #include <cstdint>
@@ -22,9 +24,9 @@ public:
     explicit fader(QWidget *parent);
 
     // Travel of the knob's top edge, in strip pixels.
-    static constexpr int kTop = 352;    // +6 dB
-    static constexpr int kZeroDb = 365; // 0 dB
-    static constexpr int kBottom = 453; // minus infinity
+    static constexpr int kTop = KnobTexts::kFaderTop;       // 352, +6 dB
+    static constexpr int kZeroDb = KnobTexts::kFaderZeroDb; // 365, 0 dB
+    static constexpr int kBottom = KnobTexts::kFaderBottom; // 453, minus infinity
     static constexpr int kWidth = 20;
     static constexpr int kHeight = 30;
 

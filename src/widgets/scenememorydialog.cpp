@@ -1,5 +1,7 @@
 #include "scenememorydialog.h"
 
+#include "datamanager.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +12,8 @@ SceneMemoryDialog::SceneMemoryDialog(QWidget *parent) : QDialog(parent)
 {
     promptLabel = new QLabel(tr("Enter the name of this SceneMemory:"));
     nameEdit = new QLineEdit;
+    // The store cuts a longer title read from the scene-name file to the same length.
+    nameEdit->setMaxLength(DataManager::kSceneNameMaxLength);
     okButton = new QPushButton(tr("&OK"));
     sceneName = QStringLiteral("Empty Name");
 

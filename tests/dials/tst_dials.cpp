@@ -435,11 +435,10 @@ void TestDials::familyShowsStoredPosition_data()
         {"time", 100, "10.0", 17},
         {"diffusion", 99, "99", 19},
         {"diffusion", 100, "100", 20},
-        // Hand-edited files: the position in range whose value the unit gets,
-        // the top for every family but the EQ gains, which the unit takes as
-        // -12 dB beyond 127.
-        {"high gain", 128, "-12", 0},
-        {"low gain", 300, "-12", 0},
+        // Hand-edited files: the store holds a position to its dial's travel,
+        // so the dial shows the top, which the unit gets.
+        {"high gain", 128, "12", 20},
+        {"low gain", 300, "12", 20},
         {"ratio", 500, "inf:1", 19},
         {"release", 128, "1000", 20},
         {"pre-delay", 400, "250", 20},
@@ -920,28 +919,28 @@ void TestDials::dialTextsAgreeWithWhatTheUnitGets()
     }
 }
 
-// A stored EQ gain beyond the dial (a damaged file) reaches the unit as step
-// 0, -12 dB: the dial shows "-12" with its picture and graph value, and a drag
-// starts from there.
+// A stored EQ gain beyond the dial (a damaged file) is read as the dial's top,
+// +12 dB: the dial shows "12" with its picture and graph value, the record
+// (what the unit gets) holds the same position, and a drag starts from there.
 void TestDials::damagedGainShowsWhatTheUnitGets()
 {
     ChannelControl::selectedCh = QStringLiteral("Track3");
     for (const char *name : {"high gain", "high-mid gain", "low-mid gain", "low gain"}) {
         const Family &f = family(name);
-        for (int stored : {128, 200, 254}) {
+        for (int stored : {128, 200, 254, 70000}) {
             const QString at = QStringLiteral("%1 %2").arg(name).arg(stored);
-            QCOMPARE(int(DataManager::exchangeEqGain(uint8_t(stored))), 0);
             f.store("Track3", stored);
+            QVERIFY2(f.read("Track3") == 127, qPrintable(at));
             DialRig rig;
             f.load(rig.work, "Track3");
-            QVERIFY2(rig.display.text() == "-12", qPrintable(at));
-            QVERIFY2(rig.picture() == 0, qPrintable(at));
-            QVERIFY2(qint8(*f.graph) == -12, qPrintable(at));
+            QVERIFY2(rig.display.text() == "12", qPrintable(at));
+            QVERIFY2(rig.picture() == 20, qPrintable(at));
+            QVERIFY2(qint8(*f.graph) == 12, qPrintable(at));
 
             rig.press(f, 0);
-            rig.move(f, -1);
-            QVERIFY2(f.read("Track3") == 1, qPrintable(at));
-            QVERIFY2(recordField(name, 2) == 1, qPrintable(at));
+            rig.move(f, 1);
+            QVERIFY2(f.read("Track3") == 126, qPrintable(at));
+            QVERIFY2(recordField(name, 2) == 126, qPrintable(at));
         }
     }
 }

@@ -715,8 +715,9 @@ void StoreTest::deviceCalls_data()
         [] { dm.notifySendLevel("Track4", "Send2", 64, "-20dB"); }, {"set_send_ch 4 4 5 2 3 -20"});
     row("send without point", none, [] { dm.notifySendLevel("Track4", "Send2", 64, "-20dB"); },
         {"set_send_ch 4 4 5 2 1 -20"});
+    // A stored point none of the buttons stores reads as off.
     row("send unknown point", "[Track4]\nSend1_Point=7\n",
-        [] { dm.notifySendLevel("Track4", "Send1", 64, " -3dB"); }, {"set_send_ch 4 4 5 1 0 -3"});
+        [] { dm.notifySendLevel("Track4", "Send1", 64, " -3dB"); }, {"set_send_ch 4 4 5 1 1 -3"});
     row("send pair", none, [] { dm.notifySendLevel("Adat1_2", "Send3", 10, "-98dB"); },
         {"set_send_ch 4 13 5 3 1 -98", "set_send_ch 4 14 5 3 1 -98"});
     row("send master", "[Master]\nSend1_Point=3\n",
@@ -1014,94 +1015,73 @@ void StoreTest::settingFileNamesLiveFile()
 void StoreTest::damagedFile_data()
 {
     // The same bad value under every key below; each row says what the reads give
-    // (number: any numeric key; flag: "Eq") and what reaches the unit.
+    // (number: the page index and line-out reads, which pass a stored number on;
+    // flag: "Eq"; held: the knob reads, which keep to their knob's travel and
+    // give the default for no number: Track1 and Master fader position, Track1
+    // pan position, Send1 level and point) and what reaches the unit.
     QTest::addColumn<QByteArray>("raw");
     QTest::addColumn<int>("number");
     QTest::addColumn<bool>("flag");
+    QTest::addColumn<QList<int>>("held");
     QTest::addColumn<QStringList>("calls");
 
-    // letters: reads 0 -> send point 0, mode 0 = plate with positions 0, line-out index 0
-    QTest::newRow("letters") << QByteArray("abc") << 0 << true
-                             << QStringList{"set_send_ch 4 1 5 1 0 -5",
-                                            "set_reverb 5 0 0 0",
-                                            "set_return 1 0",
-                                            "set_assign_ch 2 1 1 1",
-                                            "set_comp 4 1 0 224 10 2 1 0 1",
-                                            "set_fader 4 1 0",
-                                            "set_eq 4 1 0 1 0 0 255"};
-    // negative: -1 reads 65535; the unit gets positions kept in their ranges
+    // No number: every knob read gives its default; texts no knob shows give the
+    // text of the (default) position, so the unit gets 0 dB, the return minus
+    // infinity and the Plate defaults.
+    const QList<int> defaults{365, 453, 20, 0, 1};
+    const QStringList noNumber{"set_send_ch 4 1 5 1 1 -5",
+                               "set_reverb 5 42 27 50",
+                               "set_return 1 -127",
+                               "set_assign_ch 2 1 1 1",
+                               "set_comp 4 1 0 224 10 2 1 0 1",
+                               "set_fader 4 1 0",
+                               "set_eq 4 1 0 1 0 5 255"};
+    // letters: page index, mode and line-out read 0 (mode 0 is plate)
+    QTest::newRow("letters") << QByteArray("abc") << 0 << true << defaults << noNumber;
+    // negative: -1 reads 65535 where a number passes on; the knobs stand at the
+    // lower end of their travel (the fader's top, +6 dB)
     QTest::newRow("negative") << QByteArray("-1") << 65535 << true
-                              << QStringList{"set_send_ch 4 1 5 1 0 -5",
-                                             "set_reverb 5 250 100 100",
-                                             "set_return 1 -1",
+                              << QList<int>{352, 352, 0, 0, 1}
+                              << QStringList{"set_send_ch 4 1 5 1 1 -5",
+                                             "set_reverb 5 0 0 0",
+                                             "set_return 1 -127",
                                              "set_assign_ch 0 0 1 1",
-                                             "set_comp 4 1 0 224 10 2 100 0 1",
-                                             "set_fader 4 1 255",
-                                             "set_eq 4 1 0 1 0 31 255"};
-    // out of range: 70000 reads its low 16 bits, 4464; texts read their first three characters
+                                             "set_comp 4 1 0 224 10 2 1 0 1",
+                                             "set_fader 4 1 6",
+                                             "set_eq 4 1 0 1 0 0 255"};
+    // out of range: 70000 reads its low 16 bits, 4464, where a number passes on;
+    // the knobs stand at the upper end of their travel
     QTest::newRow("out of range") << QByteArray("70000") << 4464 << true
-                                  << QStringList{"set_send_ch 4 1 5 1 0 -5",
+                                  << QList<int>{453, 453, 40, 127, 1}
+                                  << QStringList{"set_send_ch 4 1 5 1 1 -5",
                                                  "set_reverb 5 250 100 100",
-                                                 "set_return 1 -68",
+                                                 "set_return 1 -127",
                                                  "set_assign_ch 0 0 1 1",
                                                  "set_comp 4 1 0 224 10 2 100 0 1",
-                                                 "set_fader 4 1 188",
-                                                 "set_eq 4 1 0 1 0 28 255"};
+                                                 "set_fader 4 1 129",
+                                                 "set_eq 4 1 0 1 0 31 255"};
     // empty: numbers read 0, texts their defaults, flags false
-    QTest::newRow("empty") << QByteArray("") << 0 << false
-                           << QStringList{"set_send_ch 4 1 5 1 0 -5",
-                                          "set_reverb 5 0 0 0",
-                                          "set_return 1 -127",
-                                          "set_assign_ch 2 1 1 1",
-                                          "set_comp 4 1 0 224 10 2 1 0 1",
-                                          "set_fader 4 1 0",
-                                          "set_eq 4 1 0 1 0 0 255"};
-    // a decimal fraction is no integer: 0
-    QTest::newRow("fraction") << QByteArray("2.7") << 0 << true
-                              << QStringList{"set_send_ch 4 1 5 1 0 -5",
-                                             "set_reverb 5 0 0 0",
-                                             "set_return 1 0",
-                                             "set_assign_ch 2 1 1 1",
-                                             "set_comp 4 1 0 224 10 2 1 0 1",
-                                             "set_fader 4 1 0",
-                                             "set_eq 4 1 0 1 0 0 255"};
-    // too many digits for an int: 0
+    QTest::newRow("empty") << QByteArray("") << 0 << false << defaults << noNumber;
+    // a decimal fraction is no integer
+    QTest::newRow("fraction") << QByteArray("2.7") << 0 << true << defaults << noNumber;
+    // too many digits for an int (0 where a number passes on), far beyond every travel
     QTest::newRow("overflow") << QByteArray("99999999999999999999") << 0 << true
-                              << QStringList{"set_send_ch 4 1 5 1 0 -5",
-                                             "set_reverb 5 0 0 0",
-                                             "set_return 1 -25",
+                              << QList<int>{453, 453, 40, 127, 1}
+                              << QStringList{"set_send_ch 4 1 5 1 1 -5",
+                                             "set_reverb 5 250 100 100",
+                                             "set_return 1 -127",
                                              "set_assign_ch 2 1 1 1",
-                                             "set_comp 4 1 0 224 10 2 1 0 1",
-                                             "set_fader 4 1 231",
-                                             "set_eq 4 1 0 1 0 0 255"};
+                                             "set_comp 4 1 0 224 10 2 100 0 1",
+                                             "set_fader 4 1 129",
+                                             "set_eq 4 1 0 1 0 31 255"};
     // an unquoted comma makes a list: no number, no text
-    QTest::newRow("list") << QByteArray("4, 5") << 0 << false
-                          << QStringList{"set_send_ch 4 1 5 1 0 -5",
-                                         "set_reverb 5 0 0 0",
-                                         "set_return 1 -127",
-                                         "set_assign_ch 2 1 1 1",
-                                         "set_comp 4 1 0 224 10 2 1 0 1",
-                                         "set_fader 4 1 0",
-                                         "set_eq 4 1 0 1 0 0 255"};
+    QTest::newRow("list") << QByteArray("4, 5") << 0 << false << defaults << noNumber;
     // a serialised value that does not decode
     QTest::newRow("bad variant") << QByteArray("@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x3zz)") << 0
-                                 << false
-                                 << QStringList{"set_send_ch 4 1 5 1 0 -5",
-                                                "set_reverb 5 0 0 0",
-                                                "set_return 1 -127",
-                                                "set_assign_ch 2 1 1 1",
-                                                "set_comp 4 1 0 224 10 2 1 0 1",
-                                                "set_fader 4 1 0",
-                                                "set_eq 4 1 0 1 0 0 255"};
+                                 << false << defaults << noNumber;
     // bytes that are no UTF-8
-    QTest::newRow("invalid UTF-8") << QByteArray("\xff\xfe\x80") << 0 << true
-                                   << QStringList{"set_send_ch 4 1 5 1 0 -5",
-                                                  "set_reverb 5 0 0 0",
-                                                  "set_return 1 0",
-                                                  "set_assign_ch 2 1 1 1",
-                                                  "set_comp 4 1 0 224 10 2 1 0 1",
-                                                  "set_fader 4 1 0",
-                                                  "set_eq 4 1 0 1 0 0 255"};
+    QTest::newRow("invalid UTF-8") << QByteArray("\xff\xfe\x80") << 0 << true << defaults
+                                   << noNumber;
 }
 
 void StoreTest::damagedFile()
@@ -1109,6 +1089,7 @@ void StoreTest::damagedFile()
     QFETCH(QByteArray, raw);
     QFETCH(int, number);
     QFETCH(bool, flag);
+    QFETCH(QList<int>, held);
     QFETCH(QStringList, calls);
 
     const QByteArray keys[][2] = {
@@ -1142,11 +1123,10 @@ void StoreTest::damagedFile()
 
     // Reads: defined values, no sentinel leaks where a default exists.
     QCOMPARE(int(dm.getPanelIndex()), number);
-    QCOMPARE(int(dm.getTrackFaderPosition("Track1")), number);
-    QCOMPARE(int(dm.getTrackFaderPosition("Master")), number);
-    QCOMPARE(int(dm.getTrackPanPosition("Track1", TRACK_TYPE_ODD)), number);
-    QCOMPARE(int(dm.getSendLevel("Track1", "Send1")), number);
-    QCOMPARE(int(dm.getSendPoint("Track1", "Send1")), number & 0xFF);
+    QCOMPARE((QList<int>{dm.getTrackFaderPosition("Track1"), dm.getTrackFaderPosition("Master"),
+                         dm.getTrackPanPosition("Track1", TRACK_TYPE_ODD),
+                         dm.getSendLevel("Track1", "Send1"), dm.getSendPoint("Track1", "Send1")}),
+             held);
     QCOMPARE(int(dm.getReverbMode()), number & 0xFF);
     QCOMPARE(int(dm.getLineOutSetting("LineOut1")), number);
     QCOMPARE(dm.getTrackEq("Track1"), flag);
@@ -1219,7 +1199,9 @@ void StoreTest::restoreReachesTheUnit()
     QCOMPARE(int(s.lineOut[19].sourceType), 3); // COMPUTER 20
     QCOMPARE(int(s.lineOut[19].sourceNumber), 20);
     QCOMPARE(s.ignoredItems, 0);
-    QCOMPARE(int(dm.getRvbTimePosition("ROOM")), 300); // the file keeps what was given
+    // The file keeps what was given; the read keeps to the knob's travel.
+    QCOMPARE(int(DataManager::loadSetting("Reverb", "RvbTimePos_Room")), 300);
+    QCOMPARE(int(dm.getRvbTimePosition("ROOM")), 100);
     QCOMPARE(int(dm.getLineOutSetting("LineOut21")), 0);
 
     // The same route again: the file is written again, the unit hears nothing.

@@ -1,0 +1,47 @@
+// The positions and texts of the mixer page's level knobs: the fader, the
+// pan knob and the send and return dials. The widgets show these texts, the
+// store keeps them beside the positions and reads the unit's values from
+// them, and checks a text read back from the settings file against them: a
+// text outside a knob's format and range never reaches the unit.
+//
+// Plain functions of a position or a text; any int is taken, a position
+// outside a knob's travel answers with the text of its nearest end.
+#pragma once
+
+#include <QString>
+
+namespace KnobTexts {
+
+// --- Fader -----------------------------------------------------------------------
+// Knob top edge in strip pixels: 352 (+6 dB) .. 453 (minus infinity).
+constexpr int kFaderTop = 352;
+constexpr int kFaderZeroDb = 365;
+constexpr int kFaderBottom = 453;
+// "  6 dB" .. "-96 dB" (the dB number right-aligned in three characters, a
+// blank, "dB"), "-infinity" at 452 and 453.
+QString faderText(int position);
+// A text of that form whose dB lies within the fader's range (-96 .. 6), or
+// "-infinity": the texts above and the dB steps between them.
+bool isFaderText(const QString &text);
+
+// --- Pan -------------------------------------------------------------------------
+// Knob left edge in strip pixels: 0..40 for the first channel of a pair
+// (centre 20), 59..99 for the second (centre 79); one pixel a pan step.
+constexpr int kPanSteps = 20; // steps from an end to the centre
+constexpr int kPanFirstLeft = 0;
+constexpr int kPanFirstRight = 40;
+constexpr int kPanSecondLeft = 59;
+constexpr int kPanSecondRight = 99;
+// "L20" .. "L1", "C", "R1" .. "R20"; "Error" for a position on neither travel.
+QString panLabel(int position);
+
+// --- Send and return dials ----------------------------------------------------------
+// Level 0..127: " inf " at 0, else the dB number right-aligned in three
+// characters and "dB" ("-98dB" .. "  6dB").
+constexpr int kSendLevelMax = 127;
+QString sendLevelText(int level);
+// A text of that form whose dB lies within the dial's range (-98 .. 6), or
+// " inf ": the texts above and the dB steps between them.
+bool isSendLevelText(const QString &text);
+
+} // namespace KnobTexts
