@@ -23,6 +23,14 @@ constexpr int kCreditShift = 10;
 
 } // namespace
 
+void MainWindow::markPhase(const char *phase)
+{
+    if (startupMark)
+        startupMark(phase);
+}
+
+void (*MainWindow::startupMark)(const char *phase) = nullptr;
+
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWindow)
 {
     // The pages' style sheets name ten full-page pictures (1260 x 700, 3.5 MB
@@ -32,6 +40,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
         QPixmapCache::setCacheLimit(kPictureCacheKiB);
     // The form: every object, text and by-name slot connection.
     kxSetupMainWindowForm(*ui, this);
+    markPhase("form");
     setFixedSize(sizeHint());
     findLineOutRows();
     findBypassWidgets();
@@ -85,11 +94,15 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     connect(device, &QKxDevice::sig_recv_meter, this, &MainWindow::slt_RecvLevelMeter);
     connect(device, &QKxDevice::sig_recv_grmeter, this, &MainWindow::slt_RecvGRMeter);
 
+    markPhase("wiring");
+
     // The stored page; the unset value selects none, so Mixer stays.
     ui->stackedWidget->setCurrentIndex(dm.getPanelIndex());
 
     slt_RecvOperatingMode(KXMSG_DSPMODE_AUDIO_INTERFACE);
+    markPhase("modeload");
     initWindowView();
+    markPhase("viewload");
 
     firmVer = 0;
     firmBld = 0;
@@ -126,6 +139,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
 
     // Last: nothing the checker reports can reach a half-built window.
     createUpdateChecker();
+    markPhase("constructed");
 }
 
 MainWindow::~MainWindow()

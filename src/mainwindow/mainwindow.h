@@ -64,6 +64,12 @@ public:
     static constexpr int kMeterValues = 23;
     static constexpr int kGrValue = 22;
 
+    // Called, when set, at the end of each phase of the constructor with the
+    // phase's name ("form", "wiring", "modeload", "viewload", "constructed"),
+    // and with "unitfound" when a tick first finds the unit, for the start-up
+    // benchmark.
+    static void (*startupMark)(const char *phase);
+
 public slots:
     // --- Device status (reply signals of dm.device()) ---
     void slt_RecvDeviceName(QString name);
@@ -1421,6 +1427,7 @@ private slots:
 private:
     // --- Construction ---
     void setMacTextFont();
+    static void markPhase(const char *phase); // see startupMark
     void setNameFieldStyle(const QString &style);
     // Explicit wiring of the custom widgets, in the order the constructor runs it.
     void setConnectCh1_2();

@@ -75,6 +75,7 @@ void MainWindow::timerInterrupt_100ms()
         // The stored internal rate is read first: selecting "INTERNAL" below
         // runs the clock-source handler, which stores the rate combo's shown
         // text over it.
+        markPhase("unitfound");
         const QString storedRate = dm.getInternalSampleRate();
         settingReload = true;
         initWindowView();
