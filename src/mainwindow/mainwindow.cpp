@@ -71,8 +71,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     timer1000ms.start(1000);
     connect(&timer100ms, &QTimer::timeout, this, &MainWindow::timerInterrupt_100ms);
     timer100ms.start(100);
-    connect(&timer10ms, &QTimer::timeout, this, &MainWindow::timerInterrupt_10ms);
-    timer10ms.start(10);
+
+    lowCutReading.watch(ui->label_LowGainDisp, ui->pB_LowCutFilter);
 
     connect(ui->label_Compressor, &DrawCompressor::sig_changeColorComp, this,
             &MainWindow::slt_changeColorComp);
@@ -191,7 +191,8 @@ void MainWindow::setFontforPixel()
         if (QLabel *label = formObject<QLabel>(name))
             label->setStyleSheet(kValueDisplayStyle);
     }
-    setNameFieldStyle(kNameFieldPixelStyle);
+    // The name fields' pixel-size sheet would be replaced by setMacTextFont
+    // before anything is styled: they get their one sheet there.
 }
 
 void MainWindow::setMacTextFont()

@@ -87,10 +87,12 @@ public:
     }
 };
 
-// One line per phase: name, wall and CPU milliseconds since main().
+// One line per phase: name, wall and CPU milliseconds since main(), PNG
+// decodes and style polishes so far.
 void mark(const char *phase)
 {
-    std::printf("PHASE %s %.3f %.3f\n", phase, sinceMain().nsecsElapsed() / 1e6, cpuMs());
+    std::printf("PHASE %s %.3f %.3f %ld %ld\n", phase, sinceMain().nsecsElapsed() / 1e6, cpuMs(),
+                counts.pngDecodes, counts.stylePolish);
     std::fflush(stdout);
 }
 
@@ -308,8 +310,8 @@ const char *const kPanelPhases[] = {"application", "form",  "wiring",     "model
 
 void printPhases(const Runs &panel, const Runs &bare, const Runs &empty)
 {
-    std::printf("%-12s %19s %19s %19s\n", "phase ends", "panel wall/CPU ms", "bare wall/CPU ms",
-                "empty wall/CPU ms");
+    std::printf("%-12s %19s %15s %19s %19s\n", "phase ends", "panel wall/CPU ms",
+                "decodes/polish", "bare wall/CPU ms", "empty wall/CPU ms");
     for (const char *phase : kPanelPhases) {
         const std::string tag = std::string("PHASE ") + phase;
         auto cell = [&](const Runs &r) {
@@ -320,8 +322,14 @@ void printPhases(const Runs &panel, const Runs &bare, const Runs &empty)
                                   .arg(r.at(tag, 1), 7, 'f', 1)
                                   .toStdString();
         };
-        std::printf("%-12s %19s %19s %19s\n", phase, cell(panel).c_str(), cell(bare).c_str(),
-                    cell(empty).c_str());
+        const std::string work = panel.at(tag, 0) < 0
+                                     ? std::string("-")
+                                     : QStringLiteral("%1 / %2")
+                                           .arg(panel.at(tag, 2), 4, 'f', 0)
+                                           .arg(panel.at(tag, 3), 5, 'f', 0)
+                                           .toStdString();
+        std::printf("%-12s %19s %15s %19s %19s\n", phase, cell(panel).c_str(), work.c_str(),
+                    cell(bare).c_str(), cell(empty).c_str());
     }
     const char *const countNames[] = {"PNG decodes",      "setStyleSheet calls",
                                       "style polishes",   "polish events",
