@@ -24,6 +24,14 @@ constexpr int kCreditShift = 10;
 
 } // namespace
 
+void MainWindow::markPhase(const char *phase)
+{
+    if (startupMark)
+        startupMark(phase);
+}
+
+void (*MainWindow::startupMark)(const char *phase) = nullptr;
+
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWindow)
 {
     // The pages' style sheets name ten full-page pictures (1260 x 700, 3.5 MB
@@ -39,6 +47,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     });
     // The form: every object, text and by-name slot connection.
     kxSetupMainWindowForm(*ui, this);
+    markPhase("form");
     setFixedSize(sizeHint());
     findLineOutRows();
     findBypassWidgets();
@@ -69,8 +78,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     timer1000ms.start(1000);
     connect(&timer100ms, &QTimer::timeout, this, &MainWindow::timerInterrupt_100ms);
     timer100ms.start(100);
-    connect(&timer10ms, &QTimer::timeout, this, &MainWindow::timerInterrupt_10ms);
-    timer10ms.start(10);
+
+    lowCutReading.watch(ui->label_LowGainDisp, ui->pB_LowCutFilter);
 
     connect(ui->label_Compressor, &DrawCompressor::sig_changeColorComp, this,
             &MainWindow::slt_changeColorComp);
@@ -92,11 +101,15 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     connect(device, &QKxDevice::sig_recv_meter, this, &MainWindow::slt_RecvLevelMeter);
     connect(device, &QKxDevice::sig_recv_grmeter, this, &MainWindow::slt_RecvGRMeter);
 
+    markPhase("wiring");
+
     // The stored page; the unset value selects none, so Mixer stays.
     ui->stackedWidget->setCurrentIndex(dm.getPanelIndex());
 
     slt_RecvOperatingMode(KXMSG_DSPMODE_AUDIO_INTERFACE);
+    markPhase("modeload");
     initWindowView();
+    markPhase("viewload");
 
     firmVer = 0;
     firmBld = 0;
@@ -133,6 +146,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
 
     // Last: nothing the checker reports can reach a half-built window.
     createUpdateChecker();
+    markPhase("constructed");
 }
 
 MainWindow::~MainWindow()
@@ -194,7 +208,8 @@ void MainWindow::setFontforPixel()
         if (QLabel *label = formObject<QLabel>(name))
             label->setStyleSheet(kValueDisplayStyle);
     }
-    setNameFieldStyle(kNameFieldPixelStyle);
+    // The name fields' pixel-size sheet would be replaced by setMacTextFont
+    // before anything is styled: they get their one sheet there.
 }
 
 void MainWindow::setMacTextFont()

@@ -1,6 +1,6 @@
 // The panel's one main window: builds and wires the form, keeps the panel and
-// the unit in step through three timers (status once a second, presence and
-// meters ten times a second, the low-cut display every 10 ms) and shows what
+// the unit in step through two timers (status once a second, presence and
+// meters ten times a second) and shows what
 // the unit reports.
 //
 // One class in several source files, one per concern:
@@ -24,6 +24,7 @@
 #include "drawlevelmeter.h"
 #include "kxconstants.h"
 #include "kxitems.h"
+#include "lowcutreading.h"
 #include "meterrecords.h"
 #include "prepostparameter.h"
 #include "strippairtable.h"
@@ -64,6 +65,12 @@ public:
     static constexpr int kMeterValues = 23;
     static constexpr int kGrValue = 22;
 
+    // Called, when set, at the end of each phase of the constructor with the
+    // phase's name ("form", "wiring", "modeload", "viewload", "constructed"),
+    // and with "unitfound" when a tick first finds the unit, for the start-up
+    // benchmark.
+    static void (*startupMark)(const char *phase);
+
 public slots:
     // --- Device status (reply signals of dm.device()) ---
     void slt_RecvDeviceName(QString name);
@@ -92,7 +99,6 @@ private slots:
     // --- Timers ---
     void timerInterrupt_1000ms();
     void timerInterrupt_100ms();
-    void timerInterrupt_10ms();
     // --- Menu actions ---
     void doUpdate();
     void delSettingsFile();
@@ -1421,6 +1427,13 @@ private slots:
 private:
     // --- Construction ---
     void setMacTextFont();
+    // The low band's gain reading shows "---" while the low-cut filter is on,
+    // whatever wrote it (lowCutReading); the window's writers end here.
+    void holdLowGainForLowCut();
+    // The one-second tick's questions to the unit (mode, rate, firmware and
+    // name, clock lock and source).
+    void requestStatus();
+    static void markPhase(const char *phase); // see startupMark
     void setNameFieldStyle(const QString &style);
     // Explicit wiring of the custom widgets, in the order the constructor runs it.
     void setConnectCh1_2();
@@ -1804,8 +1817,8 @@ private:
     DialControlSend dialControlSend;
     QTimer timer1000ms;
     QTimer timer100ms;
-    QTimer timer10ms;
     DrawLevelMeter drawLevelMeter;
+    LowCutReading lowCutReading;
     UpdateSoftware *updateSoftware = nullptr;
 
     // --- Window state ---

@@ -106,6 +106,7 @@ void MainWindow::editorKnobMoved(EditorKnob knob, QMouseEvent *e)
         return;
     const EditorKnobRow &row = rowOf(int(knob));
     (editorContext(knob).*row.rotate)(e);
+    holdLowGainForLowCut();
     if (row.graph == EditorGraph::Equalizer)
         doEqualizerRepaint();
     else if (row.graph == EditorGraph::Compressor)
@@ -118,6 +119,7 @@ void MainWindow::editorKnobDoubleClicked(EditorKnob knob)
     if (!row.doubleClick || editorIgnores(knob))
         return;
     (editorContext(knob).*row.doubleClick)();
+    holdLowGainForLowCut();
     doEqualizerRepaint();
 }
 
@@ -134,6 +136,7 @@ void MainWindow::on_pB_LowCutFilter_clicked()
     channelControl.clicked_lcf(on);
     editorContext(EditorKnob::LowGain).setLowCutFilterGain();
     editorContext(EditorKnob::LowFreq).setLowCutFilterFreq();
+    holdLowGainForLowCut();
     doEqualizerRepaint();
 }
 

@@ -1,5 +1,5 @@
 // The fast clock: presence poll with the reconnect reload, the meter feed and
-// the peak-hold countdown (100 ms), and the low-cut display (10 ms).
+// the peak-hold countdown (100 ms); the low-cut display.
 //
 // Presence is seen one tick late: each tick asks the device worker again and
 // reads the answer to an earlier question. A pulled unit still counts as
@@ -75,6 +75,10 @@ void MainWindow::timerInterrupt_100ms()
         // The stored internal rate is read first: selecting "INTERNAL" below
         // runs the clock-source handler, which stores the rate combo's shown
         // text over it.
+        markPhase("unitfound");
+        // The unit's name, firmware and state are asked for now, not at the
+        // next second: the questions travel ahead of the reload's settings.
+        requestStatus();
         const QString storedRate = dm.getInternalSampleRate();
         settingReload = true;
         initWindowView();
@@ -153,6 +157,9 @@ void MainWindow::fillMeterParam()
             m.peakLamp = formObject<QLabel>(names.lamp);
         if (slot < DrawLevelMeter::kSlots && (!m.meterBar || !m.peakLamp))
             meterBarsComplete = false;
+        DrawLevelMeter::markOpaqueBar(m.meterBar, slot == kGrSlot
+                                                      ? DrawLevelMeter::tallestGrBar()
+                                                      : DrawLevelMeter::tallestLevelBar());
     }
     // Without every bar and lamp the engine is not fed; the levels still are.
     reportMissingObjects(QStringLiteral("meter objects"));
@@ -185,11 +192,10 @@ void MainWindow::slt_RecvGRMeter(kxmsg_data_ch_t type, uint8_t number, uint32_t 
         fromKxMeter[kGrValue] = value;
 }
 
-void MainWindow::timerInterrupt_10ms()
+void MainWindow::holdLowGainForLowCut()
 {
     // The low band's gain means nothing while the low-cut filter replaces it.
-    if (ui->pB_LowCutFilter->isChecked())
-        ui->label_LowGainDisp->setText(QStringLiteral("---"));
+    lowCutReading.hold();
 }
 
 void MainWindow::warnUsbDisconnected()

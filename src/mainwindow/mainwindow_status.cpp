@@ -21,13 +21,7 @@ const QString kNoDevice = QStringLiteral("No Device");
 
 void MainWindow::timerInterrupt_1000ms()
 {
-    // Each request only marks the question; the answers come back as the
-    // device's reply signals.
-    dm.getOperatingMode();
-    dm.getSampleRate();
-    dm.getFirmVersion(); // version, build and product name
-    dm.getDigitalInputStatus();
-    dm.getClockSource();
+    requestStatus();
 
     // The Interface combos disable themselves when changed, so that the unit
     // gets at most one change per poll.
@@ -38,6 +32,18 @@ void MainWindow::timerInterrupt_1000ms()
     }
     if (updateFound())
         ui->actionUpdate->setEnabled(true);
+}
+
+void MainWindow::requestStatus()
+{
+    // Each request only marks the question; the answers come back as the
+    // device's reply signals. The scheduler packs questions before any
+    // setting, so they ride on the next message to the unit.
+    dm.getOperatingMode();
+    dm.getSampleRate();
+    dm.getFirmVersion(); // version, build and product name
+    dm.getDigitalInputStatus();
+    dm.getClockSource();
 }
 
 void MainWindow::slt_RecvDeviceName(QString name)

@@ -22,11 +22,8 @@ const QString kUnlockedStyle =
 // Mixer page: the strips' value displays in pixel sizes, amber.
 const QString kValueDisplayStyle =
     QStringLiteral("QLabel{color: rgb(255, 170, 0); font-size:11px}");
-// The channel name fields: first pass (pixel size), then the final one
-// (15-pixel Arial, tool tips on a transparent background).
-const QString kNameFieldPixelStyle =
-    QStringLiteral("QLineEdit{background-image: url(:/Resource/trans.png); color: rgb(255, 170, "
-                   "0); font-size:12px; font-style:bold}");
+// The channel name fields (15-pixel Arial, tool tips on a transparent
+// background).
 const QString kNameFieldStyle =
     QStringLiteral("QLineEdit{background-image:url(:/Resource/trans.png); color:rgb(255,170,0); "
                    "font-size:15px; font-family:Arial;}QToolTip{background-image:url(:/Resource/"

@@ -2,6 +2,7 @@
 
 #include "metertables.h"
 
+#include <QPixmap>
 #include <QtGlobal>
 
 namespace {
@@ -127,6 +128,29 @@ void DrawLevelMeter::copyLevelMeter(levelMeter *meters)
 {
     for (int i = 0; i < kSlots; ++i)
         lastMeter[i] = meters[i];
+}
+
+void DrawLevelMeter::markOpaqueBar(QLabel *bar, int tallest)
+{
+    if (!bar)
+        return;
+    const QPixmap picture = bar->pixmap(Qt::ReturnByValue);
+    const bool covers = !picture.isNull() && !picture.hasAlphaChannel() &&
+                        picture.width() >= bar->width() && picture.height() >= tallest &&
+                        bar->height() <= tallest && !bar->hasScaledContents() &&
+                        bar->contentsRect() == bar->rect();
+    if (covers)
+        bar->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+int DrawLevelMeter::tallestLevelBar()
+{
+    return levelBarRect(0, 0).height();
+}
+
+int DrawLevelMeter::tallestGrBar()
+{
+    return kGrBarFull;
 }
 
 void DrawLevelMeter::notifyGRMeterValue(levelMeter grMeter)

@@ -37,6 +37,15 @@ public:
     // its bar label.
     void notifyGRMeterValue(levelMeter grMeter);
 
+    // A bar label whose picture is opaque and fills it at every height up to
+    // tallest (pixels) is marked as painting all of itself: a moving bar
+    // then repaints only itself and the strip it uncovers, not the
+    // backgrounds under it. A label that does not qualify is left as it is.
+    static void markOpaqueBar(QLabel *bar, int tallest);
+    // The tallest level bar and gain-reduction bar the engine draws.
+    static int tallestLevelBar();
+    static int tallestGrBar();
+
     // Dot last drawn per slot; runs ahead of the drawn bar while it falls (up
     // to 113; a stereo-page twin's entry is not read).
     quint8 barDot[kSlots];

@@ -28,11 +28,9 @@ public:
     {
         m_w.timer1000ms.stop();
         m_w.timer100ms.stop();
-        m_w.timer10ms.stop();
     }
     QTimer &timer1000ms() { return m_w.timer1000ms; }
     QTimer &timer100ms() { return m_w.timer100ms; }
-    QTimer &timer10ms() { return m_w.timer10ms; }
 
     // One 100 ms tick; true once the answer to its presence question is in.
     bool tick(int timeoutMs = 5000)
@@ -53,7 +51,6 @@ public:
         return done();
     }
     void second() { m_w.timerInterrupt_1000ms(); }
-    void tick10ms() { m_w.timerInterrupt_10ms(); }
 
     // --- State ----------------------------------------------------------------
     uint8_t &settingsPanelMode() { return m_w.settingsPanelMode; }

@@ -7,6 +7,7 @@
 // button, null texts set untranslated).
 #include "formtables.h"
 #include "formtree.h"
+#include "stackpages.h"
 #include "uiwriter.h"
 
 #include <QProcess>
@@ -162,6 +163,7 @@ private slots:
     void refuses();
     void panelFormIsSound();
     void uicBuildsWhatTheFormRelieson();
+    void pagesAreBornInTheirStacks();
 };
 
 void TestFormGen::smallFormIsSound()
@@ -254,6 +256,42 @@ void TestFormGen::uicBuildsWhatTheFormRelieson()
                 "1\", nullptr));"}));
     // Button groups are declared last.
     QVERIFY(code.contains(QRegularExpression("QButtonGroup \\*group;\\s*void setupUi")));
+}
+
+// uic makes a stack's pages without a parent; the patched form makes each
+// in its stack, leaves everything else as uic wrote it, and refuses a
+// parentless object that is no page.
+void TestFormGen::pagesAreBornInTheirStacks()
+{
+    const FormTree tree(smallForm());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile ui(dir.filePath("small.ui"));
+    QVERIFY(ui.open(QIODevice::WriteOnly));
+    ui.write(UiWriter(tree).designerForm());
+    ui.close();
+    QProcess uic;
+    uic.start(QStringLiteral(KX_UIC), {ui.fileName()});
+    QVERIFY(uic.waitForFinished(30000));
+    QCOMPARE(uic.exitCode(), 0);
+    const QByteArray code = uic.readAllStandardOutput();
+    QVERIFY(code.contains("page0 = new QWidget();"));
+
+    StackPages pages(tree);
+    const QByteArray patched = pages.bornInStacks(code);
+    QVERIFY2(pages.errors().isEmpty(), qPrintable(pages.errors().join(QLatin1Char('\n'))));
+    QVERIFY(patched.contains("page0 = new QWidget(stack);"));
+    QVERIFY(patched.contains("page1 = new QWidget(stack);"));
+    QVERIFY(!patched.contains("new QWidget();"));
+    QByteArray back = patched;
+    back.replace("new QWidget(stack);", "new QWidget();");
+    QCOMPARE(back, code);
+
+    // A stray parentless widget and a page uic did not make are refused.
+    QByteArray stray = code;
+    stray.replace("page1 = new QWidget();", "central = new QWidget();");
+    QVERIFY(pages.bornInStacks(stray).isEmpty());
+    QCOMPARE(pages.errors().size(), 2);
 }
 
 QTEST_MAIN(TestFormGen)

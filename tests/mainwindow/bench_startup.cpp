@@ -1,30 +1,43 @@
-// Figures, not a test (no pass or fail):
-// - start-up: time from main() to the first paint of the panel window (form,
-//   wiring and view load over the simulated unit) against a bare window of
-//   1274 plain widgets, each the median over fresh processes; goal: at most
-//   1.5 times the bare window;
-// - metering: CPU time of the whole process (GUI thread, device worker and the
-//   simulated unit standing in for the USB stack) over 10 s of live meters
-//   with changing levels, with the unit's real transfer pauses; goal: at most
-//   3 % of one core.
+// Figures, not a test (no pass or fail). Each figure is the median over fresh
+// processes of this executable, run side by side in one go so that a slow
+// spell of the machine hits all alike:
+// - start-up: wall and CPU time of each phase of the panel's start over the
+//   simulated unit (application, form, wiring, mode load, view load, the
+//   rest of the constructor, first paint, finished first frame) against a
+//   bare window of 1274 plain widgets and an empty window; PNG decodes,
+//   setStyleSheet calls from the panel's code, style polishes and the
+//   polish, style-change and font-change events before the first frame
+//   is finished; peak memory. Goal: first paint at most 2x the bare window,
+//   peak memory at most 70 MB;
+// - the unit's name and firmware: time from the window's first tick that
+//   finds the unit to both shown on the Interface page (goal: 0.5 s);
+// - metering: CPU time of the whole process (GUI thread, device worker and
+//   the simulated unit standing in for the USB stack) over 10 s of live
+//   meters with changing levels, with the unit's real transfer pauses, and
+//   the window's timer wake-ups; goal: at most 1.5 % of one core.
 //
 //   bench_startup [--runs N] [--seconds S]      (run it offscreen or under Xvfb)
 #include "simpanel.h"
+#include "ui_mainwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QProcess>
-#include <QSettings>
+#include <QProxyStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <dlfcn.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -36,17 +49,88 @@ QElapsedTimer &sinceMain()
     return clock;
 }
 
-// Reports the first paint anywhere in the window and ends the process.
-class FirstPaint : public QObject
+double cpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+double peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+// What the style machinery and the picture decoder did, counted.
+struct Counts {
+    long pngDecodes = 0;
+    long setStyleSheet = 0;
+    long stylePolish = 0;
+    long polishEvents = 0;
+    long styleChangeEvents = 0;
+    long fontChangeEvents = 0;
+} counts;
+
+// Every style polish passes through the application style, also under a
+// style sheet (whose style wraps it).
+class CountingStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::polish;
+    void polish(QWidget *widget) override
+    {
+        ++counts.stylePolish;
+        QProxyStyle::polish(widget);
+    }
+};
+
+// One line per phase: name, wall and CPU milliseconds since main(), PNG
+// decodes and style polishes so far.
+void mark(const char *phase)
+{
+    std::printf("PHASE %s %.3f %.3f %ld %ld\n", phase, sinceMain().nsecsElapsed() / 1e6, cpuMs(),
+                counts.pngDecodes, counts.stylePolish);
+    std::fflush(stdout);
+}
+
+// Counts the style events until the first frame is finished, reports the
+// first paint anywhere in the window, then the finished frame (the paint
+// pass that drew it has returned), and ends the process.
+class FirstFrame : public QObject
 {
 public:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !m_seen) {
-            m_seen = true;
-            std::printf("FIRSTPAINT %.3f\n", sinceMain().nsecsElapsed() / 1e6);
-            std::fflush(stdout);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        switch (event->type()) {
+        case QEvent::Polish:
+            ++counts.polishEvents;
+            break;
+        case QEvent::StyleChange:
+            ++counts.styleChangeEvents;
+            break;
+        case QEvent::FontChange:
+            ++counts.fontChangeEvents;
+            break;
+        case QEvent::Paint:
+            if (!m_seen) {
+                m_seen = true;
+                mark("firstpaint");
+                QTimer::singleShot(0, qApp, [] {
+                    mark("firstframe");
+                    std::printf("COUNTS %ld %ld %ld %ld %ld %ld %.1f\n", counts.pngDecodes,
+                                counts.setStyleSheet, counts.stylePolish, counts.polishEvents,
+                                counts.styleChangeEvents, counts.fontChangeEvents,
+                                peakMegabytes());
+                    std::fflush(stdout);
+                    QCoreApplication::quit();
+                });
+            }
+            break;
+        default:
+            break;
         }
         return false;
     }
@@ -57,39 +141,87 @@ private:
 
 int childPanel(QApplication &app)
 {
-    FirstPaint watch;
+    FirstFrame watch;
     app.installEventFilter(&watch);
+    MainWindow::startupMark = mark;
     SimPanel panel;
+    mark("shown");
     return app.exec();
 }
 
-int childBare(QApplication &app)
+int childBare(QApplication &app, int widgets)
 {
-    FirstPaint watch;
+    FirstFrame watch;
     app.installEventFilter(&watch);
     QMainWindow window;
     auto *central = new QWidget(&window);
-    for (int i = 0; i < kBareWidgets; ++i) {
+    for (int i = 0; i < widgets; ++i) {
         auto *w = new QWidget(central);
         w->setGeometry((i % 60) * 21, (i / 60) * 32, 20, 30);
     }
     window.setCentralWidget(central);
     window.setFixedSize(1260, 724);
+    mark("form");
     window.show();
+    mark("shown");
     return app.exec();
 }
 
-double cpuSeconds()
+// Time from the window's first tick that finds the unit (the start of its
+// reload) to its name and firmware version on the Interface page.
+double unitFoundAt = -1;
+
+int childUnit(QApplication &app)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    MainWindow::startupMark = [](const char *phase) {
+        if (qstrcmp(phase, "unitfound") == 0 && unitFoundAt < 0)
+            unitFoundAt = sinceMain().nsecsElapsed() / 1e6;
+    };
+    SimPanel panel;
+    const QString name = QString::fromStdString(SimUnitState().productName);
+    double found = -1;
+    double named = -1;
+    double firmware = -1;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const double now = sinceMain().nsecsElapsed() / 1e6;
+        if (found < 0 && panel.probe->settingReload())
+            found = unitFoundAt;
+        if (named < 0 && panel.probe->ui().label_IntDevice->text() == name)
+            named = now;
+        if (firmware < 0 && panel.probe->firmVer() != 0 && panel.probe->firmBld() != 0 &&
+            panel.probe->ui().label_IntFirmVersion->text() != QLatin1String("No Device"))
+            firmware = now;
+        if ((found >= 0 && named >= 0 && firmware >= 0) || now > 20000) {
+            std::printf("UNIT %.1f %.1f %.1f\n", found, named, firmware);
+            std::fflush(stdout);
+            app.quit();
+        }
+    });
+    watch.start(2);
+    return app.exec();
 }
+
+// Counts the timer events of the GUI thread's timers (the window's, the level
+// sweeper's 20 a second and this benchmark's own 10 a second).
+class TimerWakeups : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer && watched->inherits("QTimer"))
+            ++wakeups;
+        return false;
+    }
+    long wakeups = 0;
+};
 
 int childMeters(QApplication &app, int seconds)
 {
     SimPanel panel(SimUnitState(), true, true);
+    TimerWakeups wakeups;
+    app.installEventFilter(&wakeups);
+    long wakeupsAtStart = 0;
     QElapsedTimer clock;
     clock.start();
     double cpuAtStart = 0;
@@ -100,13 +232,15 @@ int childMeters(QApplication &app, int seconds)
             if (!panel.probe->settingReload())
                 return; // still finding the unit
             wallAtStart = clock.nsecsElapsed();
-            cpuAtStart = cpuSeconds();
+            cpuAtStart = cpuMs();
+            wakeupsAtStart = wakeups.wakeups;
             return;
         }
         const double wall = (clock.nsecsElapsed() - wallAtStart) / 1e9;
         if (wall < seconds)
             return;
-        std::printf("CPU %.3f %.3f\n", cpuSeconds() - cpuAtStart, wall);
+        std::printf("CPU %.3f %.3f %.1f %.1f\n", (cpuMs() - cpuAtStart) / 1e3, wall,
+                    peakMegabytes(), (wakeups.wakeups - wakeupsAtStart) / wall);
         std::fflush(stdout);
         app.quit();
     });
@@ -114,8 +248,9 @@ int childMeters(QApplication &app, int seconds)
     return app.exec();
 }
 
-// Runs this executable as a child and returns the numbers of its line `tag`.
-QList<double> runChild(const QStringList &arguments, const char *tag, QTemporaryDir &config)
+// Runs this executable as a child; the numbers of each of its lines by tag
+// (and, for PHASE lines, by tag and phase name).
+std::map<std::string, QList<double>> runChild(const QStringList &arguments, QTemporaryDir &config)
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -123,16 +258,22 @@ QList<double> runChild(const QStringList &arguments, const char *tag, QTemporary
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), arguments);
     child.waitForFinished(120000);
+    std::map<std::string, QList<double>> lines;
     for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
-        if (!line.startsWith(tag))
+        QList<QByteArray> words = line.simplified().split(' ');
+        if (words.size() < 2)
             continue;
+        std::string tag = words.takeFirst().toStdString();
+        if (tag == "PHASE")
+            tag += " " + words.takeFirst().toStdString();
         QList<double> numbers;
-        for (const QByteArray &word : line.mid(int(qstrlen(tag))).simplified().split(' '))
+        for (const QByteArray &word : words)
             numbers << word.toDouble();
-        return numbers;
+        lines[tag] = numbers;
     }
-    std::fprintf(stderr, "child %s gave no %s line\n", qPrintable(arguments.join(' ')), tag);
-    return {};
+    if (lines.empty())
+        std::fprintf(stderr, "child %s gave nothing\n", qPrintable(arguments.join(' ')));
+    return lines;
 }
 
 double median(QList<double> values)
@@ -141,20 +282,111 @@ double median(QList<double> values)
     return values.isEmpty() ? 0 : values.at(values.size() / 2);
 }
 
+// The runs of one kind of child, as medians per line and column.
+class Runs
+{
+public:
+    void add(const std::map<std::string, QList<double>> &run)
+    {
+        for (const auto &[tag, numbers] : run)
+            for (int i = 0; i < numbers.size(); ++i)
+                m_values[tag].resize(std::max<size_t>(m_values[tag].size(), size_t(i + 1))),
+                    m_values[tag][size_t(i)] << numbers.at(i);
+    }
+    double at(const std::string &tag, int column) const
+    {
+        const auto it = m_values.find(tag);
+        if (it == m_values.end() || size_t(column) >= it->second.size())
+            return -1;
+        return median(it->second[size_t(column)]);
+    }
+
+private:
+    std::map<std::string, std::vector<QList<double>>> m_values;
+};
+
+const char *const kPanelPhases[] = {"application", "form",  "wiring",     "modeload", "viewload",
+                                    "constructed", "shown", "firstpaint", "firstframe"};
+
+void printPhases(const Runs &panel, const Runs &bare, const Runs &empty)
+{
+    std::printf("%-12s %19s %15s %19s %19s\n", "phase ends", "panel wall/CPU ms",
+                "decodes/polish", "bare wall/CPU ms", "empty wall/CPU ms");
+    for (const char *phase : kPanelPhases) {
+        const std::string tag = std::string("PHASE ") + phase;
+        auto cell = [&](const Runs &r) {
+            const double wall = r.at(tag, 0);
+            return wall < 0 ? std::string("-")
+                            : QStringLiteral("%1 / %2")
+                                  .arg(wall, 8, 'f', 1)
+                                  .arg(r.at(tag, 1), 7, 'f', 1)
+                                  .toStdString();
+        };
+        const std::string work = panel.at(tag, 0) < 0
+                                     ? std::string("-")
+                                     : QStringLiteral("%1 / %2")
+                                           .arg(panel.at(tag, 2), 4, 'f', 0)
+                                           .arg(panel.at(tag, 3), 5, 'f', 0)
+                                           .toStdString();
+        std::printf("%-12s %19s %15s %19s %19s\n", phase, cell(panel).c_str(), work.c_str(),
+                    cell(bare).c_str(), cell(empty).c_str());
+    }
+    const char *const countNames[] = {"PNG decodes",      "setStyleSheet calls",
+                                      "style polishes",   "polish events",
+                                      "style-change events", "font-change events",
+                                      "peak memory (MB)"};
+    std::printf("before the first frame is finished:  %10s %10s %10s\n", "panel", "bare",
+                "empty");
+    for (int i = 0; i < 7; ++i)
+        std::printf("  %-34s %10.1f %10.1f %10.1f\n", countNames[i], panel.at("COUNTS", i),
+                    bare.at("COUNTS", i), empty.at("COUNTS", i));
+}
+
 } // namespace
+
+// The panel's code calls this in place of Qt's own; it counts and hands on.
+void QWidget::setStyleSheet(const QString &sheet)
+{
+    using Real = void (*)(QWidget *, const QString &);
+    static const auto real =
+        reinterpret_cast<Real>(dlsym(RTLD_NEXT, "_ZN7QWidget13setStyleSheetERK7QString"));
+    ++counts.setStyleSheet;
+    real(this, sheet);
+}
+
+// Qt's PNG reader starts each decode here.
+extern "C" void *png_create_read_struct(const char *version, void *error, void *onError,
+                                        void *onWarning)
+{
+    using Real = void *(*)(const char *, void *, void *, void *);
+    static const auto real =
+        reinterpret_cast<Real>(dlvsym(RTLD_NEXT, "png_create_read_struct", "PNG16_0"));
+    ++counts.pngDecodes;
+    return real(version, error, onError, onWarning);
+}
 
 int main(int argc, char *argv[])
 {
     sinceMain().start();
+    const bool child = std::find_if(argv, argv + argc, [](const char *a) {
+                           return qstrcmp(a, "--child") == 0;
+                       }) != argv + argc;
+    if (child)
+        QApplication::setStyle(new CountingStyle);
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     const int at = args.indexOf(QStringLiteral("--child"));
     if (at >= 0) {
+        mark("application");
         const QString kind = args.value(at + 1);
         if (kind == QLatin1String("panel"))
             return childPanel(app);
         if (kind == QLatin1String("bare"))
-            return childBare(app);
+            return childBare(app, kBareWidgets);
+        if (kind == QLatin1String("empty"))
+            return childBare(app, 0);
+        if (kind == QLatin1String("unit"))
+            return childUnit(app);
         if (kind == QLatin1String("meters"))
             return childMeters(app, args.value(at + 2).toInt());
         return 2;
@@ -165,28 +397,43 @@ int main(int argc, char *argv[])
     const int seconds = secondsAt >= 0 ? args.value(secondsAt + 1).toInt() : 10;
 
     QTemporaryDir config;
-    QList<double> panel, bare;
+    Runs panel, bare, empty, unit;
     for (int i = 0; i < runs; ++i) {
-        // Alternate, so that a slow spell of the machine hits both alike.
-        panel << runChild({QStringLiteral("--child"), QStringLiteral("panel")}, "FIRSTPAINT",
-                          config)
-                     .value(0);
-        bare << runChild({QStringLiteral("--child"), QStringLiteral("bare")}, "FIRSTPAINT", config)
-                    .value(0);
+        panel.add(runChild({QStringLiteral("--child"), QStringLiteral("panel")}, config));
+        bare.add(runChild({QStringLiteral("--child"), QStringLiteral("bare")}, config));
+        empty.add(runChild({QStringLiteral("--child"), QStringLiteral("empty")}, config));
+        unit.add(runChild({QStringLiteral("--child"), QStringLiteral("unit")}, config));
     }
-    const double p = median(panel), b = median(bare);
-    std::printf("start-up to first paint, median of %d fresh processes:\n", runs);
-    std::printf("  panel window (form, wiring, view load): %8.1f ms\n", p);
-    std::printf("  bare window of %d plain widgets:       %8.1f ms\n", kBareWidgets, b);
-    std::printf("  ratio %.2f (goal <= 1.5)\n", b > 0 ? p / b : 0.0);
+    std::printf("start-up, median of %d fresh processes (ms since main, wall / CPU of the "
+                "process):\n",
+                runs);
+    printPhases(panel, bare, empty);
+    const double p = panel.at("PHASE firstpaint", 0);
+    const double b = bare.at("PHASE firstpaint", 0);
+    std::printf("first paint: panel %.1f ms, bare %.1f ms, ratio %.2f (goal <= 2)\n", p, b,
+                b > 0 ? p / b : 0.0);
+    std::printf("finished first frame: panel %.1f ms, bare %.1f ms, ratio %.2f\n",
+                panel.at("PHASE firstframe", 0), bare.at("PHASE firstframe", 0),
+                bare.at("PHASE firstframe", 0) > 0
+                    ? panel.at("PHASE firstframe", 0) / bare.at("PHASE firstframe", 0)
+                    : 0.0);
+    std::printf("peak memory at the first frame: panel %.1f MB, bare %.1f MB (goal <= 70)\n",
+                panel.at("COUNTS", 6), bare.at("COUNTS", 6));
+    const double found = unit.at("UNIT", 0);
+    std::printf("unit found by the window at %.1f ms; name shown %.1f ms later, firmware %.1f "
+                "ms later (goal <= 500)\n",
+                found, unit.at("UNIT", 1) - found, unit.at("UNIT", 2) - found);
 
-    const QList<double> cpu =
-        runChild({QStringLiteral("--child"), QStringLiteral("meters"), QString::number(seconds)},
-                 "CPU", config);
-    if (cpu.size() == 2 && cpu.at(1) > 0) {
+    Runs meters;
+    meters.add(runChild({QStringLiteral("--child"), QStringLiteral("meters"),
+                         QString::number(seconds)},
+                        config));
+    const double cpu = meters.at("CPU", 0), wall = meters.at("CPU", 1);
+    if (wall > 0) {
         std::printf("metering with changing levels: %.2f s CPU over %.1f s = %.2f %% of one core "
-                    "(goal <= 3 %%)\n",
-                    cpu.at(0), cpu.at(1), 100.0 * cpu.at(0) / cpu.at(1));
+                    "(goal <= 1.5 %%); GUI-thread timer wake-ups %.0f a second; peak memory "
+                    "%.1f MB\n",
+                    cpu, wall, 100.0 * cpu / wall, meters.at("CPU", 3), meters.at("CPU", 2));
     }
     return 0;
 }

@@ -285,7 +285,6 @@ private slots:
                  QVariant(true));
         QCOMPARE(stored(QStringLiteral("Track9"), QStringLiteral("EqLowGainPos")), QVariant(0));
         QVERIFY(unitLowBand(9, 255));
-        h->probe().tick10ms();
         QCOMPARE(display(QStringLiteral("LowGain"))->text(), QStringLiteral("---"));
 
         QTest::mouseClick(lowCut(), Qt::LeftButton);
@@ -344,6 +343,38 @@ private slots:
         QTest::mouseClick(lowCut(), Qt::LeftButton);
         if (pair)
             ChannelControl::setLinkedCh(LINK_ADAT5_6, false);
+    }
+
+    // The low band's reading shows "---" at once whenever the low cut is on:
+    // switched on, a channel selected whose stored low cut is on (its gain
+    // is loaded first), and after the held gain knob and the other knobs
+    // are turned; no timer has to run.
+    void lowGainReadingHeldByLowCut()
+    {
+        clearSettings();
+        const QString shownGain = QStringLiteral("-12");
+        select(QStringLiteral("Track5"));
+        eqOn(QStringLiteral("Track5"), TRACK_TYPE_ODD);
+        QTest::mouseClick(lowCut(), Qt::LeftButton);
+        QVERIFY(lowCut()->isChecked());
+        QCOMPARE(display(QStringLiteral("LowGain"))->text(), QStringLiteral("---"));
+        drag(knob(QStringLiteral("LowGain")), -30);
+        doubleClick(knob(QStringLiteral("LowGain")));
+        drag(knob(QStringLiteral("LowFreq")), -20);
+        drag(knob(QStringLiteral("HighGain")), -20);
+        QCOMPARE(display(QStringLiteral("LowGain"))->text(), QStringLiteral("---"));
+        QTest::mouseClick(lowCut(), Qt::LeftButton);
+        QCOMPARE(display(QStringLiteral("LowGain"))->text(), shownGain);
+
+        // Channel 7 keeps its low cut on; selecting it by its button loads
+        // its editors, gain reading included, then applies the low cut.
+        dm.notifyEqLowCutFilter(QStringLiteral("Track7"), true);
+        QPushButton *select7 = h->ui().pB_Analog7;
+        QTest::mouseClick(select7, Qt::LeftButton);
+        QCOMPARE(ChannelControl::selectedCh, QStringLiteral("Track7"));
+        QVERIFY(lowCut()->isChecked());
+        QCOMPARE(display(QStringLiteral("LowGain"))->text(), QStringLiteral("---"));
+        QTest::mouseClick(select7, Qt::LeftButton);
     }
 
     // Clearing the selection unchecks the low-cut button and makes it not

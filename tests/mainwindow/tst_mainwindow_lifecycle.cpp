@@ -194,10 +194,8 @@ private slots:
         // The harness stopped them; the intervals and repetition stay.
         QCOMPARE(h->probe().timer1000ms().interval(), 1000);
         QCOMPARE(h->probe().timer100ms().interval(), 100);
-        QCOMPARE(h->probe().timer10ms().interval(), 10);
         QVERIFY(!h->probe().timer1000ms().isSingleShot());
         QVERIFY(!h->probe().timer100ms().isSingleShot());
-        QVERIFY(!h->probe().timer10ms().isSingleShot());
     }
 
     // Closing closes the update notices and is accepted.

@@ -2,7 +2,7 @@
 // reload with the interface settings sent again, the "USB Disconnected"
 // warning (once per removal, audio-interface mode only), the meter feed and
 // its reply slots, the gain-reduction request, the peak-hold countdown and
-// the 10 ms low-cut display.
+// the low-cut display.
 //
 // The test functions run in order on one window: the panel starts without
 // the unit, which is plugged, pulled and plugged back as the functions go.
@@ -86,6 +86,13 @@ private slots:
         h->calls().clear();
         h->unit().plug();
         QVERIFY(h->reachPresent());
+        // The tick that finds the unit asks for its name, firmware and state
+        // itself (no one-second tick has run here), ahead of the reload's
+        // settings; the name is shown as soon as the answer is in.
+        QVERIFY(calls(QStringLiteral("request_version")) >= 1);
+        QVERIFY(calls(QStringLiteral("request_dspmode")) >= 1);
+        const QString name = QString::fromStdString(h->unit().state().productName);
+        QVERIFY(DeviceSimHarness::waitFor([&] { return h->ui().label_IntDevice->text() == name; }));
         QCOMPARE(h->calls().of(QStringLiteral("set_clocksource")), QStringList{"1"});
         QCOMPARE(h->calls().of(QStringLiteral("set_aescbit")), QStringList{"1"});
         QCOMPARE(h->calls().of(QStringLiteral("set_hz")), QStringList());
@@ -248,16 +255,20 @@ private slots:
         QCOMPARE(later, ticksLater);
     }
 
+    // A gain written by anything while the low cut is on is never drawn:
+    // the reading shows the dashes by the time it is painted.
     void lowCutShowsDashes()
     {
         auto &ui = h->ui();
+        QVERIFY(ui.label_LowGainDisp->isVisible());
         ui.pB_LowCutFilter->setCheckable(true);
         ui.pB_LowCutFilter->setChecked(false);
         ui.label_LowGainDisp->setText(QStringLiteral("-6"));
-        probe().tick10ms();
+        ui.label_LowGainDisp->repaint();
         QCOMPARE(ui.label_LowGainDisp->text(), QStringLiteral("-6"));
         ui.pB_LowCutFilter->setChecked(true);
-        probe().tick10ms();
+        ui.label_LowGainDisp->setText(QStringLiteral("-6"));
+        ui.label_LowGainDisp->repaint();
         QCOMPARE(ui.label_LowGainDisp->text(), QStringLiteral("---"));
         ui.pB_LowCutFilter->setChecked(false);
     }

@@ -1,17 +1,22 @@
 // kx-formgen: writes the main window's Designer form from the form tables.
 //
 //   kx-formgen --out <dir>
+//   kx-formgen --pages-in-stacks <uic output> <form header>
 //
-// writes <dir>/mainwindow.ui, which uic compiles into Ui_MainWindow, and
-// <dir>/mainwindow_members.h, the list of the form object's members. Checks
-// the tables first and writes nothing when a name repeats or an order, raise
-// or exception list names a missing object or misses one.
+// The first writes <dir>/mainwindow.ui, which uic compiles into
+// Ui_MainWindow, and <dir>/mainwindow_members.h, the list of the form
+// object's members. Checks the tables first and writes nothing when a name
+// repeats or an order, raise or exception list names a missing object or
+// misses one. The second writes uic's output with the pages of the stacked
+// widgets built in their stacks (stackpages.h).
 #include "formtables.h"
 #include "formtree.h"
+#include "stackpages.h"
 #include "uiwriter.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QSaveFile>
 
 #include <cstdio>
@@ -28,6 +33,27 @@ bool save(const QString &path, const QByteArray &data)
     return true;
 }
 
+bool reportErrors(const QStringList &errors)
+{
+    for (const QString &e : errors)
+        std::fprintf(stderr, "kx-formgen: %s\n", qPrintable(e));
+    return !errors.isEmpty();
+}
+
+int pagesInStacks(const FormTree &tree, const QString &in, const QString &out)
+{
+    QFile uicOutput(in);
+    if (!uicOutput.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "kx-formgen: cannot read %s\n", qPrintable(in));
+        return 1;
+    }
+    StackPages pages(tree);
+    const QByteArray patched = pages.bornInStacks(uicOutput.readAll());
+    if (reportErrors(pages.errors()))
+        return 1;
+    return save(out, patched) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -35,16 +61,17 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const int at = args.indexOf(QStringLiteral("--out"));
-    if (at < 0 || at + 1 >= args.size()) {
-        std::fprintf(stderr, "usage: kx-formgen --out <dir>\n");
+    const int pagesAt = args.indexOf(QStringLiteral("--pages-in-stacks"));
+    if ((at < 0 || at + 1 >= args.size()) && (pagesAt < 0 || pagesAt + 2 >= args.size())) {
+        std::fprintf(stderr, "usage: kx-formgen --out <dir>\n"
+                             "       kx-formgen --pages-in-stacks <uic output> <form header>\n");
         return 2;
     }
     const FormTree tree(kxform::mainWindowForm());
-    if (!tree.errors().isEmpty()) {
-        for (const QString &e : tree.errors())
-            std::fprintf(stderr, "kx-formgen: %s\n", qPrintable(e));
+    if (reportErrors(tree.errors()))
         return 1;
-    }
+    if (pagesAt >= 0)
+        return pagesInStacks(tree, args.at(pagesAt + 1), args.at(pagesAt + 2));
     const QString dir = args.at(at + 1);
     QDir().mkpath(dir);
     const UiWriter writer(tree);
