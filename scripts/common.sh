@@ -9,7 +9,8 @@ KX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # certificates (ca-certificates); the update tests make their certificates
 # with the openssl command. The update download unpacks with unzip, renames
 # with mv and checks signatures with libcrypto (libssl-dev); the panel package
-# opens through xdg-open (xdg-utils); the update tests pack with zip.
+# opens through xdg-open (xdg-utils); the update tests pack with zip. The
+# curve-table test runs its generator with python3.
 KX_PACKAGES=(
   build-essential cmake pkg-config git
   qtbase5-dev qtbase5-dev-tools libqt5svg5
@@ -19,6 +20,7 @@ KX_PACKAGES=(
   clang libclang-rt-14-dev
   fonts-liberation2 fonts-noto-cjk
   xvfb xauth
+  python3
 )
 
 kx_install_missing() {
@@ -42,10 +44,21 @@ kx_jobs() {
   nproc 2>/dev/null || echo 2
 }
 
-# kx_build <build-dir> [cmake options...]
-kx_build() {
+# kx_configure <build-dir> [cmake options...]
+kx_configure() {
   local dir=$1
   shift
   cmake -S "$KX_ROOT" -B "$KX_ROOT/$dir" "$@" >/dev/null
-  cmake --build "$KX_ROOT/$dir" -j "$(kx_jobs)"
+}
+
+# kx_build <build-dir> [cmake options...]: every program, tests included.
+kx_build() {
+  kx_configure "$@"
+  cmake --build "$KX_ROOT/$1" -j "$(kx_jobs)"
+}
+
+# kx_build_target <build-dir> <target>: one program and what it needs.
+kx_build_target() {
+  kx_configure "$1"
+  cmake --build "$KX_ROOT/$1" -j "$(kx_jobs)" --target "$2"
 }

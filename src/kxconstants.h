@@ -24,8 +24,6 @@ const QString FILE_NAME = QStringLiteral("Kx-Tova_Setting");
 const QString SCENE_FILE_NAME = QStringLiteral("Kx-Tova_SceneMemory");
 // Application name of the native window-geometry record.
 const QString REG_NAME = QStringLiteral("Kx-Tova");
-// Same value as REG_NAME; nothing reads it.
-const QString DRIVER_NAME = QStringLiteral("Kx-Tova");
 
 // Application names of the settings file ([0], the same file as FILE_NAME)
 // and of the ten scene slot files ([1]..[10]), organisation FILE_DIR. Defined

@@ -73,7 +73,6 @@ void StoreTablesTest::constants()
     QCOMPARE(FILE_NAME, QString("Kx-Tova_Setting"));
     QCOMPARE(SCENE_FILE_NAME, QString("Kx-Tova_SceneMemory"));
     QCOMPARE(REG_NAME, QString("Kx-Tova"));
-    QCOMPARE(DRIVER_NAME, QString("Kx-Tova"));
     QCOMPARE(int(SETTING_UNSET), 365);
     QCOMPARE(int(SETTING_UNSET_UPPER), 453);
     QCOMPARE(int(NO_TRACK_NUM), 255);

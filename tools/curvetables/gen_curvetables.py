@@ -3,7 +3,9 @@
 points of the EQ and compressor graphs.
 
 Run from any directory:  python3 tools/curvetables/gen_curvetables.py
-The output is committed; the build does not run this script.
+It writes src/widgets/curvetables.cpp, which is committed; --out PATH writes
+elsewhere. The build does not run this script; the curvetables test runs it
+into the build folder and compares the result with the committed file.
 
 EQ curves: 405 entries, one per graph pixel (45 pixels per decade), with the
 band's nominal frequency at entry 202. An entry e with a band gain of g dB
@@ -23,6 +25,7 @@ fixed point per threshold step; the end y climbs from 2 (1:1) to the knee y
 step 16 is listed whole (END_Y_ROW16) and may differ from that by a pixel.
 """
 
+import argparse
 import math
 import os
 
@@ -247,6 +250,10 @@ def rows(values, per_line=20, indent="    "):
 
 
 def main():
+    committed = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "widgets", "curvetables.cpp")
+    parser = argparse.ArgumentParser(description="Writes the EQ and compressor curve tables.")
+    parser.add_argument("--out", default=committed, help="file to write (default: %(default)s)")
+    path = parser.parse_args().out
     lo_cut, lo_shelf, hi_shelf, mids = build_eq()
     comp = build_comp()
     check(lo_cut, lo_shelf, hi_shelf, mids, comp)
@@ -285,7 +292,6 @@ def main():
         out.append("    " + ", ".join("{%d, %d, %d, %d}" % e for e in row[8:]) + ",")
         out.append("  },")
     out.append("};")
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "widgets", "curvetables.cpp")
     with open(path, "w") as f:
         f.write("\n".join(out) + "\n")
 

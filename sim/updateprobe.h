@@ -1,5 +1,6 @@
-// The update tests' view into the checker and its worker (a friend of both):
-// the state they keep, and hooks that run on the update thread.
+// The view of the update tests and the notice preview tool into the checker
+// and its worker (a friend of both): the state they keep, and hooks that run
+// on the update thread.
 #pragma once
 
 #include "updatesoftware.h"

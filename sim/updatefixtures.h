@@ -1,7 +1,8 @@
-// Update information files for the update tests, built as the maker's server
-// would publish them: this model's object under "Kx-Tova_version1" with the
-// version numbers, the download addresses and the maker's message in the
-// seven notice languages (keys as QLocale::languageToString names them).
+// Update information files for the update tests and the notice preview tool,
+// built as the maker's server would publish them: this model's object under
+// "Kx-Tova_version1" with the version numbers, the download addresses and the
+// maker's message in the seven notice languages (keys as
+// QLocale::languageToString names them).
 #pragma once
 
 #include <QByteArray>
