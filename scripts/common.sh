@@ -10,12 +10,15 @@ KX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # with the openssl command. The update download unpacks with unzip, renames
 # with mv and checks signatures with libcrypto (libssl-dev); the panel package
 # opens through xdg-open (xdg-utils); the update tests pack with zip. The
-# curve-table test runs its generator with python3.
+# curve-table test runs its generator with python3. The
+# panel's Debian package takes its dependencies from dpkg-shlibdeps
+# (dpkg-dev) and is checked with lintian.
 KX_PACKAGES=(
   build-essential cmake pkg-config git
   qtbase5-dev qtbase5-dev-tools libqt5svg5
   libssl3 libssl-dev ca-certificates openssl
   unzip zip xdg-utils
+  dpkg-dev lintian
   libusb-1.0-0-dev
   clang libclang-rt-14-dev
   fonts-liberation2 fonts-noto-cjk

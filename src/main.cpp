@@ -4,6 +4,7 @@
 // A termination signal ends the event loop like the menu's quit, so the
 // settings reach their file on a logout or shutdown too.
 #include "datamanager.h"
+#include "desktopstyle.h"
 #include "mainwindow.h"
 #include "terminationsignals.h"
 
@@ -12,6 +13,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    DesktopStyle::install();
     TerminationSignals termination;
     int result = 0;
     {

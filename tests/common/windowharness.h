@@ -10,6 +10,7 @@
 #pragma once
 
 #include "datamanager.h"
+#include "desktopstyle.h"
 #include "devicesimharness.h"
 #include "mainwindow.h"
 #include "mainwindowprobe.h"
@@ -34,6 +35,7 @@ public:
     {
         if (options.clearStore)
             clearSettings();
+        DesktopStyle::install(); // as the panel's main does
         m_window = std::make_unique<MainWindow>();
         m_probe = std::make_unique<MainWindowProbe>(*m_window);
         m_probe->stopTimers();

@@ -10,6 +10,7 @@
 //   kx-formshot --out <dir> [--linked]
 //
 // Runs offscreen unless a display is named (QT_QPA_PLATFORM or DISPLAY).
+#include "desktopstyle.h"
 #include "kxform.h"
 
 #include <QApplication>
@@ -54,6 +55,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    DesktopStyle::install();
     const QStringList args = app.arguments();
     const int at = args.indexOf(QStringLiteral("--out"));
     if (at < 0 || at + 1 >= args.size()) {

@@ -19,6 +19,7 @@
 // --strips: a scripted strip scene after that: channel 3 selected, channel 5
 // soloed, pans and sends of several strips dragged off centre and a fader
 // pulled down, by mouse gestures on the knobs as a user makes them.
+#include "desktopstyle.h"
 #include "kxconstants.h"
 #include "simpanel.h"
 #include "ui_mainwindow.h"
@@ -186,6 +187,7 @@ bool writeShots(MainWindow &window, MainWindowProbe &probe, const QString &folde
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    DesktopStyle::install();
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("The Kx-Tova settings panel over a simulated unit."));

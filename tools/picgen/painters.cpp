@@ -339,7 +339,8 @@ void paintIcon(QPainter &p, const QRect &r)
     QLinearGradient g(b.topLeft(), b.bottomLeft());
     g.setColorAt(0, QColor(0x3a, 0x3e, 0x46));
     g.setColorAt(1, QColor(0x12, 0x13, 0x16));
-    p.setPen(QPen(rgb(0x29DFFF), 1.2));
+    // The frame keeps its weight at the desktop icon sizes (up to 256 pixels).
+    p.setPen(QPen(rgb(0x29DFFF), qMax(1.2, r.width() / 40.0)));
     p.setBrush(g);
     p.drawRoundedRect(b, r.width() / 6.0, r.width() / 6.0);
     // Three level bars and the name: a mixer at a glance.

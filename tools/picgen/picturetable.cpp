@@ -165,6 +165,13 @@ std::vector<PictureSpec> buildTable()
     for (const Row &r : kSingles)
         add(t, r.path, r.w, r.h, r.kind, r.opaque, r.text, r.param, r.rgb);
 
+    // The program icon at the other sizes desktops show it (the package
+    // installs them, with the 32-pixel one, as its hicolor icon theme entries).
+    for (int side : {16, 24, 48, 64, 128, 256}) {
+        const std::string size = std::to_string(side) + "x" + std::to_string(side);
+        add(t, "icon/icon_" + size + ".png", side, side, PicKind::Icon, false, "", 0, kCyan);
+    }
+
     // Effect knobs (18 x 18) and send knobs (26 x 26), one per clock time.
     for (int c : kxKnobClockTimes()) {
         add(t, "track/knob_s/knob-s_" + clockName(c) + ".png", 18, 18, PicKind::Knob, false, "", c,
