@@ -60,6 +60,13 @@ bool KxDevice::is_selected()
     return ensureSelected();
 }
 
+uint32_t KxDevice::generation()
+{
+    uint32_t generation = 0;
+    usbdevs_dev_generation(m_selected.slot, &generation);
+    return generation;
+}
+
 bool KxDevice::ensureSelected()
 {
     if (m_selected.slot)

@@ -40,6 +40,10 @@ public:
     bool select_default(); // drops the selection, selects the first present unit
     bool deselect();       // drops the selection; always true
     bool is_selected();    // true when selected (plugged or not), else searches
+    // Which opening of the unit the selection reaches now (usbdevs_dev_generation):
+    // it changes when the unit was unplugged and plugged back, even into the
+    // same slot. 0 when nothing is selected or the selected unit has gone.
+    uint32_t generation();
 
     // Transfers (used by the worker): false without a unit or on failure.
     bool kxmsg_send(kxmsg_t *message);

@@ -714,9 +714,10 @@ void QKxDevice::recv_deselect(bool ok)
     m_deselectAnswer = ok;
 }
 
-void QKxDevice::recv_is_selected(bool present)
+void QKxDevice::recv_is_selected(bool present, uint32_t generation)
 {
     m_presentAnswer = present;
+    m_presentGeneration = generation;
     ++m_presenceAnswers;
 }
 

@@ -141,6 +141,11 @@ public:
     // Presence answers received from the worker so far, so that a caller that
     // steps the presence poll can wait for the answer to its own question.
     uint32_t presenceAnswers() const { return m_presenceAnswers; }
+    // Which opening of the unit the answer is_selected() returned last was
+    // about (usbdevs_dev_generation; 0 for none). A new number while the unit
+    // was never seen absent means it was unplugged and plugged back quickly:
+    // it has been reset and needs every value again.
+    uint32_t presentGeneration() const { return m_presentGeneration; }
 
     // Last values received (0 / empty until a reply carried them).
     uint16_t firmwareVersion() const { return m_version; }
@@ -185,7 +190,7 @@ signals:
 
 public slots:
     void recv_deselect(bool ok);
-    void recv_is_selected(bool present);
+    void recv_is_selected(bool present, uint32_t generation);
     void recv_kx_send_result(bool ok);
     void recv_kx_recv_result(bool ok, QByteArray reply);
 
@@ -231,6 +236,7 @@ private:
     bool m_deselectAnswer = false;
     bool m_presentAnswer = false;
     uint32_t m_presenceAnswers = 0;
+    uint32_t m_presentGeneration = 0; // comes with m_presentAnswer
 
     // Interface settings: value and pending mark each.
     struct Interface {

@@ -24,7 +24,8 @@ void QKxDeviceUnit::deselect()
 
 void QKxDeviceUnit::is_selected()
 {
-    emit ret_is_selected(m_device->is_selected());
+    const bool present = m_device->is_selected();
+    emit ret_is_selected(present, m_device->generation());
 }
 
 void QKxDeviceUnit::select_default()

@@ -31,7 +31,10 @@ signals:
     void kx_send_result(bool ok);
     void kx_recv_result(bool ok, QByteArray reply); // always 64 bytes
     void ret_deselect(bool ok);
-    void ret_is_selected(bool present);
+    // With the presence answer, which opening of the unit it reached
+    // (KxDevice::generation, 0 for none): a unit replugged between two
+    // questions answers present both times, but with a new generation.
+    void ret_is_selected(bool present, uint32_t generation);
     void ret_select_default(bool found);
 
 public slots:

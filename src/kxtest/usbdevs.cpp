@@ -22,6 +22,7 @@ void clearSlot(usbdevs_slot_t *slot)
     slot->device.reset();
     slot->id = 0;
     slot->location = 0;
+    slot->generation = 0;
 }
 
 bool knownId(usbdevs_group_t *group, uintptr_t id)
@@ -139,6 +140,11 @@ int32_t usbdevs_dev_added(usbdevs_slot_t *slot, usbdevs_service_t *service)
     slot->device = std::shared_ptr<usbdevs_device_t>(device, usbdevs_backend_close);
     slot->id = service->id;
     slot->location = service->location;
+    if (usbdevs_group_t *group = slot->group) {
+        if (++group->opens == 0) // 0 means "free": skipped when the count wraps
+            ++group->opens;
+        slot->generation = group->opens;
+    }
     return 0;
 }
 
@@ -216,6 +222,19 @@ int32_t usbdevs_dev_exist(usbdevs_slot_t *slot)
         return 1;
     std::lock_guard<std::mutex> lock(slot->group->lock);
     return slot->device ? 0 : 1;
+}
+
+int32_t usbdevs_dev_generation(usbdevs_slot_t *slot, uint32_t *generationOut)
+{
+    uint32_t generation = 0;
+    if (slot && slot->group) {
+        std::lock_guard<std::mutex> lock(slot->group->lock);
+        if (slot->device)
+            generation = slot->generation;
+    }
+    if (generationOut)
+        *generationOut = generation;
+    return generation != 0 ? 0 : 1;
 }
 
 int32_t usbdevs_dev_vendor_request_out(usbdevs_slot_t *slot, uint8_t bRequest, uint16_t wValue,

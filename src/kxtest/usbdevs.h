@@ -46,12 +46,16 @@ struct usbdevs_slot_t {
     std::shared_ptr<usbdevs_device_t> device;
     uintptr_t id;      // the back end's identity of the device, 0 when free
     uint32_t location; // 0 when free
+    // Which opening of the group filled the slot (see usbdevs_dev_generation),
+    // 0 when free.
+    uint32_t generation;
 };
 
 struct usbdevs_group_t {
     std::mutex lock;                          // guards the slots
     usbdevs_slot_t table[USBDEVS_SLOT_COUNT]; // the ten slots ("slots" is a Qt keyword)
     uint8_t next_index = 0;                   // where kxctl_group_get_kx searches on
+    uint32_t opens = 0;                       // devices opened so far, never reset
 };
 
 // Message types of usbdevs_dev_notified.
@@ -99,6 +103,12 @@ int32_t usbdevs_refresh(usbdevs_group_t *group);
 int32_t usbdevs_get_dev(usbdevs_group_t *group, usbdevs_slot_t **slotOut, int index);
 // 0 when the slot holds a device, 1 when it is free.
 int32_t usbdevs_dev_exist(usbdevs_slot_t *slot);
+// Which opening of its group the slot's device is: every device the table
+// opens gets the group's next number (1, 2, ...), so a unit unplugged and
+// plugged back, however quickly and even into the same slot, has a new one
+// (and has been reset on the way). 0 with the number, or 1 with 0 when the
+// slot is null or free.
+int32_t usbdevs_dev_generation(usbdevs_slot_t *slot, uint32_t *generationOut);
 // One vendor control request to the device (bmRequestType 0x40 out, 0xC0 in)
 // on the default pipe. A null or free slot fails silently with 1; a failed
 // request prints its line and returns 1. An OUT request succeeds only when the

@@ -1843,6 +1843,9 @@ private:
     bool meterBarsComplete = false;
     // The unit was present at the last tick and the view was reloaded for it.
     bool settingReload = false;
+    // The device table's opening of the unit the view was last reloaded for
+    // (QKxDevice::presentGeneration), 0 before the first reload.
+    uint32_t reloadedGeneration = 0;
     // Present ticks modulo 10: the peak holds count down when it wraps.
     uint8_t interruptCounter = 0;
 

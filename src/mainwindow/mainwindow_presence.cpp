@@ -3,7 +3,9 @@
 //
 // Presence is seen one tick late: each tick asks the device worker again and
 // reads the answer to an earlier question. A pulled unit still counts as
-// present until a transfer fails and the device-name slot drops the selection.
+// present until a transfer fails and the device-name slot drops the selection,
+// so a quick replug may never be read as absent: the answer's generation (a
+// number per opening of the unit by the device table) tells it apart.
 #include "mainwindow.h"
 
 #include "datamanager.h"
@@ -69,9 +71,16 @@ void MainWindow::timerInterrupt_100ms()
         return;
     }
 
-    if (!settingReload) {
-        // First present tick at start-up or after an absence: the unit may have
-        // been reset, so it gets the whole view and the interface settings again.
+    // A unit unplugged and plugged back within a tick or two is never read as
+    // absent, but the device table opened it anew: it has been reset as well.
+    const uint32_t generation = dm.device().presentGeneration();
+    const bool reopened = generation != 0 && generation != reloadedGeneration;
+    if (!settingReload || reopened) {
+        // First present tick at start-up, after an absence or after a replug:
+        // the unit may have been reset, so it gets the whole view and the
+        // interface settings again.
+        if (generation != 0)
+            reloadedGeneration = generation;
         // The stored internal rate is read first: selecting "INTERNAL" below
         // runs the clock-source handler, which stores the rate combo's shown
         // text over it.

@@ -90,6 +90,8 @@ private slots:
     void workerCutsMessagesTo64Bytes();
     void workerWithoutUnitReportsBothFailures();
     void workerSelectsAfreshAfterDeselect();
+    void workerReportsTheOpeningItReaches();
+    void quickReplugIsPresentWithANewGeneration();
     void destructionWaitsForTheTransferInProgress();
 };
 
@@ -321,6 +323,69 @@ void TestDeviceSim::workerSelectsAfreshAfterDeselect()
     dev.request_version();
     QVERIFY(h.waitFor([&] { return log.count("time") == 1; }));
     QCOMPARE(withPrefixes(log.lines(), kIdentity), kUnitIdentity);
+}
+
+// The presence answer carries the generation of the unit the selection
+// reaches: a handle left on a refilled slot reaches the new opening.
+void TestDeviceSim::workerReportsTheOpeningItReaches()
+{
+    DeviceSimHarness h;
+    QKxDeviceUnit worker; // on the test thread: its slots run as plain calls
+    QList<QPair<bool, uint32_t>> answers;
+    QObject::connect(&worker, &QKxDeviceUnit::ret_is_selected,
+                     [&](bool present, uint32_t generation) { answers << qMakePair(present, generation); });
+    worker.is_selected();
+    h.unit().unplug(); // still selected, its unit gone
+    worker.is_selected();
+    h.unit().plug(); // back in the same slot
+    worker.is_selected();
+    worker.deselect();
+    h.unit().unplug();
+    worker.is_selected();
+    QCOMPARE(answers.size(), 4);
+    QCOMPARE(answers[0].first, true);
+    QVERIFY(answers[0].second != 0);
+    QCOMPARE(answers[1], qMakePair(true, 0u));
+    QCOMPARE(answers[2].first, true);
+    QVERIFY(answers[2].second != 0 && answers[2].second != answers[0].second);
+    QCOMPARE(answers[3], qMakePair(false, 0u));
+}
+
+// Unplugged and plugged back between two presence questions, the unit is
+// never answered absent; only the generation shows that it was reset. The
+// device's cache still believes the unit has what was sent, so nothing goes
+// out again until the device forgets it, as the window's reload makes it do.
+void TestDeviceSim::quickReplugIsPresentWithANewGeneration()
+{
+    DeviceSimHarness h;
+    QKxDevice dev;
+    QObject context;
+    deselectOnEmptyName(dev, &context);
+    QVERIFY(h.waitPresence(dev, true));
+    const uint32_t before = dev.presentGeneration();
+    QVERIFY(before != 0);
+    QVERIFY(dev.set_fader(KXMSG_CH_INPUT, 1, 3));
+    QVERIFY(h.settle(dev));
+    QCOMPARE(int(h.unit().state().input[0].fader), 3);
+
+    h.unit().unplug();
+    h.unit().modify([](SimUnitState &s) { s = SimUnitState(); }); // reset by the power loss
+    h.unit().plug();
+    bool seenAbsent = false;
+    QVERIFY(h.waitFor([&] {
+        const bool present = dev.is_selected();
+        seenAbsent = seenAbsent || !present;
+        return present && dev.presentGeneration() != before;
+    }));
+    QVERIFY(!seenAbsent);
+
+    QVERIFY(dev.set_fader(KXMSG_CH_INPUT, 1, 3));
+    QVERIFY(h.settle(dev));
+    QCOMPARE(int(h.unit().state().input[0].fader), -127);
+    dev.initializeParameter();
+    QVERIFY(dev.set_fader(KXMSG_CH_INPUT, 1, 3));
+    QVERIFY(h.settle(dev));
+    QCOMPARE(int(h.unit().state().input[0].fader), 3);
 }
 
 namespace {

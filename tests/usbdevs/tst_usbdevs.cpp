@@ -59,6 +59,8 @@ private slots:
     void withoutHotplugSearchComparesBusWithTable();
     void searchYieldsPresentUnitsInSlotOrder();
     void exitFreesSlotsAndDetaches();
+    void everyOpeningHasItsOwnGeneration_data();
+    void everyOpeningHasItsOwnGeneration();
 };
 
 void TestUsbdevs::unitsPresentAtSetUpAreTaken()
@@ -225,6 +227,7 @@ void TestUsbdevs::repeatedArrivalAndUnknownRemovalAreDropped()
     usbdevs_removed(&table.group, unit.id() + 1000);
     QCOMPARE(table.occupied(), 1);
     QCOMPARE(unit.openCount(), 1);
+    QCOMPARE(table.group.table[0].generation, 1u); // still the first opening
     QCOMPARE(capture.count(), size_t(0));
 }
 
@@ -298,3 +301,52 @@ void TestUsbdevs::exitFreesSlotsAndDetaches()
 
 QTEST_GUILESS_MAIN(TestUsbdevs)
 #include "tst_usbdevs.moc"
+
+void TestUsbdevs::everyOpeningHasItsOwnGeneration_data()
+{
+    QTest::addColumn<bool>("hotplug");
+    QTest::newRow("hot-plug events") << true;
+    QTest::newRow("bus search only") << false;
+}
+
+// A unit unplugged and plugged back before anyone looked is in the same slot
+// as before, but it is a new opening of a unit that has been reset: its
+// generation tells the two apart.
+void TestUsbdevs::everyOpeningHasItsOwnGeneration()
+{
+    QFETCH(bool, hotplug);
+    std::unique_ptr<NoHotplug> noHotplug;
+    if (!hotplug)
+        noHotplug = std::make_unique<NoHotplug>();
+    SimTable table;
+    SimUnit unit, other;
+    usbdevs_slot_t *slot = &table.group.table[0];
+    const auto generation = [&](usbdevs_slot_t *s, int32_t status) {
+        kxctl_group_get_init(&table.group); // a search brings the table up to date
+        uint32_t g = 12345;
+        const int32_t result = usbdevs_dev_generation(s, &g);
+        return result == status ? g : 12345u;
+    };
+    QCOMPARE(generation(slot, 1), 0u); // free
+    QCOMPARE(generation(nullptr, 1), 0u);
+
+    unit.plug();
+    const uint32_t first = generation(slot, 0);
+    QVERIFY(first != 0 && first != 12345u);
+    QCOMPARE(generation(slot, 0), first); // looking again changes nothing
+
+    unit.unplug();
+    unit.plug();
+    const uint32_t second = generation(slot, 0);
+    QCOMPARE(table.occupied(), 1);
+    QCOMPARE(table.group.table[0].id, unit.id());
+    QVERIFY(second != 0 && second != 12345u && second != first);
+
+    other.plug();
+    const uint32_t third = generation(&table.group.table[1], 0);
+    QVERIFY(third != 0 && third != 12345u && third != first && third != second);
+
+    unit.unplug();
+    QCOMPARE(generation(slot, 1), 0u);
+    QCOMPARE(slot->generation, 0u);
+}
