@@ -101,11 +101,8 @@ private slots:
         h.reset();
         constructionLog.reset();
     }
-    void init()
-    {
-        clearSettings();
-        h->calls().clear();
-    }
+    // The unit plugged in and noticed, the view loaded from an empty store.
+    void init() { QVERIFY(h->startTestFunction()); }
 
     // The form has every strip widget, every by-name slot finds its object,
     // and every knob slot is connected.
