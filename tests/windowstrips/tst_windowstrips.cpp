@@ -101,8 +101,14 @@ private slots:
         h.reset();
         constructionLog.reset();
     }
-    // The unit plugged in and noticed, the view loaded from an empty store.
-    void init() { QVERIFY(h->startTestFunction()); }
+    // The unit plugged in and noticed, the view loaded from an empty store;
+    // each row starts from an empty store and no calls.
+    void init()
+    {
+        QVERIFY(h->startTestFunction());
+        clearSettings();
+        h->calls().clear();
+    }
 
     // The form has every strip widget, every by-name slot finds its object,
     // and every knob slot is connected.
