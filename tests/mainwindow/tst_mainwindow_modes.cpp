@@ -330,6 +330,9 @@ private slots:
         QVERIFY(h->probe().timer1000ms().isActive());
         QCOMPARE(h->probe().timer1000ms().interval(), 1000);
         h->probe().stopTimers();
+        h->unit().modify([](SimUnitState &s) { s.hz = 48000; });
+        h->probe().second();
+        QVERIFY(h->probe().tickUntil([this] { return h->probe().settingsPanelFs() == 1; }));
     }
 
     // A reconnect at 192 kHz reloads the whole view but not the band layout
