@@ -9,7 +9,9 @@
 #include "kxconstants.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QVariant>
 
@@ -52,6 +54,35 @@ inline QVariant stored(const QString &key)
 inline QVariant stored(const QString &group, const QString &key)
 {
     return stored(group + QLatin1Char('/') + key);
+}
+
+// A file of the panel's folder, beside the live settings file.
+inline QString besideLive(const QString &name)
+{
+    return QFileInfo(livePath()).dir().filePath(name);
+}
+inline QString sceneSlotPath(int scene)
+{
+    return besideLive(QStringLiteral("Kx-Tova_sm%1.ini").arg(scene));
+}
+inline QString sceneNamesPath()
+{
+    return besideLive(QStringLiteral("Kx-Tova_SceneMemory.ini"));
+}
+
+// Removes what a scene test may leave: the ten slot files, the scene-name
+// file and a directory put in any of their places or in the live file's.
+inline void removeSceneFiles()
+{
+    QStringList paths{sceneNamesPath(), livePath()};
+    for (int scene = 1; scene <= 10; ++scene)
+        paths << sceneSlotPath(scene);
+    for (const QString &path : qAsConst(paths)) {
+        if (QFileInfo(path).isDir())
+            QDir(path).removeRecursively();
+        else if (path != livePath())
+            QFile::remove(path);
+    }
 }
 
 inline void store(const QString &key, const QVariant &value)

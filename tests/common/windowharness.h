@@ -6,7 +6,9 @@
 //
 // One window per test process: the store and the widgets keep class-wide
 // state. The settings file is the test's own (XDG_CONFIG_HOME of the test);
-// pass clearStore to start from an empty one.
+// pass clearStore to start from an empty one. A test's init() calls
+// startTestFunction() to bring the one window back to a known state, so that
+// each test function stands alone whatever ran before it.
 #pragma once
 
 #include "datamanager.h"
@@ -15,8 +17,14 @@
 #include "mainwindow.h"
 #include "mainwindowprobe.h"
 #include "modalresponder.h"
+#include "panelstate.h"
+#include "settingsfile.h"
 #include "stripfixture.h"
 
+#include <QSignalBlocker>
+#include <QtTest>
+
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -39,6 +47,7 @@ public:
         m_window = std::make_unique<MainWindow>();
         m_probe = std::make_unique<MainWindowProbe>(*m_window);
         m_probe->stopTimers();
+        m_startRateIndex = ui().cB_InternalSampleRate->currentIndex();
         if (options.show)
             m_window->show();
     }
@@ -70,6 +79,86 @@ public:
         return m_probe->tickUntil([this] { return !m_probe->settingReload(); }, maxTicks);
     }
 
+    // Brings the window, the unit and the files back to where a harness built
+    // with `options` starts: the settings and scene-memory files gone, the
+    // unit in its start state and plugged or not, the window having noticed
+    // it and following its operating mode and rate (audio-interface mode
+    // while it is away), the whole view loaded again from the empty store
+    // (and sent to the unit), the interface combos showing the stored clock
+    // source and output format and the internal rate box its start rate, the
+    // Mixer page shown, the widgets'
+    // class-wide state as in a fresh process (nothing selected, no drag,
+    // the dials disarmed), the software solo's saved mutes cleared, the
+    // timers stopped, and the calls, modal records and protocol error lines
+    // empty. False when the window did not get there.
+    bool reset() { return reset(Options()); }
+    bool reset(const Options &options)
+    {
+        m_probe->stopTimers();
+        resetPanelState(); // the view load below derives it again
+        clearSettings();
+        SettingsFile::removeSceneFiles();
+        unit().modify([&options](SimUnitState &s) { s = options.unit; });
+        bool ok = true;
+        bool reloaded = false;
+        if (options.plugged) {
+            unit().plug();
+            if (!m_probe->settingReload()) {
+                ok = reachPresent();
+                reloaded = true;
+            }
+            // The next status answer carries the unit's mode and rate.
+            m_probe->second();
+            const uint8_t band = rateBand(options.unit.hz);
+            ok = ok && m_probe->tickUntil([this, &options, band] {
+                return m_probe->settingsPanelMode() == options.unit.dspMode &&
+                       m_probe->settingsPanelFs() == band;
+            });
+        } else {
+            if (m_probe->settingReload())
+                ok = reachAbsent();
+            // The removal's warning, if any, opens once the tick has returned.
+            QCoreApplication::processEvents();
+            if (m_probe->settingsPanelMode() != KXMSG_DSPMODE_AUDIO_INTERFACE)
+                m_window->slt_RecvOperatingMode(KXMSG_DSPMODE_AUDIO_INTERFACE);
+        }
+        if (!reloaded)
+            m_probe->initWindowView();
+        // The interface combos show the stored clock source and format, as
+        // after construction (the whole-view load leaves them alone).
+        ui().cB_SampleClockSource->setCurrentText(dm.getSampleClockSource());
+        ui().cB_DigitalOutput->setCurrentText(dm.getDigitalOutputFormat());
+        // The internal rate box shows what it showed after construction,
+        // without its handler (which would store that rate).
+        {
+            const QSignalBlocker quiet(ui().cB_InternalSampleRate);
+            ui().cB_InternalSampleRate->setCurrentIndex(m_startRateIndex);
+        }
+        m_probe->bSampleRateLittleTime() = false;
+        std::fill_n(m_probe->muteStatus(), kChannelCount, uint8_t(0));
+        ui().stackedWidget->setCurrentIndex(PANEL_MIXER);
+        m_calls.clear();
+        m_modals.take();
+        m_device.errorLines().clear();
+        return ok;
+    }
+
+    // For a test's init(): reset(options), then prepare (the test's own
+    // start state), at the first row of each test function (every call of a
+    // function without data); its later rows go on from where the row
+    // before left off. False when the reset or prepare failed.
+    bool startTestFunction() { return startTestFunction(Options()); }
+    bool startTestFunction(const Options &options, const std::function<bool()> &prepare = {})
+    {
+        const QByteArray function = QTest::currentTestFunction();
+        const QByteArray row = QTest::currentDataTag();
+        if (function == m_lastFunction && row != m_firstRow)
+            return true;
+        m_lastFunction = function;
+        m_firstRow = row;
+        return reset(options) && (!prepare || prepare());
+    }
+
     // Waits (spinning the event loop) until the simulated unit's state
     // satisfies condition; whether it did within the time-out.
     bool unitHas(const std::function<bool(const SimUnitState &)> &condition)
@@ -85,6 +174,12 @@ public:
     }
 
 private:
+    // The sample-rate band the window keeps for a rate (1, 2 or 4).
+    static uint8_t rateBand(uint32_t hz) { return hz > 96000 ? 4 : hz > 48000 ? 2 : 1; }
+
+    int m_startRateIndex = 0;
+    QByteArray m_lastFunction; // of the last startTestFunction that reset
+    QByteArray m_firstRow;     // and the data row it reset at
     DeviceCalls m_calls;
     DeviceSimHarness m_device;
     ModalResponder m_modals;

@@ -147,7 +147,13 @@ private slots:
         compPaints = std::make_unique<PaintCounter>(h->ui().label_Compressor);
     }
 
-    void init() { unselect(); }
+    // The unit plugged in and noticed, the view loaded from an empty store,
+    // no strip selected.
+    void init()
+    {
+        QVERIFY(h->startTestFunction());
+        unselect();
+    }
 
     void nothingSelected_data()
     {

@@ -28,6 +28,9 @@ private slots:
     }
     void init()
     {
+        WindowHarness::Options options;
+        options.plugged = false;
+        QVERIFY(h->startTestFunction(options));
         ui().cB_SampleClockSource->setEnabled(true);
         ui().cB_InternalSampleRate->setEnabled(true);
         h->calls().clear();

@@ -105,18 +105,38 @@ class TestMainWindowLineOut : public QObject
 
     MainWindow &window() { return h->window(); }
 
+    // No reply can change the mode under the test.
+    static WindowHarness::Options absentUnit()
+    {
+        WindowHarness::Options options;
+        options.plugged = false;
+        return options;
+    }
+
 private slots:
     void initTestCase()
     {
-        WindowHarness::Options options;
-        options.plugged = false; // no reply can change the mode under the test
-        h = std::make_unique<WindowHarness>(options);
+        h = std::make_unique<WindowHarness>(absentUnit());
+    }
+    // Audio-interface mode, the view loaded from an empty store; the hidden
+    // digital-mixer page shows its defaults (without storing them).
+    void init()
+    {
+        QVERIFY(h->startTestFunction(absentUnit(), [this] {
+            for (int n = 1; n <= kOutputs; ++n) {
+                const QSignalBlocker quiet(combo(window(), n, true));
+                combo(window(), n, true)->setCurrentIndex(kDigitalMixerDefaults[n - 1]);
+            }
+            return true;
+        }));
     }
 
-    // Built in audio-interface mode on an empty store: row N routes computer
-    // playback N; all 20 groups written and routed; the mixer page untouched.
+    // Loaded in audio-interface mode from an empty store (as at start-up):
+    // row N routes computer playback N; all 20 groups written and routed; the
+    // mixer page untouched.
     void firstStartDefaults()
     {
+        h->probe().initWindowView();
         const QStringList routes = h->calls().of(QStringLiteral("set_assign_ch"));
         for (int n = 1; n <= kOutputs; ++n) {
             QCOMPARE(combo(window(), n, false)->currentIndex(), n + 5);
@@ -174,10 +194,13 @@ private slots:
 
     // Pass 1 puts the stored choice (or the default) in each combo, and a
     // changed combo runs its row at once; pass 2 applies every row again in
-    // output order. The choices above left rows 1, 3 and 20 off their stored
-    // values; rows 2 and 9 get new ones.
+    // output order. Rows 1, 3 and 20 show other choices than they store;
+    // rows 2 and 9 get new ones.
     void loaderPasses()
     {
+        combo(window(), 1, false)->setCurrentIndex(25);
+        combo(window(), 3, false)->setCurrentIndex(0);
+        combo(window(), 20, false)->setCurrentIndex(5);
         for (int n = 1; n <= kOutputs; ++n)
             store(n, false, n + 5);
         store(2, false, 1);
@@ -200,6 +223,9 @@ private slots:
     // still handed to the store once, by pass 2.
     void reloadWithEveryIndexCurrent()
     {
+        store(2, false, 1);
+        store(9, false, 4);
+        h->probe().loadOutput_AudioInterface();
         h->calls().clear();
         h->probe().loadOutput_AudioInterface();
         QStringList expected;
@@ -252,16 +278,21 @@ private slots:
     }
 
     // Back to audio-interface mode: that page is loaded and sent again (its
-    // groups were reset to the defaults in digitalMixerPageLoaded), the
+    // groups hold the defaults, two of its rows show other choices), the
     // digital-mixer groups keep what they hold.
     void backToAudioInterface()
     {
+        combo(window(), 2, false)->setCurrentIndex(1);
+        combo(window(), 9, false)->setCurrentIndex(4);
+        for (int n = 1; n <= kOutputs; ++n)
+            store(n, false, n + 5);
+        window().slt_RecvOperatingMode(KXMSG_DSPMODE_DIGITAL_MIXER);
         const QVariantList digitalMixer = pageStored(true);
         h->calls().clear();
         window().slt_RecvOperatingMode(KXMSG_DSPMODE_AUDIO_INTERFACE);
         QCOMPARE(h->ui().stackedWidget_Output->currentIndex(), 0);
-        // Rows 2 and 9 still showed the choices of loaderPasses: pass 1
-        // changes them, then pass 2 applies all 20.
+        // Rows 2 and 9 still show their other choices: pass 1 changes them,
+        // then pass 2 applies all 20.
         QStringList expected{route(3, 2, 2), route(3, 9, 9)};
         for (int n = 1; n <= kOutputs; ++n)
             expected << route(3, n, n);

@@ -35,6 +35,8 @@ private slots:
         h = std::make_unique<WindowHarness>();
         QVERIFY(h->reachPresent());
     }
+    // The unit plugged in and noticed, the view loaded from an empty store.
+    void init() { QVERIFY(h->startTestFunction()); }
 
     void mute_data()
     {
@@ -183,6 +185,8 @@ private slots:
     // return on.
     void reverbSwitch()
     {
+        store(kMaster, QStringLiteral("Return_Level"), 102); // 0 dB
+        store(kMaster, QStringLiteral("Return_Value"), QStringLiteral("  0dB"));
         PaintCounter paints(ui().label_Reverb);
         ui().pB_masterReverb->setChecked(true);
         DrawReverb::cDrawColor = true;

@@ -91,6 +91,8 @@ private slots:
         QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
         QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openUrl");
     }
+    // The unit plugged in and noticed, the view loaded from an empty store.
+    void init() { QVERIFY(h->startTestFunction()); }
     void cleanupTestCase()
     {
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));

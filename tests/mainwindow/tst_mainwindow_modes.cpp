@@ -83,6 +83,8 @@ private slots:
         h = std::make_unique<WindowHarness>();
         QVERIFY(h->reachPresent());
     }
+    // The unit plugged in and noticed, the view loaded from an empty store.
+    void init() { QVERIFY(h->startTestFunction()); }
 
     // Built in audio-interface mode.
     void startsInAudioInterfaceMode()
@@ -332,7 +334,7 @@ private slots:
         h->probe().stopTimers();
         h->unit().modify([](SimUnitState &s) { s.hz = 48000; });
         h->probe().second();
-        QVERIFY(DeviceSimHarness::waitFor([this] { return h->probe().settingsPanelFs() == 1; }));
+        QVERIFY(h->probe().tickUntil([this] { return h->probe().settingsPanelFs() == 1; }));
     }
 
     // A reconnect at 192 kHz reloads the whole view but not the band layout

@@ -39,6 +39,16 @@ private slots:
         QApplication::setActiveWindow(&h->window());
         QVERIFY(QTest::qWaitForWindowActive(&h->window()));
     }
+    // The view loaded from an empty store, the window active again (a box
+    // an earlier function opened took the activation).
+    void init()
+    {
+        WindowHarness::Options options;
+        options.plugged = false;
+        QVERIFY(h->startTestFunction(options));
+        QApplication::setActiveWindow(&h->window());
+        QVERIFY(QTest::qWaitForWindowActive(&h->window()));
+    }
 
     void enterStores_data()
     {
@@ -142,7 +152,7 @@ private slots:
     // The settings reset empties every editor.
     void resetEmptiesTheEditors()
     {
-        QVERIFY(!field(20)->text().isEmpty());
+        field(20)->setText(QStringLiteral("Overhe"));
         h->modals().answer(QStringLiteral("OK"));
         h->ui().actionSettings_Reset->trigger();
         for (int n = 1; n <= 20; ++n)

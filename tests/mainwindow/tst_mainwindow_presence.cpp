@@ -4,8 +4,8 @@
 // its reply slots, the gain-reduction request, the peak-hold countdown and
 // the low-cut display.
 //
-// The test functions run in order on one window: the panel starts without
-// the unit, which is plugged, pulled and plugged back as the functions go.
+// One window for all functions; each starts on an empty store, with the unit
+// plugged in and noticed, or (for the few about arriving) away.
 #include "windowharness.h"
 
 #include <QPushButton>
@@ -59,6 +59,15 @@ private slots:
     {
         h = std::make_unique<WindowHarness>(absentUnit());
         ChannelControl::selectedCh = QStringLiteral("none");
+    }
+    void init()
+    {
+        static const QByteArrayList startAway = {"startsQuietlyWithoutTheUnit",
+                                                 "pluggingInReloadsOnce",
+                                                 "resetUnitPluggedBackGetsItsSettingsAgain"};
+        WindowHarness::Options options = absentUnit();
+        options.plugged = !startAway.contains(QTest::currentTestFunction());
+        QVERIFY(h->startTestFunction(options));
     }
 
     // Absent at start: the ticks do nothing, no box, nothing is asked.
@@ -390,6 +399,14 @@ private slots:
         QFETCH(int, boxes);
         QVERIFY(probe().settingReload());
         QVERIFY(reportMode(uint8_t(mode)));
+        // The box shows another source than the one stored (as the unit's
+        // last use left it), so that the reload selects the stored one.
+        h->ui().cB_SampleClockSource->setCurrentText(QStringLiteral("WORD"));
+        if (QTest::currentDataTag() == QByteArray("digital mixer, internal")) {
+            // The first row starts with the rate box at its lowest rate.
+            const QSignalBlocker quiet(h->ui().cB_InternalSampleRate);
+            h->ui().cB_InternalSampleRate->setCurrentIndex(0);
+        }
         dm.notifySampleClockSource(clockSource);
         dm.notifyInternalSampleRate(QStringLiteral("96kHz"));
         h->modals().take();

@@ -19,17 +19,13 @@ using namespace SettingsFile;
 namespace {
 
 // The slot files and the scene-name file lie beside the live file.
-QString besideLive(const QString &name)
-{
-    return QFileInfo(livePath()).dir().filePath(name);
-}
 QString slotPath(int scene)
 {
-    return besideLive(QStringLiteral("Kx-Tova_sm%1.ini").arg(scene));
+    return sceneSlotPath(scene);
 }
 QString namesPath()
 {
-    return besideLive(QStringLiteral("Kx-Tova_SceneMemory.ini"));
+    return sceneNamesPath();
 }
 
 const QString kMissingScene = QStringLiteral("This scene memory does not exist.");
@@ -83,24 +79,17 @@ class TestMainWindowScenes : public QObject
         QCOMPARE(boxes[0].buttons, QStringList{QStringLiteral("OK")});
         QVERIFY2(boxes[0].text.startsWith(start), qPrintable(boxes[0].text));
     }
-    void removeSlots()
-    {
-        for (int scene = 1; scene <= 10; ++scene) {
-            QDir(slotPath(scene)).removeRecursively();
-            QFile::remove(slotPath(scene));
-        }
-    }
-
-private slots:
-    void initTestCase()
+    static WindowHarness::Options absentUnit()
     {
         WindowHarness::Options options;
         options.plugged = false;
-        h = std::make_unique<WindowHarness>(options);
-        removeSlots();
-        QFile::remove(namesPath());
-        h->modals().take();
+        return options;
     }
+
+private slots:
+    void initTestCase() { h = std::make_unique<WindowHarness>(absentUnit()); }
+    // No scene saved or named, the view loaded from an empty store.
+    void init() { QVERIFY(h->startTestFunction(absentUnit())); }
 
     void cleanup()
     {
@@ -218,6 +207,7 @@ private slots:
     // reload, no defaults sent, a warning.
     void loadOverADirectory()
     {
+        action("Save", 5)->trigger();
         const QByteArray live = bytesOf(livePath());
         QVERIFY(QFile::remove(livePath()));
         QVERIFY(QDir().mkpath(livePath()));
@@ -272,10 +262,14 @@ private slots:
         QTest::newRow("Cancel") << "Cancel";
         QTest::newRow("Escape") << "";
     }
-    // The question, then nothing changed.
+    // The question, then nothing changed (a scene saved, one named).
     void initializeDeclined()
     {
         QFETCH(QString, answer);
+        action("Save", 3)->trigger();
+        dm.notifySceneMemoryName(QStringLiteral("SceneMemory9"), QStringLiteral("Drums & bass"));
+        h->probe().initWindowView(); // the titles follow the name file
+        QCOMPARE(menu(9)->title(), QStringLiteral("Drums & bass"));
         const QByteArray names = bytesOf(namesPath());
         const QByteArray scene = bytesOf(slotPath(3));
         QVERIFY(!names.isEmpty() && !scene.isEmpty());

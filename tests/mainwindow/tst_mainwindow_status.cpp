@@ -37,6 +37,9 @@ class TestMainWindowStatus : public QObject
 
 private slots:
     void initTestCase() { h = std::make_unique<WindowHarness>(unitOptions()); }
+    // The unit plugged in, noticed and asked for its status once, the view
+    // loaded from an empty store.
+    void init() { QVERIFY(h->startTestFunction(unitOptions())); }
 
     // The constructor's own poll reaches the unit; its answers fill the block.
     void nameAndVersionShown()

@@ -112,6 +112,8 @@ private slots:
         h = std::make_unique<WindowHarness>();
         QVERIFY(h->reachPresent());
     }
+    // The unit plugged in and noticed, the view loaded from an empty store.
+    void init() { QVERIFY(h->startTestFunction()); }
 
     void typeButtons_data()
     {

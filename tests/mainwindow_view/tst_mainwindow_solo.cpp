@@ -147,6 +147,8 @@ private slots:
         QVERIFY(h->reachPresent());
         QCOMPARE(h->probe().settingsPanelMode(), uint8_t(KXMSG_DSPMODE_AUDIO_INTERFACE));
     }
+    // The unit plugged in and noticed, the view loaded from an empty store.
+    void init() { QVERIFY(h->startTestFunction()); }
 
     void soloPeriods_data()
     {

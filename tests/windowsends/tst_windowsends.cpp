@@ -351,23 +351,32 @@ private slots:
             }
         }
         QVERIFY(h->reachPresent());
-        // Distinct levels for every channel's sends.
-        const QStringList keys = channelKeys();
-        for (int n = 1; n <= keys.size(); ++n) {
-            for (int s = 1; s <= kAuxSends; ++s)
-                dm.notifySendLevel(keys[n - 1], sendKey(s), 60, levelText(sweepLevel(n, s)));
-        }
-        QVERIFY(unitReaches([](const SimUnitState &u) {
-            for (int n = 1; n <= 20; ++n) {
-                for (int s = 1; s <= kAuxSends; ++s) {
-                    if (u.input[n - 1].send[s - 1].level != sweepLevel(n, s))
-                        return false;
-                }
-            }
-            return true;
-        }));
     }
-    void init() { h->calls().clear(); }
+    // The view loaded from an empty store, then distinct levels stored and
+    // sent for every channel's sends. The table of records needs no window
+    // state: its rows run as they are.
+    void init()
+    {
+        if (QTest::currentTestFunction() != QByteArray("records"))
+            QVERIFY(h->startTestFunction(WindowHarness::Options(), [this] {
+                const QStringList keys = channelKeys();
+                for (int n = 1; n <= keys.size(); ++n) {
+                    for (int s = 1; s <= kAuxSends; ++s)
+                        dm.notifySendLevel(keys[n - 1], sendKey(s), 60,
+                                           levelText(sweepLevel(n, s)));
+                }
+                return unitReaches([](const SimUnitState &u) {
+                    for (int n = 1; n <= 20; ++n) {
+                        for (int s = 1; s <= kAuxSends; ++s) {
+                            if (u.input[n - 1].send[s - 1].level != sweepLevel(n, s))
+                                return false;
+                        }
+                    }
+                    return true;
+                });
+            }));
+        h->calls().clear();
+    }
 
     // Building the window connected each of the 240 buttons to its one
     // handler, with no warning from the connection by name, and left them

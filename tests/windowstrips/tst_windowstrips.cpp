@@ -101,8 +101,11 @@ private slots:
         h.reset();
         constructionLog.reset();
     }
+    // The unit plugged in and noticed, the view loaded from an empty store;
+    // each row starts from an empty store and no calls.
     void init()
     {
+        QVERIFY(h->startTestFunction());
         clearSettings();
         h->calls().clear();
     }
