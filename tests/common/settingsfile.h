@@ -74,6 +74,7 @@ inline QString sceneNamesPath()
 // file and a directory put in any of their places or in the live file's.
 inline void removeSceneFiles()
 {
+    DataManager::writeSettingsBack();
     QStringList paths{sceneNamesPath(), livePath()};
     for (int scene = 1; scene <= 10; ++scene)
         paths << sceneSlotPath(scene);
@@ -83,6 +84,7 @@ inline void removeSceneFiles()
         else if (path != livePath())
             QFile::remove(path);
     }
+    DataManager::settingsFilesReplaced();
 }
 
 inline void store(const QString &key, const QVariant &value)
