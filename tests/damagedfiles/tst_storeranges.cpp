@@ -70,6 +70,7 @@ void StoreRangesTest::init()
     m_dir.reset(new QTemporaryDir);
     QVERIFY(m_dir->isValid());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir->path());
+    DataManager::settingsFilesReplaced(); // the store follows the new folder
     dm.initializeParameterForKxDevice(); // the device sends again what it sent before
     m_calls.clear();
 }
