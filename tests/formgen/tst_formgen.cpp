@@ -133,6 +133,24 @@ const Fault kFaults[] = {
 };
 
 // The generated code from `from` up to the next `until`.
+// What uic makes of the Designer form written for tree; empty when the form
+// could not be written or uic failed.
+QByteArray uicOutput(const FormTree &tree)
+{
+    QTemporaryDir dir;
+    QFile ui(dir.filePath("small.ui"));
+    if (!dir.isValid() || !ui.open(QIODevice::WriteOnly))
+        return QByteArray();
+    ui.write(UiWriter(tree).designerForm());
+    ui.close();
+    QProcess uic;
+    uic.start(QStringLiteral(KX_UIC), {ui.fileName()});
+    if (!uic.waitForFinished(30000) || uic.exitStatus() != QProcess::NormalExit ||
+        uic.exitCode() != 0)
+        return QByteArray();
+    return uic.readAllStandardOutput();
+}
+
 QString between(const QString &code, const QString &from, const QString &until)
 {
     const int start = code.indexOf(from);
@@ -207,17 +225,9 @@ void TestFormGen::panelFormIsSound()
 void TestFormGen::uicBuildsWhatTheFormRelieson()
 {
     const FormTree tree(smallForm());
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QFile ui(dir.filePath("small.ui"));
-    QVERIFY(ui.open(QIODevice::WriteOnly));
-    ui.write(UiWriter(tree).designerForm());
-    ui.close();
-    QProcess uic;
-    uic.start(QStringLiteral(KX_UIC), {ui.fileName()});
-    QVERIFY(uic.waitForFinished(30000));
-    QCOMPARE(uic.exitCode(), 0);
-    const QString code = QString::fromUtf8(uic.readAllStandardOutput());
+    const QByteArray uicCode = uicOutput(tree);
+    QVERIFY(!uicCode.isEmpty());
+    const QString code = QString::fromUtf8(uicCode);
     const QString setup = between(code, "void setupUi", "} // setupUi");
     const QString texts = between(code, "void retranslateUi", "} // retranslateUi");
     QVERIFY(!setup.isEmpty() && !texts.isEmpty());
@@ -264,17 +274,8 @@ void TestFormGen::uicBuildsWhatTheFormRelieson()
 void TestFormGen::pagesAreBornInTheirStacks()
 {
     const FormTree tree(smallForm());
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QFile ui(dir.filePath("small.ui"));
-    QVERIFY(ui.open(QIODevice::WriteOnly));
-    ui.write(UiWriter(tree).designerForm());
-    ui.close();
-    QProcess uic;
-    uic.start(QStringLiteral(KX_UIC), {ui.fileName()});
-    QVERIFY(uic.waitForFinished(30000));
-    QCOMPARE(uic.exitCode(), 0);
-    const QByteArray code = uic.readAllStandardOutput();
+    const QByteArray code = uicOutput(tree);
+    QVERIFY(!code.isEmpty());
     QVERIFY(code.contains("page0 = new QWidget();"));
 
     StackPages pages(tree);
