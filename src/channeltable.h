@@ -47,11 +47,10 @@ constexpr uint8_t kNoIndex = 255;  // index column of a row that has none
 //   to or that the pair row is; kNoIndex for the stereo bus.
 // - side: odd channel, even channel, linked pair or stereo bus (kTrackType).
 // - family: analog, S/PDIF, ADAT or the stereo bus.
-// - token: designator in the form's object names of the strip's widgets
-//   ("label_faderKnob<token>", "pB_Mute<token>", "label_Send1Knob<token>",
-//   "pB_Pre1_<token>"; for a pair also "pB_LinkOn<token>", "st<token>",
-//   "sW_channel<token>", "mono<token>", "stereo<token>"). "" for the stereo
-//   bus, whose widgets are named one by one.
+// - token: designator in the object names of the strip's widgets
+//   ("label_faderKnob<token>", "pB_Mute<token>"; the patterns are in
+//   stripwidgetnames.h). "" for the stereo bus, whose widgets are named one
+//   by one.
 // - selectButton: object name of the strip's select button. It follows the
 //   token except for the analog strips ("pB_Analog1") and S/PDIF
 //   ("pB_SPDIF1", where every other S/PDIF widget says "SP1"). "" for the

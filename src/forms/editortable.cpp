@@ -5,6 +5,7 @@
 #include "formstyles.h"
 #include "formtables.h"
 #include "formtexts.h"
+#include "stripwidgetnames.h"
 
 namespace kxform {
 
@@ -104,7 +105,7 @@ constexpr int kNameLength = 6; // characters
 
 QString nameField(int n)
 {
-    return QStringLiteral("lineEdit_ch%1").arg(n);
+    return QString::fromStdString(stripWidgetName(StripWidget::NameField, channelRow(n - 1)));
 }
 
 // The same tool tip on every field, asking for the Enter key after an edit;

@@ -3,14 +3,15 @@
 // page, holds the pair's two single-channel strips, page 1, the linked page,
 // its linked strip. The tables below give the reference pair's children in
 // creation order (kind of widget, strip, send number, rectangle), its two
-// raise orders, the kinds' classes, name patterns and dressings, and the
-// rectangles of the other pairs that lie off the reference pair's. Names
-// follow from a kind's pattern and the pair's designators in the channel
-// table. Page pixels; a page is 116 x 531.
+// raise orders, the kinds' classes and dressings, and the rectangles of the
+// other pairs that lie off the reference pair's. Names follow from the
+// widget's kind and strip by the strip widget names (stripwidgetnames.h).
+// Page pixels; a page is 116 x 531.
 #include "channeltable.h"
 #include "formstyles.h"
 #include "formtables.h"
 #include "stripdressing.h"
+#include "stripwidgetnames.h"
 
 #include <QHash>
 
@@ -20,31 +21,10 @@ namespace kxform {
 
 namespace {
 
-// Kinds of strip widget.
-enum Role {
-    MonoBackground,
-    LinkedBackground,
-    LinkOn,
-    LinkOff,
-    Select,
-    LinkedSelect,
-    Phase,
-    Eq,
-    Comp,
-    Solo,
-    Mute,
-    FaderKnob,
-    FaderDisplay,
-    PanKnob,
-    PanDisplay,
-    LevelBar,
-    PeakLamp,
-    Pre,
-    Post,
-    SendKnob,
-    SendDisplay,
-    kRoleCount
-};
+// Kinds of strip widget (stripwidgetnames.h), named unqualified in the
+// tables below.
+using namespace StripWidget;
+using Role = StripWidget::Kind;
 
 // The strip a widget belongs to, which gives the designator its name ends
 // in: the odd or even channel's on the mono page, the pair's on the linked
@@ -52,13 +32,10 @@ enum Role {
 // controls (phase, pan, level bar, peak lamp), named <pair>_L and <pair>_R.
 enum Strip { Odd, Even, Pair, Left, Right };
 
-// Class, name pattern and dressing of each kind, in Role order. In a
-// pattern {d} stands for the strip's designator and {s} for the send number
-// 1-4; select buttons have no pattern: the channel table names them.
+// Class and dressing of each kind the stacks hold.
 struct RoleRow {
     Role role;
     const char *cls;
-    const char *pattern;
     Dressing dressing;
 };
 constexpr auto kNoPicture = PictureKind::None;
@@ -67,29 +44,29 @@ constexpr auto kToggle = PictureKind::Toggle;
 constexpr auto kOnOnly = PictureKind::OnOnly;
 constexpr auto kSelect = PictureKind::Select;
 // clang-format off
-const RoleRow kRoles[kRoleCount] = {
-    // role            class              pattern                    style          picture   path                                 disabled picture            icon      checked not flat alignment
-    {MonoBackground,   "ChannelControl",  "mono{d}",                 {nullptr,       kLabel,   "track/Tova_track.png",              nullptr,                    {},       false, false, nullptr}},
-    {LinkedBackground, "ChannelControl",  "st{d}",                   {nullptr,       kLabel,   "track/Tova_LINK.png",               nullptr,                    {},       false, false, kCentred}},
-    {LinkOn,           "QPushButton",     "pB_LinkOn{d}",            {nullptr,       kOnOnly,  "track/LINK_0.png",                  nullptr,                    {60, 20}, true,  false, nullptr}},
-    {LinkOff,          "QPushButton",     "pB_LinkOff{d}",           {kTransparent,  kOnOnly,  "track/LINK_1.png",                  nullptr,                    {60, 20}, true,  true,  nullptr}},
-    {Select,           "QPushButton",     nullptr,                   {nullptr,       kSelect,  "track/select",                      nullptr,                    {50, 15}, false, false, nullptr}},
-    {LinkedSelect,     "QPushButton",     nullptr,                   {nullptr,       kSelect,  "track/select_LINK",                 nullptr,                    {84, 15}, false, false, nullptr}},
-    {Phase,            "QPushButton",     "pB_Phase{d}",             {nullptr,       kToggle,  "track/PHASE.png",                   "track/PHASE_disable.png",  {50, 13}, false, false, nullptr}},
-    {Eq,               "QPushButton",     "pB_EQ{d}",                {nullptr,       kToggle,  "track/EQ.png",                      "track/EQ_disable.png",     {50, 13}, false, false, nullptr}},
-    {Comp,             "QPushButton",     "pB_Comp{d}",              {nullptr,       kToggle,  "track/COMP.png",                    "track/COMP_disable.png",   {50, 13}, false, false, nullptr}},
-    {Solo,             "QPushButton",     "pB_Solo{d}",              {nullptr,       kToggle,  "track/SOLO.png",                    nullptr,                    {50, 13}, false, false, nullptr}},
-    {Mute,             "QPushButton",     "pB_Mute{d}",              {nullptr,       kToggle,  "track/MUTE.png",                    nullptr,                    {50, 13}, false, false, nullptr}},
-    {FaderKnob,        "fader",           "label_faderKnob{d}",      {nullptr,       kLabel,   "track/Feder.png",                   nullptr,                    {},       false, false, kCentred}},
-    {FaderDisplay,     "QLabel",          "label_faderDisplay{d}",   {kValueDisplay, kNoPicture, nullptr,                           nullptr,                    {},       false, false, kRightCentred}},
-    {PanKnob,          "PanControl",      "label_panKnob{d}",        {nullptr,       kLabel,   "track/PAN.png",                     nullptr,                    {},       false, false, kCentred}},
-    {PanDisplay,       "QLabel",          "label_panDisplay{d}",     {kValueDisplay, kNoPicture, nullptr,                           nullptr,                    {},       false, false, kCentred}},
-    {LevelBar,         "QLabel",          "label_LevelMeter{d}",     {nullptr,       kLabel,   "track/Meter.png",                   nullptr,                    {},       false, false, kLeftBottom}},
-    {PeakLamp,         "QLabel",          "label_Peak{d}",           {nullptr,       kLabel,   "track/Peak.png",                    nullptr,                    {},       false, false, kLeftBottom}},
-    {Pre,              "QPushButton",     "pB_Pre{s}_{d}",           {nullptr,       kToggle,  "track/PRE_1.png",                   nullptr,                    {25, 13}, false, false, nullptr}},
-    {Post,             "QPushButton",     "pB_Post{s}_{d}",          {nullptr,       kToggle,  "track/POST_1.png",                  nullptr,                    {25, 13}, false, false, nullptr}},
-    {SendKnob,         "DialControlSend", "label_Send{s}Knob{d}",    {kTransparent,  kLabel,   "track/knob_send/knob_L_700.png",    nullptr,                    {},       false, false, kCentred}},
-    {SendDisplay,      "QLabel",          "label_Send{s}Display{d}", {kValueDisplay, kNoPicture, nullptr,                           nullptr,                    {},       false, false, kRightCentred}},
+const RoleRow kRoles[] = {
+    // role            class              style          picture   path                                 disabled picture            icon      checked not flat alignment
+    {MonoBackground,   "ChannelControl",  {nullptr,       kLabel,   "track/Tova_track.png",              nullptr,                    {},       false, false, nullptr}},
+    {LinkedBackground, "ChannelControl",  {nullptr,       kLabel,   "track/Tova_LINK.png",               nullptr,                    {},       false, false, kCentred}},
+    {LinkOn,           "QPushButton",     {nullptr,       kOnOnly,  "track/LINK_0.png",                  nullptr,                    {60, 20}, true,  false, nullptr}},
+    {LinkOff,          "QPushButton",     {kTransparent,  kOnOnly,  "track/LINK_1.png",                  nullptr,                    {60, 20}, true,  true,  nullptr}},
+    {Select,           "QPushButton",     {nullptr,       kSelect,  "track/select",                      nullptr,                    {50, 15}, false, false, nullptr}},
+    {LinkedSelect,     "QPushButton",     {nullptr,       kSelect,  "track/select_LINK",                 nullptr,                    {84, 15}, false, false, nullptr}},
+    {Phase,            "QPushButton",     {nullptr,       kToggle,  "track/PHASE.png",                   "track/PHASE_disable.png",  {50, 13}, false, false, nullptr}},
+    {Eq,               "QPushButton",     {nullptr,       kToggle,  "track/EQ.png",                      "track/EQ_disable.png",     {50, 13}, false, false, nullptr}},
+    {Comp,             "QPushButton",     {nullptr,       kToggle,  "track/COMP.png",                    "track/COMP_disable.png",   {50, 13}, false, false, nullptr}},
+    {Solo,             "QPushButton",     {nullptr,       kToggle,  "track/SOLO.png",                    nullptr,                    {50, 13}, false, false, nullptr}},
+    {Mute,             "QPushButton",     {nullptr,       kToggle,  "track/MUTE.png",                    nullptr,                    {50, 13}, false, false, nullptr}},
+    {FaderKnob,        "fader",           {nullptr,       kLabel,   "track/Feder.png",                   nullptr,                    {},       false, false, kCentred}},
+    {FaderDisplay,     "QLabel",          {kValueDisplay, kNoPicture, nullptr,                           nullptr,                    {},       false, false, kRightCentred}},
+    {PanKnob,          "PanControl",      {nullptr,       kLabel,   "track/PAN.png",                     nullptr,                    {},       false, false, kCentred}},
+    {PanDisplay,       "QLabel",          {kValueDisplay, kNoPicture, nullptr,                           nullptr,                    {},       false, false, kCentred}},
+    {LevelBar,         "QLabel",          {nullptr,       kLabel,   "track/Meter.png",                   nullptr,                    {},       false, false, kLeftBottom}},
+    {PeakLamp,         "QLabel",          {nullptr,       kLabel,   "track/Peak.png",                    nullptr,                    {},       false, false, kLeftBottom}},
+    {Pre,              "QPushButton",     {nullptr,       kToggle,  "track/PRE_1.png",                   nullptr,                    {25, 13}, false, false, nullptr}},
+    {Post,             "QPushButton",     {nullptr,       kToggle,  "track/POST_1.png",                  nullptr,                    {25, 13}, false, false, nullptr}},
+    {SendKnob,         "DialControlSend", {kTransparent,  kLabel,   "track/knob_send/knob_L_700.png",    nullptr,                    {},       false, false, kCentred}},
+    {SendDisplay,      "QLabel",          {kValueDisplay, kNoPicture, nullptr,                           nullptr,                    {},       false, false, kRightCentred}},
 };
 // clang-format on
 
@@ -301,6 +278,7 @@ constexpr int kStackWidth = 116;
 constexpr int kStackHeight = 531;
 
 struct PairStrips {
+    int position; // link index 0..9
     const ChannelRow &odd;
     const ChannelRow &even;
     const ChannelRow &pair;
@@ -308,8 +286,8 @@ struct PairStrips {
 
 PairStrips pairStrips(int position)
 {
-    return {kChannelTable[channelRow(2 * position)], kChannelTable[channelRow(2 * position + 1)],
-            kChannelTable[pairRow(position)]};
+    return {position, kChannelTable[channelRow(2 * position)],
+            kChannelTable[channelRow(2 * position + 1)], kChannelTable[pairRow(position)]};
 }
 
 const ChannelRow &stripRow(Strip strip, const PairStrips &p)
@@ -317,22 +295,34 @@ const ChannelRow &stripRow(Strip strip, const PairStrips &p)
     return strip == Odd ? p.odd : strip == Even ? p.even : p.pair;
 }
 
-QString designator(Strip strip, const PairStrips &p)
-{
-    const QString token = QLatin1String(stripRow(strip, p).token);
-    return strip == Left    ? token + QStringLiteral("_L")
-           : strip == Right ? token + QStringLiteral("_R")
-                            : token;
-}
-
 QString childName(const Place &place, const PairStrips &p)
 {
-    const RoleRow &role = kRoles[place.role];
-    if (!role.pattern)
-        return QLatin1String(stripRow(place.strip, p).selectButton);
-    return QString::fromLatin1(role.pattern)
-        .replace(QLatin1String("{d}"), designator(place.strip, p))
-        .replace(QLatin1String("{s}"), QString::number(place.send));
+    const Role widget = place.role;
+    const int position = p.position;
+    switch (place.strip) {
+    case Odd:
+        return QString::fromStdString(
+            stripWidgetName(widget, channelRow(2 * position), place.send));
+    case Even:
+        return QString::fromStdString(
+            stripWidgetName(widget, channelRow(2 * position + 1), place.send));
+    case Pair:
+        return QString::fromStdString(stripWidgetName(widget, pairRow(position), place.send));
+    case Left:
+        return QString::fromStdString(linkedCopyName(widget, channelRow(2 * position)));
+    case Right:
+        return QString::fromStdString(linkedCopyName(widget, channelRow(2 * position + 1)));
+    }
+    return QString();
+}
+
+// The class and dressing of a kind; null for a kind the table lacks.
+const RoleRow *roleRow(Role role)
+{
+    for (const RoleRow &r : kRoles)
+        if (r.role == role)
+            return &r;
+    return nullptr;
 }
 
 const SendColumn *sendColumn(Role role)
@@ -420,16 +410,20 @@ void addPage(FormDescription &form, RuleRects &ruleRects, const QString &stack, 
 {
     form.add(object(QStringLiteral("QWidget"), page, stack));
     for (const Child &child : children) {
-        const RoleRow &role = kRoles[child.place.role];
         const QString name = childName(child.place, p);
+        const RoleRow *role = roleRow(child.place.role);
+        if (!role) {
+            form.errors << QStringLiteral("%1: no class for its kind").arg(name);
+            continue;
+        }
         if (child.rect.isNull() == !sendColumn(child.place.role))
             form.errors << QStringLiteral(
                                "%1: a rectangle is needed exactly outside the send block")
                                .arg(name);
         const QRect rect = ruleRect(child, monoPage);
         const QString selectStem = QLatin1String(stripRow(child.place.strip, p).selectPicture);
-        Row row = object(QLatin1String(role.cls), name, page, rect,
-                         dressingProps(role.dressing, selectStem));
+        Row row = object(QLatin1String(role->cls), name, page, rect,
+                         dressingProps(role->dressing, selectStem));
         row.texts = stripTexts(child.place, monoPage);
         form.add(std::move(row));
         ruleRects.insert(name, rect);
@@ -443,14 +437,16 @@ void addPage(FormDescription &form, RuleRects &ruleRects, const QString &stack, 
 void addStack(FormDescription &form, RuleRects &ruleRects, int position)
 {
     const PairStrips p = pairStrips(position);
-    const QString pair = QLatin1String(p.pair.token);
-    const QString stack = QStringLiteral("sW_channel") + pair;
+    const auto pairName = [position](StripWidget::Kind widget) {
+        return QString::fromStdString(stripWidgetName(widget, pairRow(position)));
+    };
+    const QString stack = pairName(StripWidget::Stack);
     form.add(object(QStringLiteral("QStackedWidget"), stack, QStringLiteral("Mixer"),
                     QRect(kStackX0 + kStackPitch * position, kStackY, kStackWidth, kStackHeight),
                     {styleSheet(kTransparent), currentIndex(0)}));
-    addPage(form, ruleRects, stack, QStringLiteral("mono") + pair, p, kMonoPage,
+    addPage(form, ruleRects, stack, pairName(StripWidget::MonoPage), p, kMonoPage,
             std::vector<Place>(std::begin(kMonoRaise), std::end(kMonoRaise)), true);
-    addPage(form, ruleRects, stack, QStringLiteral("stereo") + pair, p, kLinkedPage,
+    addPage(form, ruleRects, stack, pairName(StripWidget::LinkedPage), p, kLinkedPage,
             linkedRaise(position == kReferencePair), false);
 }
 
@@ -458,9 +454,6 @@ void addStack(FormDescription &form, RuleRects &ruleRects, int position)
 
 void addChannelStrips(FormDescription &form)
 {
-    for (int role = 0; role < kRoleCount; ++role)
-        if (kRoles[role].role != role)
-            form.errors << QStringLiteral("strip kinds out of order at %1").arg(role);
     RuleRects ruleRects;
     for (int position = 0; position < kPairCount; ++position)
         addStack(form, ruleRects, position);

@@ -4,7 +4,6 @@
 #include "datamanager.h"
 #include "kxconstants.h"
 #include "kxform.h"
-#include "stripnames.h"
 #include "ui_mainwindow.h"
 #include "windowstyles.h"
 
@@ -186,26 +185,28 @@ void MainWindow::warnSettingsNotWritten(const QString &path, const QString &reas
 // return values, 80 + 40 + 4 send values, 40 pan values (196 labels).
 void MainWindow::setFontforPixel()
 {
-    QStringList names;
-    for (int pair = 0; pair < kPairCount; ++pair) {
-        const PairTokens tokens = pairTokens(pair);
-        for (const QString &token : {tokens.odd, tokens.even, tokens.pair}) {
-            names << QStringLiteral("label_faderDisplay") + token;
-            for (const SendRow &send : kSends)
-                names << QStringLiteral("label_Send%1Display%2").arg(send.bus).arg(token);
+    QList<QLabel *> labels;
+    for (const StripPair &pair : stripPairs) {
+        for (const PairStrip &strip : pair.strip) {
+            labels << strip.faderDisplay;
+            for (QLabel *display : strip.sendDisplay)
+                labels << display;
         }
-        names << QStringLiteral("label_panDisplay") + tokens.odd
-              << QStringLiteral("label_panDisplay") + tokens.even
-              << QStringLiteral("label_panDisplay%1_L").arg(tokens.pair)
-              << QStringLiteral("label_panDisplay%1_R").arg(tokens.pair);
+        for (const PairChannel &channel : pair.channel)
+            labels << channel.panDisplay[kMonoView];
+        for (const PairChannel &channel : pair.channel)
+            labels << channel.panDisplay[kLinkedView];
     }
+    QStringList names;
     names << QStringLiteral("label_masterFaderDisplay")
           << QStringLiteral("label_SendDisplayReturn");
     for (const SendRow &send : kSends)
         names << QStringLiteral("label_Send%1DisplayMaster").arg(send.bus);
 
-    for (const QString &name : qAsConst(names)) {
-        if (QLabel *label = formObject<QLabel>(name))
+    for (const QString &name : qAsConst(names))
+        labels << formObject<QLabel>(name);
+    for (QLabel *label : qAsConst(labels)) {
+        if (label)
             label->setStyleSheet(kValueDisplayStyle);
     }
     // The name fields' pixel-size sheet would be replaced by setMacTextFont
@@ -221,13 +222,11 @@ void MainWindow::setMacTextFont()
     ui->label_Interface_Asio->hide();
 }
 
-// The twenty channel name fields, lineEdit_ch1 .. lineEdit_ch20.
+// The twenty channel name fields, in channel order.
 void MainWindow::setNameFieldStyle(const QString &style)
 {
-    for (int n = 1; n <= kChannelCount; ++n) {
-        if (QLineEdit *field = formObject<QLineEdit>(QStringLiteral("lineEdit_ch%1").arg(n)))
-            field->setStyleSheet(style);
-    }
+    for (int ch = 0; ch < kChannelCount; ++ch)
+        stripPairs.channelAt(ch).nameField->setStyleSheet(style);
 }
 
 void MainWindow::reportMissingObjects(const QString &what)

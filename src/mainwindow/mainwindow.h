@@ -1,21 +1,42 @@
 // The panel's one main window: builds and wires the form, keeps the panel and
 // the unit in step through two timers (status once a second, presence and
-// meters ten times a second) and shows what
-// the unit reports.
+// meters ten times a second) and shows what the unit reports. Everything
+// runs on the GUI thread.
 //
-// One class in several source files, one per concern:
-//   mainwindow.cpp           construction, style passes, close and destruction
-//   mainwindow_wiring.cpp    the explicit signal wiring of the custom widgets
-//   mainwindow_status.cpp    the one-second poll and the status block
-//   mainwindow_presence.cpp  presence poll, reconnect reload, meter feed
-//   mainwindow_modes.cpp     operating modes and sample-rate layouts
-//   mainwindow_viewload.cpp  loading the whole view from the store
-//   mainwindow_editor.cpp    the shared EQ and compressor editor
-//   mainwindow_strips*.cpp   the channel strips of the ten pairs (strippairtable.h)
-//   mainwindow_menus.cpp     menu actions
-//   mainwindow_update.cpp    the update checker's uses
-// Slots are declared literally (moc reads no macro), grouped by concern.
-// Everything runs on the GUI thread.
+// One class in several source files, one per concern (src/mainwindow):
+//   mainwindow.cpp              construction, style passes, close and destruction
+//   mainwindow_wiring.cpp       the explicit signal wiring of the custom widgets
+//   mainwindow_status.cpp       the one-second poll and the status block
+//   mainwindow_presence.cpp     presence poll, reconnect reload, meter feed
+//   mainwindow_modes.cpp        operating modes and page navigation
+//   mainwindow_ratelayout.cpp   sample-rate layouts: strips, outputs, editors by band
+//   mainwindow_interface.cpp    Interface page settings, preamp input, true bypass
+//   mainwindow_lineout.cpp      line-out routing rows of the Output page
+//   mainwindow_viewload.cpp     loading the whole view from the store
+//   mainwindow_stripload.cpp    the view load's strip loaders (records, buttons, sends)
+//   mainwindow_faderload.cpp    the view load's faders, pans and master knobs
+//   mainwindow_editor.cpp       the shared EQ and compressor editor
+//   mainwindow_reverb.cpp       the reverb editor and Initialize Reverb
+//   mainwindow_master.cpp       the master strip (stereo bus)
+//   mainwindow_strips.cpp       strip pair lookup, strip selection, EQ/comp switches
+//   mainwindow_stripbuttons.cpp phase, solo and mute of the channel strips
+//   mainwindow_stripknobs.cpp   fader, pan and aux send knobs of the channel strips
+//   mainwindow_stripwiring.cpp  the pairs' knob wiring (its table generated at build time)
+//   mainwindow_solo.cpp         software solo made of mutes (audio-interface mode)
+//   mainwindow_link.cpp         linking and unlinking channel pairs
+//   mainwindow_sendpoints.cpp   the Pre and Post send point buttons
+//   mainwindow_names.cpp        the twenty channel names under the strips
+//   mainwindow_scenes.cpp       scene memories and their names
+//   mainwindow_menus.cpp        menu actions
+//   mainwindow_update.cpp       the update checker's uses
+// and beside the class:
+//   strippairtable.h/.cpp       the ten pairs' keys, numbers and strip widgets
+//   stripcontext.h              context writes shared by the strip routines
+//   prepostparameter.h          the record a send point button hands its worker
+//   lowcutreading.h/.cpp        the low band's "---" reading while low cut is on
+//   windowstyles.h              style sheets the window sets at run time
+// Slots are declared literally (moc reads no macro), grouped by concern; the
+// strip slots are checked against the strip widget names at build time.
 #pragma once
 
 #include "channelcontrol.h"
@@ -300,6 +321,10 @@ private slots:
     void on_actionProduct_Information_triggered();
     void on_actionFAQs_triggered();
 
+    // The name field and strip slots down to the end marker are written from
+    // the strip widget names by kx-stripslots (tools/stripslots): the build
+    // stops when they differ, and `kx-stripslots --update` rewrites them.
+    // --- BEGIN strip slots ---
     // --- Channel names (slots) ---
     // Editor N stores the name of channel N (by object name).
     // clang-format off
@@ -1423,6 +1448,7 @@ private slots:
     void on_pB_Pre4_Adat7_8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPre); }
     void on_pB_Post4_Adat7_8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPost); }
     // clang-format on
+    // --- END strip slots ---
 
 private:
     // --- Construction ---
@@ -1858,8 +1884,7 @@ private:
     // Line outputs 1..20 at 0..19.
     LineOutRow lineOutRows[kLineOuts];
 
-    // --- State of the whole-view load, solo and reverb editor ----------------------------------
-    class QLineEdit *nameFields[kChannelCount] = {}; // lineEdit_ch1 .. lineEdit_ch20
+    // --- State of the whole-view load and software solo ---
     MasterSendRow masterSendRows[kMasterSendRows];
     bool viewRowsFound = false;
     // Software solo: entry i is 1 when channel i (kMuteTrack) was muted at the
@@ -1868,13 +1893,9 @@ private:
     // The linked strip's mute button while its solo handler runs, else null.
     QPushButton *linkMuteButton = nullptr;
 
-    // --- State of the EQ and compressor editor, master strip, scenes and names ---
-
     // --- State of the channel strips ---
     // The ten pairs' keys, numbers and widgets (kLinkChParam order).
     StripPairTable stripPairs;
-
-    // --- State of linking and send points ---
 
     // Object names looked up by name and not found, reported once.
     QStringList missingObjects;

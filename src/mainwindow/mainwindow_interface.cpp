@@ -7,7 +7,7 @@
 #include "channelcontrol.h"
 #include "channeltable.h"
 #include "datamanager.h"
-#include "stripnames.h"
+#include "stripwidgetnames.h"
 #include "ui_mainwindow.h"
 #include "windowstyles.h"
 
@@ -34,20 +34,27 @@ const QString kInternalClock = QStringLiteral("INTERNAL");
 
 void MainWindow::findBypassWidgets()
 {
+    // By pair: the four phase buttons (odd, even, linked left and right),
+    // then the EQ and the compressor buttons of the three strips.
+    const auto name = [](StripWidget::Kind widget, int row) {
+        return QString::fromStdString(stripWidgetName(widget, row));
+    };
     for (int pair = 0; pair < kPairCount; ++pair) {
-        const PairTokens tokens = pairTokens(pair);
-        const QStringList names{QStringLiteral("pB_Phase") + tokens.odd,
-                                QStringLiteral("pB_Phase") + tokens.even,
-                                QStringLiteral("pB_Phase%1_L").arg(tokens.pair),
-                                QStringLiteral("pB_Phase%1_R").arg(tokens.pair),
-                                QStringLiteral("pB_EQ") + tokens.odd,
-                                QStringLiteral("pB_EQ") + tokens.even,
-                                QStringLiteral("pB_EQ") + tokens.pair,
-                                QStringLiteral("pB_Comp") + tokens.odd,
-                                QStringLiteral("pB_Comp") + tokens.even,
-                                QStringLiteral("pB_Comp") + tokens.pair};
-        for (const QString &name : names) {
-            if (QWidget *button = formObject<QWidget>(name))
+        const int odd = channelRow(2 * pair);
+        const int even = channelRow(2 * pair + 1);
+        const int linked = pairRow(pair);
+        const QStringList names{name(StripWidget::Phase, odd),
+                                name(StripWidget::Phase, even),
+                                QString::fromStdString(linkedCopyName(StripWidget::Phase, odd)),
+                                QString::fromStdString(linkedCopyName(StripWidget::Phase, even)),
+                                name(StripWidget::Eq, odd),
+                                name(StripWidget::Eq, even),
+                                name(StripWidget::Eq, linked),
+                                name(StripWidget::Comp, odd),
+                                name(StripWidget::Comp, even),
+                                name(StripWidget::Comp, linked)};
+        for (const QString &buttonName : names) {
+            if (QWidget *button = formObject<QWidget>(buttonName))
                 stripButtons << button;
         }
     }

@@ -13,9 +13,9 @@
 // editor shows no cursor and takes no more typing.
 void MainWindow::channelNameFinished(int n)
 {
-    QLineEdit *field = findChild<QLineEdit *>(QStringLiteral("lineEdit_ch%1").arg(n));
-    if (!field)
+    if (n < 1 || n > kChannelCount)
         return;
+    QLineEdit *field = stripPairs.channelAt(n - 1).nameField;
     field->clearFocus();
     dm.notifyChannelName(QLatin1String(kChannelTable[channelRow(n - 1)].key), field->text());
 }

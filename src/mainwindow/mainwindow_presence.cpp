@@ -9,7 +9,6 @@
 #include "mainwindow.h"
 
 #include "datamanager.h"
-#include "stripnames.h"
 #include "ui_mainwindow.h"
 
 #include <QLabel>
@@ -27,26 +26,18 @@ constexpr int kBusLeftValue = 20;      // fromKxMeter index of the stereo bus le
 constexpr uint8_t kPeakHoldTicks = 10; // present ticks per countdown step
 constexpr uint8_t kFourTimesBand = 4;  // 176.4/192 kHz: no effects, no reduction shown
 
-// Bar and lamp object names of meter slot 0..42 (the gain-reduction slot has
-// no lamp): per pair the odd and even channel's mono bars, then the linked
-// page's left and right bars; then the stereo bus; then the reduction bar.
+// Bar and lamp object names of the meter slots past the strips': the stereo
+// bus, then the reduction bar, which has no lamp.
 struct MeterSlotNames {
     QString bar;
     QString lamp;
 };
-MeterSlotNames meterSlotNames(int slot)
+MeterSlotNames busMeterNames(int slot)
 {
     if (slot == MainWindow::kGrSlot)
         return {QStringLiteral("label_GRMeter"), QString()};
-    QString stem;
-    if (slot >= kBusLeftSlot) {
-        stem = slot == kBusLeftSlot ? QStringLiteral("MasterL") : QStringLiteral("MasterR");
-    } else {
-        const PairTokens tokens = pairTokens(slot / 4);
-        const QString stems[4] = {tokens.odd, tokens.even, tokens.pair + QStringLiteral("_L"),
-                                  tokens.pair + QStringLiteral("_R")};
-        stem = stems[slot % 4];
-    }
+    const QString stem =
+        slot == kBusLeftSlot ? QStringLiteral("MasterL") : QStringLiteral("MasterR");
     return {QStringLiteral("label_LevelMeter") + stem, QStringLiteral("label_Peak") + stem};
 }
 
@@ -158,12 +149,21 @@ void MainWindow::fillMeterParam()
     meterParamFilled = true;
     meterBarsComplete = true;
     for (int slot = 0; slot < kMeterSlots; ++slot) {
-        const MeterSlotNames names = meterSlotNames(slot);
         levelMeter &m = meterParam[slot];
         m = levelMeter();
-        m.meterBar = formObject<QLabel>(names.bar);
-        if (!names.lamp.isEmpty())
-            m.peakLamp = formObject<QLabel>(names.lamp);
+        if (slot < kBusLeftSlot) {
+            // Per pair the odd and even channel's mono bars, then the linked
+            // page's left and right bars.
+            const PairChannel &channel = stripPairs[slot / 4].channel[size_t(slot % 2)];
+            const size_t view = size_t(slot % 4 / 2);
+            m.meterBar = channel.levelBar[view];
+            m.peakLamp = channel.peakLamp[view];
+        } else {
+            const MeterSlotNames names = busMeterNames(slot);
+            m.meterBar = formObject<QLabel>(names.bar);
+            if (!names.lamp.isEmpty())
+                m.peakLamp = formObject<QLabel>(names.lamp);
+        }
         if (slot < DrawLevelMeter::kSlots && (!m.meterBar || !m.peakLamp))
             meterBarsComplete = false;
         DrawLevelMeter::markOpaqueBar(m.meterBar, slot == kGrSlot

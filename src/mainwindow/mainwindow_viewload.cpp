@@ -72,17 +72,14 @@ void MainWindow::initWindowView()
 
 void MainWindow::loadChannelNames()
 {
-    for (int i = 0; i < kChannelCount; ++i) {
-        if (QLineEdit *field = nameFields[i])
-            field->setText(dm.getChannelName(QLatin1String(kChannelTable[i].key)));
-    }
+    for (int i = 0; i < kChannelCount; ++i)
+        stripPairs.channelAt(i).nameField->setText(
+            dm.getChannelName(QLatin1String(kChannelTable[i].key)));
 }
 
 void MainWindow::findViewRows()
 {
     viewRowsFound = true;
-    for (int ch = 0; ch < kChannelCount; ++ch)
-        nameFields[ch] = formObject<QLineEdit>(QStringLiteral("lineEdit_ch%1").arg(ch + 1));
     for (int s = 0; s < kSendCount; ++s) {
         const int bus = kSends[s].bus;
         masterSendRows[s] = {
@@ -93,5 +90,5 @@ void MainWindow::findViewRows()
     masterSendRows[kSendCount] = {
         kSendReturn, formObject<DialControlSend>(QStringLiteral("label_SendKnobReturn")),
         formObject<QLabel>(QStringLiteral("label_SendDisplayReturn"))};
-    reportMissingObjects(QStringLiteral("master send and name widgets of the view load"));
+    reportMissingObjects(QStringLiteral("master send widgets of the view load"));
 }

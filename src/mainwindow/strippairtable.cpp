@@ -4,9 +4,11 @@
 #include "dialcontrolsend.h"
 #include "fader.h"
 #include "pancontrol.h"
+#include "stripwidgetnames.h"
 
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -41,8 +43,6 @@ private:
     QHash<QString, QObject *> objects;
 };
 
-const char *const kViewSuffix[kPairChannels] = {"_L", "_R"};
-
 } // namespace
 
 StripPairTable::StripPairTable()
@@ -52,11 +52,8 @@ StripPairTable::StripPairTable()
         pair.link = kLinkChParam(link);
         const int rows[kPairStrips] = {channelRow(2 * link), channelRow(2 * link + 1),
                                        pairRow(link)};
-        for (int side = 0; side < kPairStrips; ++side) {
-            const ChannelRow &row = kChannelTable[rows[side]];
-            pair.strip[size_t(side)].key = QLatin1String(row.key);
-            pair.strip[size_t(side)].token = QLatin1String(row.token);
-        }
+        for (int side = 0; side < kPairStrips; ++side)
+            pair.strip[size_t(side)].key = QLatin1String(kChannelTable[rows[side]].key);
         for (int side = 0; side < kPairChannels; ++side) {
             const ChannelRow &row = kChannelTable[rows[side]];
             pair.channel[size_t(side)].index = kMuteTrack(row.channelIndex);
@@ -72,47 +69,54 @@ QStringList StripPairTable::resolve(const QObject &root)
         StripPair &pair = pairs[size_t(link)];
         const int rows[kPairStrips] = {channelRow(2 * link), channelRow(2 * link + 1),
                                        pairRow(link)};
-        const QString &pairToken = pair.strip[TRACK_TYPE_STEREO].token;
+        const auto name = [](StripWidget::Kind widget, int row, int send = 0) {
+            return QString::fromStdString(stripWidgetName(widget, row, send));
+        };
         for (int side = 0; side < kPairStrips; ++side) {
             PairStrip &strip = pair.strip[size_t(side)];
-            const QString &t = strip.token;
-            form.take(strip.select, QLatin1String(kChannelTable[rows[side]].selectButton));
-            form.take(strip.background,
-                      (side == TRACK_TYPE_STEREO ? QStringLiteral("st") : QStringLiteral("mono")) +
-                          t);
-            form.take(strip.eq, QStringLiteral("pB_EQ") + t);
-            form.take(strip.comp, QStringLiteral("pB_Comp") + t);
-            form.take(strip.solo, QStringLiteral("pB_Solo") + t);
-            form.take(strip.mute, QStringLiteral("pB_Mute") + t);
-            form.take(strip.faderKnob, QStringLiteral("label_faderKnob") + t);
-            form.take(strip.faderDisplay, QStringLiteral("label_faderDisplay") + t);
+            const int row = rows[side];
+            const bool linked = side == TRACK_TYPE_STEREO;
+            form.take(strip.select,
+                      name(linked ? StripWidget::LinkedSelect : StripWidget::Select, row));
+            form.take(
+                strip.background,
+                name(linked ? StripWidget::LinkedBackground : StripWidget::MonoBackground, row));
+            form.take(strip.eq, name(StripWidget::Eq, row));
+            form.take(strip.comp, name(StripWidget::Comp, row));
+            form.take(strip.solo, name(StripWidget::Solo, row));
+            form.take(strip.mute, name(StripWidget::Mute, row));
+            form.take(strip.faderKnob, name(StripWidget::FaderKnob, row));
+            form.take(strip.faderDisplay, name(StripWidget::FaderDisplay, row));
             for (int s = 0; s < kSendCount; ++s) {
                 const int bus = kSends[s].bus;
-                form.take(strip.sendKnob[size_t(s)],
-                          QStringLiteral("label_Send%1Knob%2").arg(bus).arg(t));
-                form.take(strip.sendDisplay[size_t(s)],
-                          QStringLiteral("label_Send%1Display%2").arg(bus).arg(t));
-                form.take(strip.pre[size_t(s)], QStringLiteral("pB_Pre%1_%2").arg(bus).arg(t));
-                form.take(strip.post[size_t(s)], QStringLiteral("pB_Post%1_%2").arg(bus).arg(t));
+                form.take(strip.sendKnob[size_t(s)], name(StripWidget::SendKnob, row, bus));
+                form.take(strip.sendDisplay[size_t(s)], name(StripWidget::SendDisplay, row, bus));
+                form.take(strip.pre[size_t(s)], name(StripWidget::Pre, row, bus));
+                form.take(strip.post[size_t(s)], name(StripWidget::Post, row, bus));
             }
         }
         for (int side = 0; side < kPairChannels; ++side) {
             PairChannel &channel = pair.channel[size_t(side)];
-            const QString names[2] = {pair.strip[size_t(side)].token,
-                                      pairToken + QLatin1String(kViewSuffix[side])};
+            const int row = rows[side];
             for (int view = 0; view < 2; ++view) {
-                form.take(channel.phase[size_t(view)], QStringLiteral("pB_Phase") + names[view]);
-                form.take(channel.panKnob[size_t(view)],
-                          QStringLiteral("label_panKnob") + names[view]);
-                form.take(channel.panDisplay[size_t(view)],
-                          QStringLiteral("label_panDisplay") + names[view]);
+                const auto copy = [&](StripWidget::Kind widget) {
+                    return view == kMonoView ? name(widget, row)
+                                             : QString::fromStdString(linkedCopyName(widget, row));
+                };
+                form.take(channel.phase[size_t(view)], copy(StripWidget::Phase));
+                form.take(channel.panKnob[size_t(view)], copy(StripWidget::PanKnob));
+                form.take(channel.panDisplay[size_t(view)], copy(StripWidget::PanDisplay));
+                form.take(channel.levelBar[size_t(view)], copy(StripWidget::LevelBar));
+                form.take(channel.peakLamp[size_t(view)], copy(StripWidget::PeakLamp));
             }
+            form.take(channel.nameField, name(StripWidget::NameField, row));
         }
-        form.take(pair.stack, QStringLiteral("sW_channel") + pairToken);
-        form.take(pair.page[kMonoView], QStringLiteral("mono") + pairToken);
-        form.take(pair.page[kLinkedView], QStringLiteral("stereo") + pairToken);
-        form.take(pair.linkOn, QStringLiteral("pB_LinkOn") + pairToken);
-        form.take(pair.linkOff, QStringLiteral("pB_LinkOff") + pairToken);
+        const int pairRowIndex = rows[TRACK_TYPE_STEREO];
+        form.take(pair.stack, name(StripWidget::Stack, pairRowIndex));
+        form.take(pair.page[kMonoView], name(StripWidget::MonoPage, pairRowIndex));
+        form.take(pair.page[kLinkedView], name(StripWidget::LinkedPage, pairRowIndex));
+        form.take(pair.linkOn, name(StripWidget::LinkOn, pairRowIndex));
+        form.take(pair.linkOff, name(StripWidget::LinkOff, pairRowIndex));
     }
     return form.missing;
 }

@@ -1,7 +1,7 @@
 // The mixer page's ten channel pairs as the strip handlers, the link and send
 // point handlers and the view load see them: a view of the channel table
 // (channeltable.h) with, once the form is built, every strip widget of a pair
-// as a typed pointer.
+// as a typed pointer, found by the names of stripwidgetnames.h.
 //
 // Strips of a pair are indexed by kTrackType: TRACK_TYPE_ODD (first channel,
 // mono page), TRACK_TYPE_EVEN (second channel, mono page), TRACK_TYPE_STEREO
@@ -23,6 +23,7 @@ class ChannelControl;
 class DialControlSend;
 class PanControl;
 class QLabel;
+class QLineEdit;
 class QObject;
 class QPushButton;
 class QStackedWidget;
@@ -42,7 +43,6 @@ enum StripView : int {
 // One of a pair's three strips.
 struct PairStrip {
     QString key;                          // track key: "Track1", "Spdif2", "Adat3_4", ..
-    QString token;                        // widget token: "1", "SP2", "Adat3_4", ..
     QPushButton *select = nullptr;        // pB_Analog<c>, pB_SPDIF1, pB_Adat3, ..
     ChannelControl *background = nullptr; // mono<c> or st<p>
     QPushButton *eq = nullptr;            // pB_EQ<x>
@@ -66,10 +66,14 @@ struct PairChannel {
     // only): "Track1_2_L", "Track11_SP2_R", "Adat3_4_L", ..
     QString phaseKey;
     // By StripView: pB_Phase<c> and pB_Phase<p>_L (odd) or _R (even);
-    // label_panKnob<c> and label_panKnob<p>_L or _R with their displays.
+    // label_panKnob<c> and label_panKnob<p>_L or _R with their displays;
+    // the level bars label_LevelMeter<c>, <p>_L or _R, with their peak lamps.
     std::array<QPushButton *, 2> phase{};
     std::array<PanControl *, 2> panKnob{};
     std::array<QLabel *, 2> panDisplay{};
+    std::array<QLabel *, 2> levelBar{};
+    std::array<QLabel *, 2> peakLamp{};
+    QLineEdit *nameField = nullptr; // lineEdit_ch<n>, channel number n
 };
 
 struct StripPair {
@@ -86,7 +90,7 @@ struct StripPair {
 class StripPairTable
 {
 public:
-    // Keys, tokens, numbers and phase keys from the channel table; no widgets.
+    // Keys, numbers and phase keys from the channel table; no widgets.
     StripPairTable();
 
     // Points every row's widgets at the objects of that name and class under
