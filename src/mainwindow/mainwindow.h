@@ -324,7 +324,7 @@ private slots:
     // The name field and strip slots down to the end marker are written from
     // the strip widget names by kx-stripslots (tools/stripslots): the build
     // stops when they differ, and `kx-stripslots --update` rewrites them.
-    // --- BEGIN strip slots ---
+    // BEGIN strip slots
     // --- Channel names (slots) ---
     // Editor N stores the name of channel N (by object name).
     // clang-format off
@@ -1448,7 +1448,7 @@ private slots:
     void on_pB_Pre4_Adat7_8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPre); }
     void on_pB_Post4_Adat7_8_clicked() { sendPointClicked(LINK_ADAT7_8, TRACK_TYPE_STEREO, 4, &MainWindow::ClickSendPost); }
     // clang-format on
-    // --- END strip slots ---
+    // END strip slots
 
 private:
     // --- Construction ---

@@ -23,8 +23,8 @@
 
 namespace {
 
-const char kBegin[] = "    // --- BEGIN strip slots";
-const char kEnd[] = "    // --- END strip slots";
+const char kBegin[] = "    // BEGIN strip slots";
+const char kEnd[] = "    // END strip slots";
 
 const char *const kSideName[3] = {"TRACK_TYPE_ODD", "TRACK_TYPE_EVEN", "TRACK_TYPE_STEREO"};
 const char *const kViewName[2] = {"kMonoView", "kLinkedView"};
