@@ -50,18 +50,6 @@ constexpr char kNoDevice[] = "No Device";
 
 } // namespace
 
-namespace store {
-
-uint8_t levelByteOfText(const QString &text, const char *minusInfinityText)
-{
-    if (text == QLatin1String(minusInfinityText))
-        return LEVEL_MINUS_INFINITY;
-    // At most three characters, so the number fits an int; toInt gives 0 for no number.
-    return static_cast<uint8_t>(text.left(3).trimmed().toInt());
-}
-
-} // namespace store
-
 DataManager::DataManager() = default;
 
 DataManager::~DataManager() = default;

@@ -29,6 +29,7 @@
 #pragma once
 
 #include "compparameter.h"
+#include "eqcompknobs.h"
 #include "eqparameter.h"
 #include "kxconstants.h"
 #include "kxitems.h"
@@ -221,6 +222,17 @@ public:
     uint16_t getEqHighMidQPosition(QString key);
     uint16_t getEqLowMidQPosition(QString key);
     bool getEqLowCutFilter(QString key);
+    // The same by the dial's kind (the named operations above forward here):
+    // position and shown value under the kind's keys (eqcompknobs.h), and the
+    // stored position held to 0..127, the kind's default when missing.
+    void notifyEqCompKnob(QString key, EqCompKnob knob, int position, const QVariant &shown);
+    uint16_t getEqCompKnobPosition(QString key, EqCompKnob knob);
+    // A channel's EQ and compressor records as stored under key: the EQ and
+    // compressor switch, the link flag and low cut of key itself, the device
+    // track number of a single-channel key (255 for any other), and each
+    // knob's position in its record field. Reads only.
+    EqParameter getEqRecord(QString key);
+    CompParameter getCompRecord(QString key);
 
     // --- EQ and compressor values for the unit -------------------------------
     // One set_eq for the band; a band above 3 sends nothing (false).
@@ -238,6 +250,11 @@ public:
     static unsigned char exchangeCompAttack(unsigned char position);    // 2..200
     static unsigned char exchangeCompRelease(unsigned char position);   // 1..100
     static unsigned char exchangeCompGain(unsigned char position);      // 0..20
+    // The compressor ratio's step 0..14 of a knob position (six positions a step, the
+    // nearest end outside 0..127) and the step's text, "1.0:1" .. "inf:1".
+    static constexpr int kCompRatioSteps = 15;
+    static int compRatioStep(int position);
+    static QString compRatioText(int step);
     // "44100" -> "44.1 kHz" .. "192000" -> "192.0 kHz"; other texts unchanged.
     static QString exchangeSampleRate(QString hz);
 

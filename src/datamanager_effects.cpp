@@ -3,6 +3,7 @@
 #include "datamanager.h"
 
 #include "datamanager_p.h"
+#include "knobtexts.h"
 
 #include <algorithm>
 #include <iterator>
@@ -12,19 +13,6 @@ using namespace store;
 namespace {
 
 // --- EQ and compressor knobs ------------------------------------------------------------
-
-// Two separate accesses, position first.
-void storeKnob(const QString &key, Knob knob, int position, const QVariant &shown)
-{
-    DataManager::saveSetting(key, kKnobs[knob].positionKey, position);
-    DataManager::saveSetting(key, kKnobs[knob].shownKey, shown);
-}
-
-uint16_t knobPosition(const QString &key, Knob knob)
-{
-    return storedPosition(key, kKnobs[knob].positionKey, 0, kMaxKnobPosition,
-                          kKnobs[knob].defaultPosition);
-}
 
 // --- Conversions for the unit -----------------------------------------------------------
 
@@ -39,12 +27,20 @@ constexpr uint8_t tThresVal[32] = {224, 225, 226, 227, 228, 229, 230, 231, 232, 
                                    246, 247, 248, 249, 250, 251, 252, 253, 254, 255};
 constexpr uint8_t kThresholdTop = 0; // 0 dB
 static_assert(std::size(tThresold) == std::size(tThresVal), "one value per entry");
-// Ratio: the first position entry above the knob gives the ratio x 10 at the
-// same index; none above gives the infinite ratio.
-constexpr uint8_t tRatio[14] = {6, 12, 18, 24, 30, 36, 42, 48, 54, 60, 66, 72, 78, 84};
-constexpr uint8_t tRatioVal[14] = {10, 11, 13, 15, 17, 20, 25, 30, 35, 40, 50, 60, 80, 160};
-static_assert(std::size(tRatio) == std::size(tRatioVal), "one value per entry");
-constexpr uint8_t kRatioInfinite = 255;
+// Ratio steps 0..14, six knob positions a step (84..127 all give the last).
+// Columns: the text the dial shows and the store keeps, the ratio x 10 the
+// unit gets (255: infinite).
+struct RatioStep {
+    const char *text;
+    uint8_t unitValue;
+};
+constexpr int kRatioStepWidth = 6;
+constexpr RatioStep kRatioSteps[] = {
+    {"1.0:1", 10}, {"1.1:1", 11}, {"1.3:1", 13}, {"1.5:1", 15},   {"1.7:1", 17},
+    {"2.0:1", 20}, {"2.5:1", 25}, {"3.0:1", 30}, {"3.5:1", 35},   {"4.0:1", 40},
+    {"5.0:1", 50}, {"6.0:1", 60}, {"8.0:1", 80}, {"16.0:1", 160}, {"inf:1", 255},
+};
+static_assert(std::size(kRatioSteps) == DataManager::kCompRatioSteps, "one row per step");
 // Make-up gain: the number of entries not above the knob (0..20).
 constexpr uint8_t tCompGain[20] = {6,  12, 18, 24, 30, 36, 42,  48,  54,  60,
                                    66, 72, 78, 84, 90, 96, 102, 108, 114, 120};
@@ -121,63 +117,63 @@ unsigned char clampPosition(int position, int max)
 
 void DataManager::notifyCompThreshold(QString key, int position, QString text)
 {
-    storeKnob(key, KnobCompThreshold, position, text);
+    notifyEqCompKnob(key, EqCompKnob::Threshold, position, text);
 }
 void DataManager::notifyCompRatio(QString key, int position, QString text)
 {
-    storeKnob(key, KnobCompRatio, position, text);
+    notifyEqCompKnob(key, EqCompKnob::Ratio, position, text);
 }
 void DataManager::notifyCompGain(QString key, int position, int value)
 {
-    storeKnob(key, KnobCompGain, position, value);
+    notifyEqCompKnob(key, EqCompKnob::Gain, position, value);
 }
 void DataManager::notifyCompAttack(QString key, int position, int value)
 {
-    storeKnob(key, KnobCompAttack, position, value);
+    notifyEqCompKnob(key, EqCompKnob::Attack, position, value);
 }
 void DataManager::notifyCompRelease(QString key, int position, int value)
 {
-    storeKnob(key, KnobCompRelease, position, value);
+    notifyEqCompKnob(key, EqCompKnob::Release, position, value);
 }
 void DataManager::notifyEqHighGain(QString key, int position, int dB)
 {
-    storeKnob(key, KnobEqHighGain, position, dB);
+    notifyEqCompKnob(key, EqCompKnob::HighGain, position, dB);
 }
 void DataManager::notifyEqHighMidGain(QString key, int position, int dB)
 {
-    storeKnob(key, KnobEqHighMidGain, position, dB);
+    notifyEqCompKnob(key, EqCompKnob::HighMidGain, position, dB);
 }
 void DataManager::notifyEqLowMidGain(QString key, int position, int dB)
 {
-    storeKnob(key, KnobEqLowMidGain, position, dB);
+    notifyEqCompKnob(key, EqCompKnob::LowMidGain, position, dB);
 }
 void DataManager::notifyEqLowGain(QString key, int position, int dB)
 {
-    storeKnob(key, KnobEqLowGain, position, dB);
+    notifyEqCompKnob(key, EqCompKnob::LowGain, position, dB);
 }
 void DataManager::notifyEqHighFreq(QString key, int position, QString text)
 {
-    storeKnob(key, KnobEqHighFreq, position, text);
+    notifyEqCompKnob(key, EqCompKnob::HighFreq, position, text);
 }
 void DataManager::notifyEqHighMidFreq(QString key, int position, QString text)
 {
-    storeKnob(key, KnobEqHighMidFreq, position, text);
+    notifyEqCompKnob(key, EqCompKnob::HighMidFreq, position, text);
 }
 void DataManager::notifyEqLowMidFreq(QString key, int position, QString text)
 {
-    storeKnob(key, KnobEqLowMidFreq, position, text);
+    notifyEqCompKnob(key, EqCompKnob::LowMidFreq, position, text);
 }
 void DataManager::notifyEqLowFreq(QString key, int position, QString text)
 {
-    storeKnob(key, KnobEqLowFreq, position, text);
+    notifyEqCompKnob(key, EqCompKnob::LowFreq, position, text);
 }
 void DataManager::notifyEqHighMidQPosition(QString key, int position, QString text)
 {
-    storeKnob(key, KnobEqHighMidQ, position, text);
+    notifyEqCompKnob(key, EqCompKnob::HighMidQ, position, text);
 }
 void DataManager::notifyEqLowMidQPosition(QString key, int position, QString text)
 {
-    storeKnob(key, KnobEqLowMidQ, position, text);
+    notifyEqCompKnob(key, EqCompKnob::LowMidQ, position, text);
 }
 void DataManager::notifyEqLowCutFilter(QString key, bool on)
 {
@@ -186,67 +182,109 @@ void DataManager::notifyEqLowCutFilter(QString key, bool on)
 
 uint16_t DataManager::getCompThresholdPosition(QString key)
 {
-    return knobPosition(key, KnobCompThreshold);
+    return getEqCompKnobPosition(key, EqCompKnob::Threshold);
 }
 uint16_t DataManager::getCompRatioPosition(QString key)
 {
-    return knobPosition(key, KnobCompRatio);
+    return getEqCompKnobPosition(key, EqCompKnob::Ratio);
 }
 uint16_t DataManager::getCompGainPosition(QString key)
 {
-    return knobPosition(key, KnobCompGain);
+    return getEqCompKnobPosition(key, EqCompKnob::Gain);
 }
 uint16_t DataManager::getCompAttackPosition(QString key)
 {
-    return knobPosition(key, KnobCompAttack);
+    return getEqCompKnobPosition(key, EqCompKnob::Attack);
 }
 uint16_t DataManager::getCompReleasePosition(QString key)
 {
-    return knobPosition(key, KnobCompRelease);
+    return getEqCompKnobPosition(key, EqCompKnob::Release);
 }
 uint16_t DataManager::getEqHighGainPosition(QString key)
 {
-    return knobPosition(key, KnobEqHighGain);
+    return getEqCompKnobPosition(key, EqCompKnob::HighGain);
 }
 uint16_t DataManager::getEqHighMidGainPosition(QString key)
 {
-    return knobPosition(key, KnobEqHighMidGain);
+    return getEqCompKnobPosition(key, EqCompKnob::HighMidGain);
 }
 uint16_t DataManager::getEqLowMidGainPosition(QString key)
 {
-    return knobPosition(key, KnobEqLowMidGain);
+    return getEqCompKnobPosition(key, EqCompKnob::LowMidGain);
 }
 uint16_t DataManager::getEqLowGainPosition(QString key)
 {
-    return knobPosition(key, KnobEqLowGain);
+    return getEqCompKnobPosition(key, EqCompKnob::LowGain);
 }
 uint16_t DataManager::getEqHighFreqPosition(QString key)
 {
-    return knobPosition(key, KnobEqHighFreq);
+    return getEqCompKnobPosition(key, EqCompKnob::HighFreq);
 }
 uint16_t DataManager::getEqHighMidFreqPosition(QString key)
 {
-    return knobPosition(key, KnobEqHighMidFreq);
+    return getEqCompKnobPosition(key, EqCompKnob::HighMidFreq);
 }
 uint16_t DataManager::getEqLowMidFreqPosition(QString key)
 {
-    return knobPosition(key, KnobEqLowMidFreq);
+    return getEqCompKnobPosition(key, EqCompKnob::LowMidFreq);
 }
 uint16_t DataManager::getEqLowFreqPosition(QString key)
 {
-    return knobPosition(key, KnobEqLowFreq);
+    return getEqCompKnobPosition(key, EqCompKnob::LowFreq);
 }
 uint16_t DataManager::getEqHighMidQPosition(QString key)
 {
-    return knobPosition(key, KnobEqHighMidQ);
+    return getEqCompKnobPosition(key, EqCompKnob::HighMidQ);
 }
 uint16_t DataManager::getEqLowMidQPosition(QString key)
 {
-    return knobPosition(key, KnobEqLowMidQ);
+    return getEqCompKnobPosition(key, EqCompKnob::LowMidQ);
 }
 bool DataManager::getEqLowCutFilter(QString key)
 {
     return loadSettingBool(key, kKeyEqLowCutFilter);
+}
+
+// Two separate accesses, position first.
+void DataManager::notifyEqCompKnob(QString key, EqCompKnob knob, int position,
+                                   const QVariant &shown)
+{
+    const EqCompKnobRow &row = eqCompKnobRow(knob);
+    saveSetting(key, row.positionKey, position);
+    saveSetting(key, row.shownKey, shown);
+}
+
+uint16_t DataManager::getEqCompKnobPosition(QString key, EqCompKnob knob)
+{
+    const EqCompKnobRow &row = eqCompKnobRow(knob);
+    return storedPosition(key, row.positionKey, 0, kEqCompKnobMaxPosition, row.defaultPosition);
+}
+
+EqParameter DataManager::getEqRecord(QString key)
+{
+    EqParameter eq{};
+    eq.on = getTrackEq(key);
+    eq.linked = getTrackLink(key);
+    eq.lowCut = getEqLowCutFilter(key);
+    exchangeTrackNumForSeparate(key, &eq.chNum);
+    for (const EqCompKnobRow &row : kEqCompKnobRows) {
+        if (row.eqField)
+            eq.*row.eqField = uint8_t(getEqCompKnobPosition(key, row.knob));
+    }
+    return eq;
+}
+
+CompParameter DataManager::getCompRecord(QString key)
+{
+    CompParameter cp{};
+    cp.on = getTrackComp(key);
+    cp.linked = getTrackLink(key);
+    exchangeTrackNumForSeparate(key, &cp.chNum);
+    for (const EqCompKnobRow &row : kEqCompKnobRows) {
+        if (row.compField)
+            cp.*row.compField = uint8_t(getEqCompKnobPosition(key, row.knob));
+    }
+    return cp;
 }
 
 // --- EQ and compressor values for the unit ----------------------------------------------------
@@ -318,11 +356,17 @@ unsigned char DataManager::exchangeCompThreshold(unsigned char position)
 
 unsigned char DataManager::exchangeCompRatio(unsigned char position)
 {
-    for (int i = 0; i < int(std::size(tRatio)); ++i) {
-        if (tRatio[i] > position)
-            return tRatioVal[i];
-    }
-    return kRatioInfinite;
+    return kRatioSteps[compRatioStep(position)].unitValue;
+}
+
+int DataManager::compRatioStep(int position)
+{
+    return std::clamp(position / kRatioStepWidth, 0, kCompRatioSteps - 1);
+}
+
+QString DataManager::compRatioText(int step)
+{
+    return QString::fromLatin1(kRatioSteps[std::clamp(step, 0, kCompRatioSteps - 1)].text);
 }
 
 unsigned char DataManager::exchangeCompAttack(unsigned char position)
@@ -422,8 +466,7 @@ void DataManager::notifyReverbStatus(bool on)
         const int row = (mode >= 1 && mode <= kPlateRow) ? mode - 1 : kPlateRow;
         sendReverb(row, preDelayOf(row), timeOf(row), diffusionOf(row));
     }
-    kxDevice.set_return(
-        on, static_cast<signed char>(levelByteOfText(getReturnValue(), kDefReturnValue)));
+    kxDevice.set_return(on, static_cast<signed char>(KnobTexts::sendLevelByte(getReturnValue())));
 }
 
 void DataManager::notifyReverbMuteStatus(bool on)

@@ -92,61 +92,15 @@ constexpr int kDefSendLevel = 0;
 constexpr int kDefMasterSendLevel = 102;
 constexpr char kDefSendValue[] = " inf "; // also the minus-infinity text of sends
 constexpr char kDefMasterSendValue[] = "  0dB";
-constexpr int kDefSendPoint = 1;                   // off
+constexpr int kDefSendPoint = KXMSG_SEND_POS_OFF;
 constexpr char kKeyReturnLevel[] = "Return_Level"; // under "Master"
 constexpr char kKeyReturnValue[] = "Return_Value";
 constexpr int kDefReturnLevel = 0;
 constexpr char kDefReturnValue[] = " inf ";
 
 // --- Track key groups: EQ and compressor knobs ---------------------------------------------
-// Row index of each knob in kKnobs.
-enum Knob {
-    KnobCompThreshold,
-    KnobCompRatio,
-    KnobCompGain,
-    KnobCompAttack,
-    KnobCompRelease,
-    KnobEqHighGain,
-    KnobEqHighMidGain,
-    KnobEqLowMidGain,
-    KnobEqLowGain,
-    KnobEqHighFreq,
-    KnobEqHighMidFreq,
-    KnobEqLowMidFreq,
-    KnobEqLowFreq,
-    KnobEqHighMidQ,
-    KnobEqLowMidQ,
-};
-
-// Keys of a track key's group, one row per knob. Columns: position key (int,
-// dial position 0..127, the only one read back), shown-value key (what the
-// dial shows, written for the file's reader only; the gains' names end in
-// "Value", the compressor gain, attack and release hold ints although their
-// names end in "Text"), default position.
-struct KnobRow {
-    const char *positionKey;
-    const char *shownKey;
-    uint16_t defaultPosition;
-};
-constexpr KnobRow kKnobs[] = {
-    {"CompThresholdPos", "CompThresholdText", 127}, // 0 dB, no compression
-    {"CompRatioPos", "CompRatioText", 0},           // 1.0:1
-    {"CompGainPos", "CompGainText", 0},             // 0 dB
-    {"CompAttackPos", "CompAttackText", 0},         // shortest
-    {"CompReleasePos", "CompReleaseText", 0},       // shortest
-    {"EqHighGainPos", "EqHighGainValue", 61},       // 0 dB
-    {"EqHighMidGainPos", "EqHighMidGainValue", 61},
-    {"EqLowMidGainPos", "EqLowMidGainValue", 61},
-    {"EqLowGainPos", "EqLowGainValue", 61},
-    {"EqHighFreqPos", "EqHighFreqText", 60},         // high-shelf index 47
-    {"EqHighMidFreqPos", "EqHighMidFreqText", 54},   // mid index 27
-    {"EqLowMidFreqPos", "EqLowMidFreqText", 28},     // mid index 14
-    {"EqLowFreqPos", "EqLowFreqText", 20},           // low-shelf index 5
-    {"EqHighMidQFreqPos", "EqHighMidQFreqText", 36}, // Q step 2
-    {"EqLowMidQFreqPos", "EqLowMidQFreqText", 36},
-};
+// The 15 knobs' keys and defaults: kEqCompKnobRows (eqcompknobs.h).
 constexpr char kKeyEqLowCutFilter[] = "EqLowCutFilter"; // bool, default false
-constexpr int kMaxKnobPosition = 127;                    // every EQ and compressor dial
 
 // --- "Reverb" ------------------------------------------------------------------------
 constexpr char kKeyReverbMode[] = "Mode"; // int 1..5, default 1 (HALL)
@@ -196,11 +150,6 @@ constexpr int kDefaultAudioInterfaceOffset = 5;
 
 // --- Shared helpers ---------------------------------------------------------------------------
 
-// Level byte of a shown level text: minusInfinityText gives LEVEL_MINUS_INFINITY;
-// any other text its first three characters read as a decimal number (blanks
-// around it allowed, no number reads 0), taken modulo 256 as a signed byte.
-uint8_t levelByteOfText(const QString &text, const char *minusInfinityText);
-
 // First row of a constant table whose text column equals text exactly
 // (case-sensitive); nullptr when none does.
 template <typename Row, size_t N>
@@ -228,8 +177,8 @@ const Row *findRow(const Row (&table)[N], const char *const Row::*column, const 
 // - a send point other than 1 (off), 2 (pre) or 3 (post) reads as off.
 // Every value a knob can store reads back unchanged. Whatever a stored text
 // sends goes through these readers (the view load, a send point re-sending its
-// level, the reverb switch re-sending the return), so the level conversion
-// (levelByteOfText) only ever sees texts the knobs show; the notify
+// level, the reverb switch re-sending the return), so the level conversions
+// (KnobTexts::faderLevelByte, sendLevelByte) only ever see texts the knobs show; the notify
 // operations store and send the texts their callers (the knobs) give.
 
 // The stored whole number of group/key, with a sign or none; digits beyond

@@ -193,7 +193,7 @@ void DataManager::notifyTrackFader(QString key, int position, QString text)
         text += QLatin1String(" dB");
     saveSetting(key, kKeyFaderValue, text);
 
-    const uint8_t level = levelByteOfText(text, kDefMasterFaderValue);
+    const uint8_t level = KnobTexts::faderLevelByte(text);
     if (isMaster(key)) {
         kxDevice.set_fader(KXMSG_CH_STEREOBUS, 1, level);
         kxDevice.set_fader(KXMSG_CH_STEREOBUS, 2, level);
@@ -280,7 +280,7 @@ void DataManager::notifySendLevel(QString key, QString send, int level, QString 
     saveSetting(key, levelKey, level);
     saveSetting(key, valueKey, text);
 
-    const auto value = static_cast<signed char>(levelByteOfText(text, kDefSendValue));
+    const auto value = static_cast<signed char>(KnobTexts::sendLevelByte(text));
     if (send == QLatin1String(kSendReturn)) {
         kxDevice.set_return(getReverbStatus(), value);
         return;
@@ -301,8 +301,7 @@ void DataManager::notifySendPoint(QString key, QString send, char point)
     // A point and its level always travel together: re-send the stored level.
     const int row = sendRowOrSend4(send);
     saveSetting(key, sendKey(row, kSendPointSuffix), int(point));
-    const auto value =
-        static_cast<signed char>(levelByteOfText(getSendValue(key, send), kDefSendValue));
+    const auto value = static_cast<signed char>(KnobTexts::sendLevelByte(getSendValue(key, send)));
     const kxmsg_data_send_pos_t stored = sendPointValue(getSendPoint(key, send));
     forEachInputChannel(key, [&](unsigned char n) {
         kxDevice.set_send_ch(KXMSG_CH_INPUT, n, KXMSG_CH_AUX, kSends[row].bus, stored, value);

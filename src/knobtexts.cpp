@@ -1,7 +1,8 @@
 #include "knobtexts.h"
 
+#include "kxitems.h"
+
 #include <algorithm>
-#include <cstdint>
 
 namespace KnobTexts {
 
@@ -48,6 +49,17 @@ const char *const kSendDbText[kSendLevelMax + 1] = {
 constexpr int kSendDbLowest = -98;  // level 1
 constexpr int kSendDbHighest = 6;   // level 127
 
+// The level byte of a shown level text: minusInfinityText gives
+// LEVEL_MINUS_INFINITY; any other text its first three characters read as a
+// decimal number, taken modulo 256 as a signed byte.
+uint8_t levelByte(const QString &text, const char *minusInfinityText)
+{
+    if (text == QLatin1String(minusInfinityText))
+        return LEVEL_MINUS_INFINITY;
+    // At most three characters, so the number fits an int; toInt gives 0 for no number.
+    return static_cast<uint8_t>(text.left(3).trimmed().toInt());
+}
+
 } // namespace
 
 QString faderText(int position)
@@ -66,6 +78,11 @@ bool isFaderText(const QString &text)
     const int dB = text.left(3).trimmed().toInt(&isNumber);
     return isNumber && dB >= kFaderDb[kFaderDbPositions - 1] && dB <= kFaderDb[0] &&
            text == QString::asprintf("%3d dB", dB);
+}
+
+uint8_t faderLevelByte(const QString &text)
+{
+    return levelByte(text, kFaderMinusInfinity);
 }
 
 QString panLabel(int position)
@@ -97,6 +114,11 @@ bool isSendLevelText(const QString &text)
     const int dB = text.left(3).trimmed().toInt(&isNumber);
     return isNumber && dB >= kSendDbLowest && dB <= kSendDbHighest &&
            text == QString::asprintf("%3ddB", dB);
+}
+
+uint8_t sendLevelByte(const QString &text)
+{
+    return levelByte(text, kSendDbText[0]);
 }
 
 } // namespace KnobTexts

@@ -6,9 +6,15 @@
 //
 // Plain functions of a position or a text; any int is taken, a position
 // outside a knob's travel answers with the text of its nearest end.
+//
+// Each knob's converters come in a pair: position to the text shown, and text
+// to the level byte the unit gets. The store sends what the text says, so a
+// dial and the store can never disagree on the unit's value of a position.
 #pragma once
 
 #include <QString>
+
+#include <cstdint>
 
 namespace KnobTexts {
 
@@ -23,6 +29,10 @@ QString faderText(int position);
 // A text of that form whose dB lies within the fader's range (-96 .. 6), or
 // "-infinity": the texts above and the dB steps between them.
 bool isFaderText(const QString &text);
+// The unit's level byte of a fader text: LEVEL_MINUS_INFINITY (0x81) for
+// "-infinity", else the dB number of the first three characters (blanks
+// around it allowed, no number reads 0) as a signed byte.
+uint8_t faderLevelByte(const QString &text);
 
 // --- Pan -------------------------------------------------------------------------
 // Knob left edge in strip pixels: 0..40 for the first channel of a pair
@@ -43,5 +53,8 @@ QString sendLevelText(int level);
 // A text of that form whose dB lies within the dial's range (-98 .. 6), or
 // " inf ": the texts above and the dB steps between them.
 bool isSendLevelText(const QString &text);
+// The unit's level byte of a send or return text: LEVEL_MINUS_INFINITY (0x81,
+// -127 as a signed byte) for " inf ", else as faderLevelByte.
+uint8_t sendLevelByte(const QString &text);
 
 } // namespace KnobTexts

@@ -47,6 +47,7 @@
 #include "kxitems.h"
 #include "lowcutreading.h"
 #include "meterrecords.h"
+#include "panellayouts.h"
 #include "prepostparameter.h"
 #include "strippairtable.h"
 
@@ -1518,18 +1519,18 @@ private:
     void findRateLayoutWidgets();
     // Lays the window out for band 1, 2 or 4; settingsPanelFs still holds the
     // previous band meanwhile.
-    void setDisableChannel(uint8_t band);
+    void setDisableChannel(RateBand band);
     // Effect editors shown, select buttons checkable, strip buttons enabled (on).
     void setEffectsFunction(bool on);
     // Warns of fewer valid computer channels in audio-interface mode; the
     // box opens after the reply handling has returned, with the one-second
     // poll stopped until it closes.
-    void showChangeFsMessage(uint8_t band);
+    void showChangeFsMessage(RateBand band);
     // The S/PDIF strip with line outputs 11, 12 (coaxial) or the first ADAT
     // strip with 13, 14 (optical), stored and sent.
     void chooseDigitalInput4x(bool optical);
     // Line outputs 13..20 of one routing page: as many as the band carries.
-    void showLineOutsForBand(int page, uint8_t band);
+    void showLineOutsForBand(OutputPage page, RateBand band);
     // Line output 1..20's four widgets on both Output pages.
     void showLineOut(int output, bool shown);
 
@@ -1550,10 +1551,7 @@ private:
     void showClockLockFor(const QString &clockSource);
 
     // --- Line-out routing ----------------------------------------------------------------
-    // The Output page's two routing pages: 0 audio interface, 1 digital mixer.
-    static constexpr int kAudioInterfaceRoutes = 0;
-    static constexpr int kDigitalMixerRoutes = 1;
-    static constexpr int kRoutingPages = 2;
+    // The Output page's two routing pages (OutputPage, panellayouts.h).
     static constexpr int kLineOuts = 20;
     // A line output's source combo and route arrow on each routing page.
     struct LineOutRow {
@@ -1563,17 +1561,17 @@ private:
     void findLineOutRows();
     // Loads the 20 stored choices of one routing page into its combos, then
     // applies each once more, so every row is drawn, stored and sent.
-    void loadOutput(int page);
+    void loadOutput(OutputPage page);
     void loadOutput_AudioInterface();
     void loadOutput_DigitalMixer();
     // Row handler of the 40 combo slots: line output 1..20, combo index
     // (-1 for none) drawn, stored and sent.
-    void lineOutChosen(int page, int output, int index);
+    void lineOutChosen(OutputPage page, int output, int index);
 
     // --- Operating modes and page navigation ---
-    // Output page's routing page 0 (audio interface), 1 (digital mixer) or
-    // 2 (mic preamp, fixed routing), with its routing loaded and sent.
-    void setOutputSettings(uint8_t page);
+    // The Output page of a mode, with its routing loaded and sent (the mic
+    // preamp's is fixed).
+    void setOutputSettings(OutputPage page);
     // Mic-preamp page for the input mode and the sample-rate band.
     void showPreAmpPicture();
     // Internal-rate combo offered or greyed for the mode and the clock source
@@ -1685,24 +1683,8 @@ private:
     void moveReverbKnob(int knob, QMouseEvent *e);
 
     // --- EQ and compressor editor ---
-    // The editor's knobs, in the order of its knob table (mainwindow_editor.cpp).
-    enum class EditorKnob {
-        HighGain,
-        HighMidGain,
-        LowMidGain,
-        LowGain,
-        HighFreq,
-        HighMidFreq,
-        LowMidFreq,
-        LowFreq,
-        HighMidQ,
-        LowMidQ,
-        Threshold,
-        Ratio,
-        Attack,
-        Release,
-        Gain,
-    };
+    // The editor's knobs are the dials' own kinds (eqcompknobs.h).
+    using EditorKnob = EqCompKnob;
     // Input is ignored while nothing is selected, and on the low-band gain
     // while the low-cut filter is on.
     bool editorIgnores(EditorKnob knob) const;
@@ -1851,8 +1833,8 @@ private:
     // Last operating mode the unit reported (1 audio interface, 2 mic preamp,
     // 3 digital mixer, stored as received); 0 until construction lays out mode 1.
     uint8_t settingsPanelMode = 0;
-    // Sample-rate band: 1 (44.1/48 kHz), 2 (88.2/96 kHz), 4 (176.4/192 kHz); 0 unknown.
-    uint8_t settingsPanelFs = 0;
+    // Sample-rate band (RateBand) of the rate the unit last reported.
+    uint8_t settingsPanelFs = RATE_BAND_UNKNOWN;
     // Firmware version (210 = 2.10) and build last reported; 0 = none.
     uint16_t firmVer = 0;
     uint16_t firmBld = 0;

@@ -16,52 +16,59 @@ enum class EditorUnit { Eq, Comp };
 // Which graph a move or double-click repaints at once.
 enum class EditorGraph { Equalizer, Compressor, None };
 
-// One row per knob, in the order of MainWindow::EditorKnob. Columns: the
-// form's knob and its value display; the working object; the press, rotate
-// and double-click operations of that object (no double-click: null); the
+// One row per knob, at its kind's index (EqCompKnob, eqcompknobs.h). Columns:
+// the kind; the form's knob and its value display; the working object; the
 // graph that shows the value; whether the knob is held while the low-cut
 // filter is on (the low band's gain, which the filter replaces).
 struct EditorKnobRow {
+    EqCompKnob kind;
     DialControl *Ui_MainWindow::*knob;
     QLabel *Ui_MainWindow::*display;
     EditorUnit unit;
-    void (DialControl::*press)(QMouseEvent *);
-    void (DialControl::*rotate)(QMouseEvent *);
-    void (DialControl::*doubleClick)();
     EditorGraph graph;
     bool heldByLowCut;
 };
 
+using K = EqCompKnob;
 using E = EditorUnit;
 using G = EditorGraph;
-using DC = DialControl;
 using UI = Ui_MainWindow;
 
 // clang-format off
-const EditorKnobRow kEditorKnobs[] = {
-    {&UI::label_HighGainKnob,    &UI::label_HighGainDisp,    E::Eq,   &DC::pressHighGainKnob,      &DC::rotateHighGainKnob,      &DC::doubleClickHighGainKnob,    G::Equalizer,  false},
-    {&UI::label_HighMidGainKnob, &UI::label_HighMidGainDisp, E::Eq,   &DC::pressHighMidGainKnob,   &DC::rotateHighMidGainKnob,   &DC::doubleClickHighMidGainKnob, G::Equalizer,  false},
-    {&UI::label_LowMidGainKnob,  &UI::label_LowMidGainDisp,  E::Eq,   &DC::pressLowMidGainKnob,    &DC::rotateLowMidGainKnob,    &DC::doubleClickLowMidGainKnob,  G::Equalizer,  false},
-    {&UI::label_LowGainKnob,     &UI::label_LowGainDisp,     E::Eq,   &DC::pressLowGainKnob,       &DC::rotateLowGainKnob,       &DC::doubleClickLowGainKnob,     G::Equalizer,  true},
-    {&UI::label_HighFreqKnob,    &UI::label_HighFreqDisp,    E::Eq,   &DC::pressHighFreqKnob,      &DC::rotateHighFreqKnob,      nullptr,                         G::Equalizer,  false},
-    {&UI::label_HighMidFreqKnob, &UI::label_HighMidFreqDisp, E::Eq,   &DC::pressHighMidFreqKnob,   &DC::rotateHighMidFreqKnob,   nullptr,                         G::Equalizer,  false},
-    {&UI::label_LowMidFreqKnob,  &UI::label_LowMidFreqDisp,  E::Eq,   &DC::pressLowMidFreqKnob,    &DC::rotateLowMidFreqKnob,    nullptr,                         G::Equalizer,  false},
-    {&UI::label_LowFreqKnob,     &UI::label_LowFreqDisp,     E::Eq,   &DC::pressLowFreqKnob,       &DC::rotateLowFreqKnob,       nullptr,                         G::Equalizer,  false},
-    {&UI::label_HighMidQKnob,    &UI::label_HighMidQDisp,    E::Eq,   &DC::pressHighMidQKnob,      &DC::rotateHighMidQKnob,      nullptr,                         G::Equalizer,  false},
-    {&UI::label_LowMidQKnob,     &UI::label_LowMidQDisp,     E::Eq,   &DC::pressLowMidQKnob,       &DC::rotateLowMidQKnob,       nullptr,                         G::Equalizer,  false},
-    {&UI::label_ThresholdKnob,   &UI::label_ThresholdDisp,   E::Comp, &DC::pressCompThresholdKnob, &DC::rotateCompThresholdKnob, nullptr,                         G::Compressor, false},
-    {&UI::label_RatioKnob,       &UI::label_RatioDisp,       E::Comp, &DC::pressCompRatioKnob,     &DC::rotateCompRatioKnob,     nullptr,                         G::Compressor, false},
+constexpr EditorKnobRow kEditorKnobs[] = {
+    {K::Threshold,   &UI::label_ThresholdKnob,   &UI::label_ThresholdDisp,   E::Comp, G::Compressor, false},
+    {K::Ratio,       &UI::label_RatioKnob,       &UI::label_RatioDisp,       E::Comp, G::Compressor, false},
     // The compressor graph draws threshold and ratio only.
-    {&UI::label_AttackKnob,      &UI::label_AttackDisp,      E::Comp, &DC::pressCompAttackKnob,    &DC::rotateCompAttackKnob,    nullptr,                         G::None,       false},
-    {&UI::label_ReleaseKnob,     &UI::label_ReleaseDisp,     E::Comp, &DC::pressCompReleaseKnob,   &DC::rotateCompReleaseKnob,   nullptr,                         G::None,       false},
-    {&UI::label_GainKnob,        &UI::label_GainDisp,        E::Comp, &DC::pressCompGainKnob,      &DC::rotateCompGainKnob,      nullptr,                         G::None,       false},
+    {K::Gain,        &UI::label_GainKnob,        &UI::label_GainDisp,        E::Comp, G::None,       false},
+    {K::Attack,      &UI::label_AttackKnob,      &UI::label_AttackDisp,      E::Comp, G::None,       false},
+    {K::Release,     &UI::label_ReleaseKnob,     &UI::label_ReleaseDisp,     E::Comp, G::None,       false},
+    {K::HighGain,    &UI::label_HighGainKnob,    &UI::label_HighGainDisp,    E::Eq,   G::Equalizer,  false},
+    {K::HighMidGain, &UI::label_HighMidGainKnob, &UI::label_HighMidGainDisp, E::Eq,   G::Equalizer,  false},
+    {K::LowMidGain,  &UI::label_LowMidGainKnob,  &UI::label_LowMidGainDisp,  E::Eq,   G::Equalizer,  false},
+    {K::LowGain,     &UI::label_LowGainKnob,     &UI::label_LowGainDisp,     E::Eq,   G::Equalizer,  true},
+    {K::HighFreq,    &UI::label_HighFreqKnob,    &UI::label_HighFreqDisp,    E::Eq,   G::Equalizer,  false},
+    {K::HighMidFreq, &UI::label_HighMidFreqKnob, &UI::label_HighMidFreqDisp, E::Eq,   G::Equalizer,  false},
+    {K::LowMidFreq,  &UI::label_LowMidFreqKnob,  &UI::label_LowMidFreqDisp,  E::Eq,   G::Equalizer,  false},
+    {K::LowFreq,     &UI::label_LowFreqKnob,     &UI::label_LowFreqDisp,     E::Eq,   G::Equalizer,  false},
+    {K::HighMidQ,    &UI::label_HighMidQKnob,    &UI::label_HighMidQDisp,    E::Eq,   G::Equalizer,  false},
+    {K::LowMidQ,     &UI::label_LowMidQKnob,     &UI::label_LowMidQDisp,     E::Eq,   G::Equalizer,  false},
 };
 // clang-format on
-static_assert(sizeof(kEditorKnobs) / sizeof(kEditorKnobs[0]) == 15, "one row per editor knob");
 
-const EditorKnobRow &rowOf(int knob)
+constexpr bool editorRowsInKindOrder()
 {
-    return kEditorKnobs[knob];
+    int i = 0;
+    for (const EditorKnobRow &row : kEditorKnobs) {
+        if (int(row.kind) != i++)
+            return false;
+    }
+    return i == kEqCompKnobCount;
+}
+static_assert(editorRowsInKindOrder(), "one row per editor knob, at its kind's index");
+
+const EditorKnobRow &rowOf(EqCompKnob knob)
+{
+    return kEditorKnobs[int(knob)];
 }
 
 // The selection while nothing is selected.
@@ -74,38 +81,37 @@ const QString kGrPassive = QStringLiteral(":Resource/track/GR_passive.png");
 
 } // namespace
 
-bool MainWindow::editorIgnores(EditorKnob knob) const
+bool MainWindow::editorIgnores(EqCompKnob knob) const
 {
-    if (rowOf(int(knob)).heldByLowCut && ui->pB_LowCutFilter->isChecked())
+    if (rowOf(knob).heldByLowCut && ui->pB_LowCutFilter->isChecked())
         return true;
     return ChannelControl::selectedCh == kNoSelection;
 }
 
-DialControl &MainWindow::editorContext(EditorKnob knob)
+DialControl &MainWindow::editorContext(EqCompKnob knob)
 {
-    const EditorKnobRow &row = rowOf(int(knob));
+    const EditorKnobRow &row = rowOf(knob);
     DialControl &worker = row.unit == EditorUnit::Eq ? dialControlEq : dialControlComp;
     worker.knobLabel = ui->*row.knob;
     worker.dispLabel = ui->*row.display;
     return worker;
 }
 
-void MainWindow::editorKnobPressed(EditorKnob knob, QMouseEvent *e)
+void MainWindow::editorKnobPressed(EqCompKnob knob, QMouseEvent *e)
 {
     if (editorIgnores(knob))
         return;
     // A press reads the stored position; it needs no knob context.
-    const EditorKnobRow &row = rowOf(int(knob));
-    DialControl &worker = row.unit == EditorUnit::Eq ? dialControlEq : dialControlComp;
-    (worker.*row.press)(e);
+    DialControl &worker = rowOf(knob).unit == EditorUnit::Eq ? dialControlEq : dialControlComp;
+    worker.pressKnob(knob, e);
 }
 
-void MainWindow::editorKnobMoved(EditorKnob knob, QMouseEvent *e)
+void MainWindow::editorKnobMoved(EqCompKnob knob, QMouseEvent *e)
 {
     if (editorIgnores(knob))
         return;
-    const EditorKnobRow &row = rowOf(int(knob));
-    (editorContext(knob).*row.rotate)(e);
+    const EditorKnobRow &row = rowOf(knob);
+    editorContext(knob).rotateKnob(knob, e);
     holdLowGainForLowCut();
     if (row.graph == EditorGraph::Equalizer)
         doEqualizerRepaint();
@@ -113,12 +119,11 @@ void MainWindow::editorKnobMoved(EditorKnob knob, QMouseEvent *e)
         doCompressorRepaint();
 }
 
-void MainWindow::editorKnobDoubleClicked(EditorKnob knob)
+void MainWindow::editorKnobDoubleClicked(EqCompKnob knob)
 {
-    const EditorKnobRow &row = rowOf(int(knob));
-    if (!row.doubleClick || editorIgnores(knob))
+    if (!DialControl::resetsOnDoubleClick(knob) || editorIgnores(knob))
         return;
-    (editorContext(knob).*row.doubleClick)();
+    editorContext(knob).doubleClickKnob(knob);
     holdLowGainForLowCut();
     doEqualizerRepaint();
 }
@@ -134,8 +139,8 @@ void MainWindow::on_pB_LowCutFilter_clicked()
     dialControlEq.setLowCutFilterStatus(on);
     setTypeAndChannel();
     channelControl.clicked_lcf(on);
-    editorContext(EditorKnob::LowGain).setLowCutFilterGain();
-    editorContext(EditorKnob::LowFreq).setLowCutFilterFreq();
+    editorContext(EqCompKnob::LowGain).setLowCutFilterGain();
+    editorContext(EqCompKnob::LowFreq).setLowCutFilterFreq();
     holdLowGainForLowCut();
     doEqualizerRepaint();
 }

@@ -25,9 +25,6 @@ const char *const kValueDisplays[] = {
     "label_ThresholdDisp",  "label_GainDisp",        "label_AttackDisp",
 };
 
-// stackedWidget_PreAmp: analog pictures at 0..2, digital at 3..5, by band.
-constexpr int kPreAmpBands = 3;
-
 const QString kInternalClock = QStringLiteral("INTERNAL");
 
 } // namespace
@@ -107,12 +104,12 @@ void MainWindow::on_cB_DigitalOutput_currentIndexChanged(QString text)
 void MainWindow::setPreAmpInputs(bool digital)
 {
     const int page = ui->stackedWidget_PreAmp->currentIndex();
-    const bool onDigital = page >= kPreAmpBands && page < 2 * kPreAmpBands;
-    const bool onAnalog = page >= 0 && page < kPreAmpBands;
+    const bool onDigital = page >= kPreAmpPagesPerInputs && page < 2 * kPreAmpPagesPerInputs;
+    const bool onAnalog = page >= 0 && page < kPreAmpPagesPerInputs;
     if (digital && onAnalog)
-        ui->stackedWidget_PreAmp->setCurrentIndex(page + kPreAmpBands);
+        ui->stackedWidget_PreAmp->setCurrentIndex(page + kPreAmpPagesPerInputs);
     else if (!digital && onDigital)
-        ui->stackedWidget_PreAmp->setCurrentIndex(page - kPreAmpBands);
+        ui->stackedWidget_PreAmp->setCurrentIndex(page - kPreAmpPagesPerInputs);
     dm.notifyPreAmpMode(digital ? 1 : 0);
 }
 
@@ -133,7 +130,7 @@ void MainWindow::setTrueBypass(bool on)
     // scene load at an unchanged rate) is not followed by the band layout:
     // bypass off must not bring back the strip buttons and the readings over
     // the disabled-effects picture. Leaving band 4 shows them again.
-    if (!on && settingsPanelFs == 4) {
+    if (!on && settingsPanelFs == RATE_BAND_4X) {
         enableMixerButton(false);
         for (QWidget *display : qAsConst(valueDisplays))
             display->hide();

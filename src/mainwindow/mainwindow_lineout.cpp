@@ -45,7 +45,7 @@ void MainWindow::findLineOutRows()
     reportMissingObjects(QStringLiteral("line-out routing"));
 }
 
-void MainWindow::lineOutChosen(int page, int output, int index)
+void MainWindow::lineOutChosen(OutputPage page, int output, int index)
 {
     LineOut arrows(nullptr);
     QLabel *arrow = lineOutRows[output - 1].arrow[page];
@@ -57,7 +57,7 @@ void MainWindow::lineOutChosen(int page, int output, int index)
     dm.notifyLineOutSetting(routingGroup(page, output), static_cast<unsigned char>(index));
 }
 
-void MainWindow::loadOutput(int page)
+void MainWindow::loadOutput(OutputPage page)
 {
     // Pass 1: a changed index runs the row's slot at once, before the next
     // row is read.

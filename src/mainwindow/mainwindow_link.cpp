@@ -25,7 +25,6 @@ namespace {
 constexpr int kFaderKnobWidth = 20;
 constexpr int kFaderKnobHeight = 30;
 constexpr uint8_t kLowCutGain = 255; // low-gain byte of an applied low cut
-constexpr int kDialPositionMax = 127;
 
 constexpr kTrackType kChannels[] = {TRACK_TYPE_ODD, TRACK_TYPE_EVEN};
 
@@ -33,32 +32,12 @@ constexpr kTrackType kChannels[] = {TRACK_TYPE_ODD, TRACK_TYPE_EVEN};
 
 // The fifteen EQ and compressor values that a link copies from the odd
 // channel to the pair key and an unlink from the pair key to each channel,
-// in their order: the editor whose converter gives the value shown beside a
-// position, and its copy. Settings only: no knob, graph or unit changes.
+// in the order of their table, each with the value its dial shows beside the
+// position. Settings only: no knob, graph or unit changes.
 void MainWindow::copyEditorValues(const QString &from, const QString &to)
 {
-    static const struct {
-        DialControl MainWindow::*editor;
-        void (DialControl::*copy)(QString from, QString to);
-    } kEditorValueCopies[] = {
-        {&MainWindow::dialControlComp, &DialControl::updateCompThreshold},
-        {&MainWindow::dialControlComp, &DialControl::updateCompRatio},
-        {&MainWindow::dialControlComp, &DialControl::updateCompGain},
-        {&MainWindow::dialControlComp, &DialControl::updateCompAttack},
-        {&MainWindow::dialControlComp, &DialControl::updateCompRelease},
-        {&MainWindow::dialControlEq, &DialControl::updateEqHighGain},
-        {&MainWindow::dialControlEq, &DialControl::updateEqHighMidGain},
-        {&MainWindow::dialControlEq, &DialControl::updateEqLowMidGain},
-        {&MainWindow::dialControlEq, &DialControl::updateEqLowGain},
-        {&MainWindow::dialControlEq, &DialControl::updateEqHighFreq},
-        {&MainWindow::dialControlEq, &DialControl::updateEqHighMidFreq},
-        {&MainWindow::dialControlEq, &DialControl::updateEqLowMidFreq},
-        {&MainWindow::dialControlEq, &DialControl::updateEqLowFreq},
-        {&MainWindow::dialControlEq, &DialControl::updateEqHighMidQ},
-        {&MainWindow::dialControlEq, &DialControl::updateEqLowMidQ},
-    };
-    for (const auto &step : kEditorValueCopies)
-        ((this->*step.editor).*step.copy)(from, to);
+    for (const EqCompKnobRow &value : kEqCompKnobRows)
+        DialControl::updateKnob(value.knob, from, to);
 }
 
 void MainWindow::linkPair(const StripPair &pair)
@@ -233,7 +212,7 @@ void MainWindow::takePairLowCut(const StripPair &pair)
             // A stored position beyond the dial (only a damaged settings
             // file holds one) counts as the lowest gain, as the dial takes it.
             const int stored = dm.getEqLowGainPosition(pairKey);
-            eq.lowGain = uint8_t(stored <= kDialPositionMax ? stored : 0);
+            eq.lowGain = uint8_t(stored <= kEqCompKnobMaxPosition ? stored : 0);
         }
         ChannelControl::setEqParam(row, eq);
     }

@@ -18,13 +18,6 @@ const QString kAudioInterfacePicture =
 const QString kDigitalMixerPicture = QStringLiteral(":/Resource/track/mode/mode_digital-mixer.png");
 const QString kMicPreAmpPicture = QStringLiteral(":/Resource/track/mode/mode_mic-preamp.png");
 
-// stackedWidget_Output's pages.
-constexpr uint8_t kOutputAudioInterface = 0;
-constexpr uint8_t kOutputDigitalMixer = 1;
-constexpr uint8_t kOutputMicPreAmp = 2;
-// stackedWidget_PreAmp: analog pictures at 0..2, digital at 3..5, by band.
-constexpr int kPreAmpDigitalPages = 3;
-
 } // namespace
 
 const char MainWindow::kMixerRefusedFromInterface[] =
@@ -46,22 +39,22 @@ void MainWindow::slt_RecvOperatingMode(uint8_t mode)
         // Shown, not stored: the page the user chose comes back at the next start.
         ui->stackedWidget->setCurrentIndex(PANEL_OUTPUT);
         showPreAmpPicture();
-        setOutputSettings(kOutputMicPreAmp);
+        setOutputSettings(kMicPreAmpRoutes);
     } else if (mode == KXMSG_DSPMODE_DIGITAL_MIXER) {
         ui->label_MixerModeDisp->setPixmap(QPixmap(kDigitalMixerPicture));
         ui->label_InterfaceModeDisp->setPixmap(QPixmap(kDigitalMixerPicture));
-        setOutputSettings(kOutputDigitalMixer);
+        setOutputSettings(kDigitalMixerRoutes);
     } else {
         ui->label_MixerModeDisp->setPixmap(QPixmap(kAudioInterfacePicture));
         ui->label_InterfaceModeDisp->setPixmap(QPixmap(kAudioInterfacePicture));
-        setOutputSettings(kOutputAudioInterface);
+        setOutputSettings(kAudioInterfaceRoutes);
     }
 
     setInternalRateAvailability();
 
     if (mode == KXMSG_DSPMODE_MIC_PREAMP)
         doSelectDigitalInput(false);
-    else if (settingsPanelFs == 4)
+    else if (settingsPanelFs == RATE_BAND_4X)
         doSelectDigitalInput(true);
 
     ui->label_BufferSizeDisp->hide();
@@ -100,21 +93,17 @@ void MainWindow::showInternalRateAvailable(bool available)
 
 void MainWindow::showPreAmpPicture()
 {
-    int page = ui->rB_AnalogInputs->isChecked() ? 0 : kPreAmpDigitalPages;
-    if (settingsPanelFs == 2)
-        page += 1;
-    else if (settingsPanelFs == 4)
-        page += 2;
-    ui->stackedWidget_PreAmp->setCurrentIndex(page);
+    ui->stackedWidget_PreAmp->setCurrentIndex(
+        preAmpPageOf(ui->rB_AnalogInputs->isChecked(), settingsPanelFs));
 }
 
-void MainWindow::setOutputSettings(uint8_t page)
+void MainWindow::setOutputSettings(OutputPage page)
 {
     ui->stackedWidget_Output->setCurrentIndex(page);
-    if (page == kOutputAudioInterface) {
+    if (page == kAudioInterfaceRoutes) {
         ui->label_MixerModeDisp->setPixmap(QPixmap(kAudioInterfacePicture));
         loadOutput_AudioInterface();
-    } else if (page == kOutputDigitalMixer) {
+    } else if (page == kDigitalMixerRoutes) {
         ui->label_MixerModeDisp->setPixmap(QPixmap(kDigitalMixerPicture));
         loadOutput_DigitalMixer();
     } else {

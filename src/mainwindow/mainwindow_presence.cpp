@@ -24,7 +24,6 @@ constexpr uint32_t kNoGainReduction = 0x7fff;
 constexpr int kBusLeftSlot = 40;
 constexpr int kBusLeftValue = 20;      // fromKxMeter index of the stereo bus left
 constexpr uint8_t kPeakHoldTicks = 10; // present ticks per countdown step
-constexpr uint8_t kFourTimesBand = 4;  // 176.4/192 kHz: no effects, no reduction shown
 
 // Bar and lamp object names of the meter slots past the strips': the stereo
 // bus, then the reduction bar, which has no lamp.
@@ -115,7 +114,7 @@ void MainWindow::timerInterrupt_100ms()
         const uint8_t channel = channelControl.exChangeToChParam(ChannelControl::selectedCh);
         if (channel != NO_TRACK_NUM) {
             levelMeter &gr = meterParam[kGrSlot];
-            gr.level = settingsPanelFs == kFourTimesBand
+            gr.level = settingsPanelFs == RATE_BAND_4X // no effects: no reduction shown
                            ? kNoGainReduction
                            : static_cast<uint16_t>(fromKxMeter[kGrValue]);
             drawLevelMeter.notifyGRMeterValue(gr);

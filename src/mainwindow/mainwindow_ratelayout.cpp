@@ -20,11 +20,12 @@ namespace {
 struct RateRow {
     uint32_t hz;
     const char *text;
-    uint8_t band;
+    RateBand band;
 };
 constexpr RateRow kRates[] = {
-    {44100, "44.1kHz", 1}, {48000, "48kHz", 1},     {88200, "88.2kHz", 2},
-    {96000, "96kHz", 2},   {176400, "176.4kHz", 4}, {192000, "192kHz", 4},
+    {44100, "44.1kHz", RATE_BAND_1X},   {48000, "48kHz", RATE_BAND_1X},
+    {88200, "88.2kHz", RATE_BAND_2X},   {96000, "96kHz", RATE_BAND_2X},
+    {176400, "176.4kHz", RATE_BAND_4X}, {192000, "192kHz", RATE_BAND_4X},
 };
 
 // Effect editors, hidden in band 4: EQ (22), compressor (12), reverb (16).
@@ -67,13 +68,13 @@ QStringList effectWidgetNames()
 
 // The last line output a band carries on 13..20, and the ADAT pair stacks it
 // shows (of 1_2, 3_4, 5_6, 7_8).
-int lastLineOut(uint8_t band)
+int lastLineOut(RateBand band)
 {
-    return band == 4 ? 14 : band == 2 ? 16 : 20;
+    return band == RATE_BAND_4X ? 14 : band == RATE_BAND_2X ? 16 : 20;
 }
-int adatPairsShown(uint8_t band)
+int adatPairsShown(RateBand band)
 {
-    return band == 4 ? 1 : band == 2 ? 2 : 4;
+    return band == RATE_BAND_4X ? 1 : band == RATE_BAND_2X ? 2 : 4;
 }
 
 const QString kRadioAvailableStyle =
@@ -114,9 +115,9 @@ void MainWindow::slt_RecvSampleRate(uint32_t hz)
     settingsPanelFs = rate->band;
 }
 
-void MainWindow::setDisableChannel(uint8_t band)
+void MainWindow::setDisableChannel(RateBand band)
 {
-    const bool effects = band != 4;
+    const bool effects = band != RATE_BAND_4X;
     setEffectsFunction(effects);
     ui->label_EffectDisable->setVisible(!effects);
     ui->sW_return->setCurrentIndex(effects ? kReturnEnabled : kReturnDisabled);
@@ -134,11 +135,9 @@ void MainWindow::setDisableChannel(uint8_t band)
     showChangeFsMessage(band);
     showLineOutsForBand(kDigitalMixerRoutes, band);
 
-    doSelectDigitalInput(band == 4 && settingsPanelMode != KXMSG_DSPMODE_MIC_PREAMP);
+    doSelectDigitalInput(band == RATE_BAND_4X && settingsPanelMode != KXMSG_DSPMODE_MIC_PREAMP);
 
-    int preAmpPage = ui->rB_AnalogInputs->isChecked() ? 0 : 3;
-    preAmpPage += band == 2 ? 1 : band == 4 ? 2 : 0;
-    ui->stackedWidget_PreAmp->setCurrentIndex(preAmpPage);
+    ui->stackedWidget_PreAmp->setCurrentIndex(preAmpPageOf(ui->rB_AnalogInputs->isChecked(), band));
 
     ui->label_MixerTrueBypass->setStyleSheet(effects ? kCaptionAvailableStyle
                                                      : kCaptionUnavailableStyle);
@@ -164,18 +163,19 @@ void MainWindow::setEffectsFunction(bool on)
     enableMixerButton(on);
 }
 
-void MainWindow::showChangeFsMessage(uint8_t band)
+void MainWindow::showChangeFsMessage(RateBand band)
 {
-    if (settingsPanelMode != KXMSG_DSPMODE_AUDIO_INTERFACE || band == 1)
+    if (settingsPanelMode != KXMSG_DSPMODE_AUDIO_INTERFACE || band == RATE_BAND_1X)
         return;
     // No status poll while the box is open. The box waits until the reply
     // handling that brought the rate has returned: a modal loop inside it
     // would decode further replies inside this one.
     timer1000ms.stop();
-    const QString text = band == 2 ? QStringLiteral("The sample Clock has been changed.<br>Valid "
-                                                    "Computer output channels : 1-16.")
-                                   : QStringLiteral("The sample Clock has been changed.<br>Valid "
-                                                    "Computer output channels : 1-12.");
+    const QString text = band == RATE_BAND_2X
+                             ? QStringLiteral("The sample Clock has been changed.<br>Valid "
+                                              "Computer output channels : 1-16.")
+                             : QStringLiteral("The sample Clock has been changed.<br>Valid "
+                                              "Computer output channels : 1-12.");
     QMetaObject::invokeMethod(
         this,
         [this, text] {
@@ -231,7 +231,7 @@ void MainWindow::enableOfCoaxialAndOptical()
         showLineOut(output, true);
 }
 
-void MainWindow::showLineOutsForBand(int page, uint8_t band)
+void MainWindow::showLineOutsForBand(OutputPage page, RateBand band)
 {
     for (int output = 13; output <= kLineOuts; ++output) {
         if (QLabel *arrow = lineOutRows[output - 1].arrow[page])

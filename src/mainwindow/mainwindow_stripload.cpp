@@ -31,54 +31,18 @@ uint8_t low8(uint16_t value)
     return uint8_t(value & 0xff);
 }
 
-// Strip stack pages.
-constexpr int kMonoPage = 0;
-constexpr int kStereoPage = 1;
-
-// Send points as stored: 1 off, 2 pre-fader, 3 post-fader.
-constexpr unsigned char kPointPre = 2;
-constexpr unsigned char kPointPost = 3;
-
 } // namespace
 
 void MainWindow::loadEqParameter()
 {
-    for (int row = 0; row < kChannelCount; ++row) {
-        const QString key = channelKey(row);
-        EqParameter eq{};
-        eq.on = dm.getTrackEq(key);
-        eq.linked = dm.getTrackLink(key);
-        eq.lowCut = dm.getEqLowCutFilter(key);
-        eq.chNum = uint8_t(row + 1);
-        eq.lowGain = low8(dm.getEqLowGainPosition(key));
-        eq.lowFreq = low8(dm.getEqLowFreqPosition(key));
-        eq.lowMidGain = low8(dm.getEqLowMidGainPosition(key));
-        eq.lowMidFreq = low8(dm.getEqLowMidFreqPosition(key));
-        eq.lowMidQ = low8(dm.getEqLowMidQPosition(key));
-        eq.highMidGain = low8(dm.getEqHighMidGainPosition(key));
-        eq.highMidFreq = low8(dm.getEqHighMidFreqPosition(key));
-        eq.highMidQ = low8(dm.getEqHighMidQPosition(key));
-        eq.highGain = low8(dm.getEqHighGainPosition(key));
-        eq.highFreq = low8(dm.getEqHighFreqPosition(key));
-        ChannelControl::setEqParam(uint8_t(row), eq);
-    }
+    for (int row = 0; row < kChannelCount; ++row)
+        ChannelControl::setEqParam(uint8_t(row), dm.getEqRecord(channelKey(row)));
 }
 
 void MainWindow::loadCompParameter()
 {
-    for (int row = 0; row < kChannelCount; ++row) {
-        const QString key = channelKey(row);
-        CompParameter cp{};
-        cp.on = dm.getTrackComp(key);
-        cp.linked = dm.getTrackLink(key);
-        cp.chNum = uint8_t(row + 1);
-        cp.threshold = low8(dm.getCompThresholdPosition(key));
-        cp.ratio = low8(dm.getCompRatioPosition(key));
-        cp.gain = low8(dm.getCompGainPosition(key));
-        cp.attack = low8(dm.getCompAttackPosition(key));
-        cp.release = low8(dm.getCompReleasePosition(key));
-        ChannelControl::setCompParam(uint8_t(row), cp);
-    }
+    for (int row = 0; row < kChannelCount; ++row)
+        ChannelControl::setCompParam(uint8_t(row), dm.getCompRecord(channelKey(row)));
 }
 
 void MainWindow::loadSendParameter()
@@ -99,7 +63,7 @@ void MainWindow::initTrackLink()
 {
     for (int pair = 0; pair < kPairCount; ++pair) {
         const bool linked = dm.getTrackLink(pairKey(pair));
-        stripPairs[pair].stack->setCurrentIndex(linked ? kStereoPage : kMonoPage);
+        stripPairs[pair].stack->setCurrentIndex(linked ? kLinkedView : kMonoView);
         ChannelControl::setLinkedCh(kLinkChParam(pair), linked);
     }
 }
@@ -203,10 +167,10 @@ void MainWindow::initSend()
         for (size_t s = 0; s < kSendCount; ++s) {
             const unsigned char point = dm.getSendPoint(key, QLatin1String(kSends[s].send));
             // The lit button first, then the other one.
-            if (point == kPointPost) {
+            if (point == KXMSG_SEND_POS_POST) {
                 strip.post[s]->setChecked(true);
                 strip.pre[s]->setChecked(false);
-            } else if (point == kPointPre) {
+            } else if (point == KXMSG_SEND_POS_PRE) {
                 strip.pre[s]->setChecked(true);
                 strip.post[s]->setChecked(false);
             } else {

@@ -58,34 +58,12 @@ void MainWindow::getSelectedCh()
 
 void MainWindow::loadEqCompParam(const QString &key)
 {
-    // The editors' knobs in loading order: the compressor's five, then the
-    // EQ's ten. Each loader reads key's stored position (its default when
+    // The editors' knobs in their table's order: the compressor's five, then
+    // the EQ's ten. Each loader reads key's stored position (its default when
     // none is stored, also for "none"), draws the knob and reading and keeps
     // the value for its graph; nothing is stored or sent.
-    using K = EditorKnob;
-    using DC = DialControl;
-    static const struct {
-        EditorKnob knob;
-        void (DialControl::*load)(QString);
-    } kLoadOrder[] = {
-        {K::Threshold, &DC::loadCompThreshold},
-        {K::Ratio, &DC::loadCompRatio},
-        {K::Gain, &DC::loadCompGain},
-        {K::Attack, &DC::loadCompAttack},
-        {K::Release, &DC::loadCompRelease},
-        {K::HighGain, &DC::loadEqHighGain},
-        {K::HighMidGain, &DC::loadEqHighMidGain},
-        {K::LowMidGain, &DC::loadEqLowMidGain},
-        {K::LowGain, &DC::loadEqLowGain},
-        {K::HighFreq, &DC::loadEqHighFreq},
-        {K::HighMidFreq, &DC::loadEqHighMidFreq},
-        {K::LowMidFreq, &DC::loadEqLowMidFreq},
-        {K::LowFreq, &DC::loadEqLowFreq},
-        {K::HighMidQ, &DC::loadEqHighMidQ},
-        {K::LowMidQ, &DC::loadEqLowMidQ},
-    };
-    for (const auto &step : kLoadOrder)
-        (editorContext(step.knob).*step.load)(key);
+    for (const EqCompKnobRow &value : kEqCompKnobRows)
+        editorContext(value.knob).loadKnob(value.knob, key);
 
     if (dm.getEqLowCutFilter(key)) {
         // Applied to the selection as a click would: stored, sent while the

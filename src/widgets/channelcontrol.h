@@ -22,6 +22,7 @@ class QMouseEvent;
 class QPushButton;
 struct CompParameter;
 struct EqParameter;
+enum class EqCompKnob : uint8_t;
 struct SendParameter;
 
 class ChannelControl : public QLabel
@@ -106,9 +107,12 @@ public:
     // Copies of a record (all zero for a row outside 0..19).
     static EqParameter eqParam(uint8_t row);
     static CompParameter compParam(uint8_t row);
-    // One value of device track number ch (1..20), knob position pos; the band
-    // (or compressor) is sent while the channel's EQ (compressor) is on, and
-    // repeated on the second channel of a linked pair.
+    // One value of device track number ch (1..20), knob position pos, in the
+    // record field of the knob's kind (eqcompknobs.h); the band (or
+    // compressor) is sent while the channel's EQ (compressor) is on, and
+    // repeated on the second channel of a linked pair. The named setters
+    // forward to setEqCompKnob.
+    static void setEqCompKnob(uint8_t ch, EqCompKnob knob, uint8_t pos);
     static void setEqParamLowGain(uint8_t ch, uint8_t pos);
     static void setEqParamLowFreq(uint8_t ch, uint8_t pos);
     static void setEqParamLowMidGain(uint8_t ch, uint8_t pos);

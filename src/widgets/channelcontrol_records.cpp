@@ -9,6 +9,7 @@
 
 #include "compparameter.h"
 #include "datamanager.h"
+#include "eqcompknobs.h"
 #include "eqparameter.h"
 #include "meterrecords.h"
 
@@ -25,23 +26,7 @@ bool linkedCh[kPairCount];
 
 constexpr uint8_t kLowCutGain = 255; // low-gain marker of an applied low cut
 
-using EqField = uint8_t EqParameter::*;
-using CompField = uint8_t CompParameter::*;
-
-// Knob fields of each EQ band, by BandType (unused slots null).
 constexpr int kBandCount = 4;
-constexpr int kMaxBandFields = 3;
-const EqField kBandFields[kBandCount][kMaxBandFields] = {
-    {&EqParameter::lowGain, &EqParameter::lowFreq, nullptr},
-    {&EqParameter::lowMidGain, &EqParameter::lowMidFreq, &EqParameter::lowMidQ},
-    {&EqParameter::highMidGain, &EqParameter::highMidFreq, &EqParameter::highMidQ},
-    {&EqParameter::highGain, &EqParameter::highFreq, nullptr},
-};
-
-// Knob fields of the compressor; a linked pair copies all of them.
-const CompField kCompFields[] = {&CompParameter::threshold, &CompParameter::ratio,
-                                 &CompParameter::gain, &CompParameter::attack,
-                                 &CompParameter::release};
 
 // Row of a device track number, -1 outside 1..20.
 int rowOfChannel(uint8_t ch)
@@ -63,44 +48,46 @@ void sendAllBands(const EqParameter &eq)
         dm.sendEqParam(BandType(band), eq);
 }
 
-int bandOf(EqField field)
+// Copies the knob values of one EQ band (all bands: band < 0), or of the
+// compressor, from one record to another.
+void copyEqKnobs(const EqParameter &from, EqParameter &to, int band)
 {
-    for (int band = 0; band < kBandCount; ++band) {
-        for (EqField f : kBandFields[band]) {
-            if (f == field)
-                return band;
-        }
+    for (const EqCompKnobRow &knob : kEqCompKnobRows) {
+        if (knob.eqField && (band < 0 || int(knob.band) == band))
+            to.*knob.eqField = from.*knob.eqField;
     }
-    return -1;
+}
+void copyCompKnobs(const CompParameter &from, CompParameter &to)
+{
+    for (const EqCompKnobRow &knob : kEqCompKnobRows) {
+        if (knob.compField)
+            to.*knob.compField = from.*knob.compField;
+    }
 }
 
 // One EQ knob value of device track number ch.
-void setEqValue(uint8_t ch, EqField field, uint8_t pos)
+void setEqValue(uint8_t ch, const EqCompKnobRow &knob, uint8_t pos)
 {
     const int row = rowOfChannel(ch);
-    const int band = bandOf(field);
-    if (row < 0 || band < 0)
+    if (row < 0)
         return;
     EqParameter &eq = sEqParam[row];
     eq.chNum = ch;
-    eq.*field = pos;
+    eq.*knob.eqField = pos;
     if (eq.on)
-        dm.sendEqParam(BandType(band), eq);
+        dm.sendEqParam(knob.band, eq);
     const int next = partnerRow(row, eq.linked);
     if (next < 0)
         return;
     EqParameter &second = sEqParam[next];
     second.chNum = uint8_t(eq.chNum + 1);
-    for (EqField f : kBandFields[band]) {
-        if (f)
-            second.*f = eq.*f;
-    }
+    copyEqKnobs(eq, second, knob.band);
     if (second.on)
-        dm.sendEqParam(BandType(band), second);
+        dm.sendEqParam(knob.band, second);
 }
 
 // One compressor knob value of device track number ch.
-void setCompValue(uint8_t ch, CompField field, uint8_t pos)
+void setCompValue(uint8_t ch, uint8_t CompParameter::*field, uint8_t pos)
 {
     const int row = rowOfChannel(ch);
     if (row < 0)
@@ -115,8 +102,7 @@ void setCompValue(uint8_t ch, CompField field, uint8_t pos)
         return;
     CompParameter &second = sCompParam[next];
     second.chNum = uint8_t(cp.chNum + 1);
-    for (CompField f : kCompFields)
-        second.*f = cp.*f;
+    copyCompKnobs(cp, second);
     if (second.on)
         dm.sendCompParam(second);
 }
@@ -173,66 +159,75 @@ CompParameter ChannelControl::compParam(uint8_t row)
     return row < kChannelCount ? sCompParam[row] : CompParameter{};
 }
 
+void ChannelControl::setEqCompKnob(uint8_t ch, EqCompKnob knob, uint8_t pos)
+{
+    const EqCompKnobRow &value = eqCompKnobRow(knob);
+    if (value.eqField)
+        setEqValue(ch, value, pos);
+    else
+        setCompValue(ch, value.compField, pos);
+}
+
 void ChannelControl::setEqParamLowGain(uint8_t ch, uint8_t pos)
 {
-    setEqValue(ch, &EqParameter::lowGain, pos);
+    setEqCompKnob(ch, EqCompKnob::LowGain, pos);
 }
 void ChannelControl::setEqParamLowFreq(uint8_t ch, uint8_t pos)
 {
-    setEqValue(ch, &EqParameter::lowFreq, pos);
+    setEqCompKnob(ch, EqCompKnob::LowFreq, pos);
 }
 void ChannelControl::setEqParamLowMidGain(uint8_t ch, uint8_t pos)
 {
-    setEqValue(ch, &EqParameter::lowMidGain, pos);
+    setEqCompKnob(ch, EqCompKnob::LowMidGain, pos);
 }
 void ChannelControl::setEqParamLowMidFreq(uint8_t ch, uint8_t pos)
 {
-    setEqValue(ch, &EqParameter::lowMidFreq, pos);
+    setEqCompKnob(ch, EqCompKnob::LowMidFreq, pos);
 }
 void ChannelControl::setEqParamLowMidQ(uint8_t ch, uint8_t pos)
 {
-    setEqValue(ch, &EqParameter::lowMidQ, pos);
+    setEqCompKnob(ch, EqCompKnob::LowMidQ, pos);
 }
 void ChannelControl::setEqParamHighMidGain(uint8_t ch, uint8_t pos)
 {
-    setEqValue(ch, &EqParameter::highMidGain, pos);
+    setEqCompKnob(ch, EqCompKnob::HighMidGain, pos);
 }
 void ChannelControl::setEqParamHighMidFreq(uint8_t ch, uint8_t pos)
 {
-    setEqValue(ch, &EqParameter::highMidFreq, pos);
+    setEqCompKnob(ch, EqCompKnob::HighMidFreq, pos);
 }
 void ChannelControl::setEqParamHighMidQ(uint8_t ch, uint8_t pos)
 {
-    setEqValue(ch, &EqParameter::highMidQ, pos);
+    setEqCompKnob(ch, EqCompKnob::HighMidQ, pos);
 }
 void ChannelControl::setEqParamHighGain(uint8_t ch, uint8_t pos)
 {
-    setEqValue(ch, &EqParameter::highGain, pos);
+    setEqCompKnob(ch, EqCompKnob::HighGain, pos);
 }
 void ChannelControl::setEqParamHighFreq(uint8_t ch, uint8_t pos)
 {
-    setEqValue(ch, &EqParameter::highFreq, pos);
+    setEqCompKnob(ch, EqCompKnob::HighFreq, pos);
 }
 
 void ChannelControl::setCompParamThreshold(uint8_t ch, uint8_t pos)
 {
-    setCompValue(ch, &CompParameter::threshold, pos);
+    setEqCompKnob(ch, EqCompKnob::Threshold, pos);
 }
 void ChannelControl::setCompParamRatio(uint8_t ch, uint8_t pos)
 {
-    setCompValue(ch, &CompParameter::ratio, pos);
+    setEqCompKnob(ch, EqCompKnob::Ratio, pos);
 }
 void ChannelControl::setCompParamGain(uint8_t ch, uint8_t pos)
 {
-    setCompValue(ch, &CompParameter::gain, pos);
+    setEqCompKnob(ch, EqCompKnob::Gain, pos);
 }
 void ChannelControl::setCompParamAttack(uint8_t ch, uint8_t pos)
 {
-    setCompValue(ch, &CompParameter::attack, pos);
+    setEqCompKnob(ch, EqCompKnob::Attack, pos);
 }
 void ChannelControl::setCompParamRelease(uint8_t ch, uint8_t pos)
 {
-    setCompValue(ch, &CompParameter::release, pos);
+    setEqCompKnob(ch, EqCompKnob::Release, pos);
 }
 
 void ChannelControl::setLinkedCh(kLinkChParam pair, bool linked)
@@ -250,15 +245,9 @@ void ChannelControl::setLinkedCh(kLinkChParam pair, bool linked)
     // The second channel takes the first's settings; it keeps its own channel
     // number and low-cut flag.
     eqB.on = eqA.on;
-    for (const auto &band : kBandFields) {
-        for (EqField f : band) {
-            if (f)
-                eqB.*f = eqA.*f;
-        }
-    }
+    copyEqKnobs(eqA, eqB, -1);
     cpB.on = cpA.on;
-    for (CompField f : kCompFields)
-        cpB.*f = cpA.*f;
+    copyCompKnobs(cpA, cpB);
 }
 
 bool ChannelControl::checkLinkedCh(kLinkChParam pair)
@@ -359,15 +348,15 @@ void ChannelControl::setSendLevel(uint8_t, const QString &, uint8_t) {}
 
 void ChannelControl::setSendPositionOff(const QString &track, const QString &send)
 {
-    dm.notifySendPoint(track, send, 1);
+    dm.notifySendPoint(track, send, char(KXMSG_SEND_POS_OFF));
 }
 
 void ChannelControl::setSendPositionPre(const QString &track, const QString &send)
 {
-    dm.notifySendPoint(track, send, 2);
+    dm.notifySendPoint(track, send, char(KXMSG_SEND_POS_PRE));
 }
 
 void ChannelControl::setSendPositionPost(const QString &track, const QString &send)
 {
-    dm.notifySendPoint(track, send, 3);
+    dm.notifySendPoint(track, send, char(KXMSG_SEND_POS_POST));
 }

@@ -22,30 +22,25 @@ static short firstPress_y = 0;          // y of the last handled event of the dr
 static short iKnobValue = 0;            // position of the dial being dragged or reset
 static bool throughDoubleClick = false; // EQ gain dials turn only while armed by their press
 
-enum class DialControl::Family {
-    HighGain,
-    HighMidGain,
-    LowMidGain,
-    LowGain,
-    HighFreq,
-    HighMidFreq,
-    LowMidFreq,
-    LowFreq,
-    HighMidQ,
-    LowMidQ,
-    CompThreshold,
-    CompRatio,
-    CompGain,
-    CompAttack,
-    CompRelease,
-    RvbPreDelay,
-    RvbTime,
-    RvbDiff,
-};
-
 namespace {
 
-using Family = DialControl::Family;
+// Rows of the dial family table: the 15 EQ and compressor dials at their
+// kind's index (eqcompknobs.h), then the three reverb dials.
+enum FamilyRow : int {
+    kRvbPreDelay = kEqCompKnobCount,
+    kRvbTime,
+    kRvbDiff,
+    kFamilyCount,
+};
+
+int rowOf(EqCompKnob knob)
+{
+    return int(knob);
+}
+bool isEditorKnob(int family)
+{
+    return family < kEqCompKnobCount;
+}
 
 constexpr int kKnobSize = 18;     // pixels, width and height
 constexpr short kGainZeroDb = 63; // double-click position, middle of the 0 dB range 61..65
@@ -65,22 +60,24 @@ const char *const kKnobPictures[kPictureCount] = {
 };
 
 // What a dial shows for a position: the text on its display (a number as
-// QLabel::setNum shows it), the number a numeric dial stores beside the
-// position, and the step its graph draws.
+// QLabel::setNum shows it), the number a numeric dial shows, what the store
+// keeps beside the position (the number of a numeric dial, else the text),
+// and the step its graph draws.
 struct Shown {
     QString text;
     int number;
+    QVariant stored;
     int graph;
 };
 
 Shown number(int value, int graph = 0)
 {
-    return {QString::number(value), value, graph};
+    return {QString::number(value), value, value, graph};
 }
 
 Shown text(const QString &value, int graph)
 {
-    return {value, 0, graph};
+    return {value, 0, value, graph};
 }
 
 // Converters, position to shown value (rules in dialcontrol_values.h).
@@ -138,7 +135,7 @@ Shown showDiffusion(int p)
     return number(p);
 }
 
-// Table glue: graph statics, store reads and writes, record setters.
+// Table glue: graph statics, the reverb dials' store reads and writes.
 template <auto &Static>
 void graphValue(int step)
 {
@@ -146,21 +143,9 @@ void graphValue(int step)
 }
 
 template <auto Read>
-quint16 read(const QString &key)
+quint16 read(const QString &type)
 {
-    return (dm.*Read)(key);
-}
-
-template <auto Notify>
-void storeNumber(const QString &key, int position, const Shown &shown)
-{
-    (dm.*Notify)(key, position, shown.number);
-}
-
-template <auto Notify>
-void storeText(const QString &key, int position, const Shown &shown)
-{
-    (dm.*Notify)(key, position, shown.text);
+    return (dm.*Read)(type);
 }
 
 template <auto Notify>
@@ -174,7 +159,7 @@ void storeReverbTime(const QString &type, int position, const Shown &shown)
     dm.notifyRvbTimePosition(position, shown.text, type);
 }
 
-// The dial families.
+// The dial families, one row each (FamilyRow).
 //   maximum      highest position (the lowest is 0)
 //   beyond       position the dial takes for a stored one above maximum (only
 //                a damaged settings file holds one): the position in range
@@ -185,15 +170,14 @@ void storeReverbTime(const QString &type, int position, const Shown &shown)
 //   gainReset    EQ gain: a press arms the drag, a double-click disarms it and
 //                resets to 0 dB; other families turn on every move after a press
 //   picture      picture rule, position to knob picture 0..20 (or none)
-//   show         converter, position to text, stored number and graph step
+//   show         converter, position to text, stored value and graph step
 //   graph        graph static written whenever the value is shown; null: none.
 //                A copy between keys never writes it: the graphs draw the
 //                selected strip, and a copy may be for another one
-//   read, store  parameter store; the key is the track key, for the reverb
-//                families the reverb type key
-//   record       channel record setter (device track number, position); null
-//                for the reverb families, which have no channel (no pair
-//                fan-out, no record)
+//   read, store  reverb dials only: the parameter store by reverb type key.
+//                The EQ and compressor dials store by their kind under the
+//                track key and set their channel record's field
+//                (eqcompknobs.h), copied to both channels of a linked pair
 struct DialFamily {
     short maximum;
     short beyond;
@@ -201,82 +185,82 @@ struct DialFamily {
     int (*picture)(int position);
     Shown (*show)(int position);
     void (*graph)(int step);
-    quint16 (*read)(const QString &key);
-    void (*store)(const QString &key, int position, const Shown &shown);
-    void (*record)(uint8_t trackNumber, uint8_t position);
+    quint16 (*read)(const QString &type);
+    void (*store)(const QString &type, int position, const Shown &shown);
 };
 
 using DM = DataManager;
-using CC = ChannelControl;
 
-const DialFamily kFamilies[] = {
-    // EQ gain: -12..+12 dB
-    {127, 0, true, genericPicture, showEqGain, graphValue<DrawEq::cHighGain>,
-     read<&DM::getEqHighGainPosition>, storeNumber<&DM::notifyEqHighGain>, &CC::setEqParamHighGain},
-    {127, 0, true, genericPicture, showEqGain, graphValue<DrawEq::cHighMidGain>,
-     read<&DM::getEqHighMidGainPosition>, storeNumber<&DM::notifyEqHighMidGain>,
-     &CC::setEqParamHighMidGain},
-    {127, 0, true, genericPicture, showEqGain, graphValue<DrawEq::cLowMidGain>,
-     read<&DM::getEqLowMidGainPosition>, storeNumber<&DM::notifyEqLowMidGain>,
-     &CC::setEqParamLowMidGain},
-    {127, 0, true, genericPicture, showEqGain, graphValue<DrawEq::cLowGain>,
-     read<&DM::getEqLowGainPosition>, storeNumber<&DM::notifyEqLowGain>, &CC::setEqParamLowGain},
-    // EQ frequency: shelf steps 0..31, mid steps 0..63
-    {127, 127, false, genericPicture, showHighFreq, graphValue<DrawEq::cHighFreq>,
-     read<&DM::getEqHighFreqPosition>, storeText<&DM::notifyEqHighFreq>, &CC::setEqParamHighFreq},
-    {127, 127, false, genericPicture, showMidFreq, graphValue<DrawEq::cHighMidFreq>,
-     read<&DM::getEqHighMidFreqPosition>, storeText<&DM::notifyEqHighMidFreq>,
-     &CC::setEqParamHighMidFreq},
-    {127, 127, false, genericPicture, showMidFreq, graphValue<DrawEq::cLowMidFreq>,
-     read<&DM::getEqLowMidFreqPosition>, storeText<&DM::notifyEqLowMidFreq>,
-     &CC::setEqParamLowMidFreq},
-    {127, 127, false, genericPicture, showLowFreq, graphValue<DrawEq::cLowFreq>,
-     read<&DM::getEqLowFreqPosition>, storeText<&DM::notifyEqLowFreq>, &CC::setEqParamLowFreq},
-    // EQ mid-band Q: steps 0..6
-    {127, 127, false, eqQPicture, showQ, graphValue<DrawEq::cHighMidQ>,
-     read<&DM::getEqHighMidQPosition>, storeText<&DM::notifyEqHighMidQPosition>,
-     &CC::setEqParamHighMidQ},
-    {127, 127, false, eqQPicture, showQ, graphValue<DrawEq::cLowMidQ>,
-     read<&DM::getEqLowMidQPosition>, storeText<&DM::notifyEqLowMidQPosition>,
-     &CC::setEqParamLowMidQ},
+const DialFamily kFamilies[kFamilyCount] = {
     // Compressor: threshold -32..0 dB, ratio 1.0:1..inf:1, gain 0..20 dB,
     // attack 2..200 ms, release 10..1000 ms
     {127, 127, false, genericPicture, showThreshold, graphValue<DrawCompressor::cThreshold>,
-     read<&DM::getCompThresholdPosition>, storeText<&DM::notifyCompThreshold>,
-     &CC::setCompParamThreshold},
-    {127, 127, false, compRatioPicture, showRatio, graphValue<DrawCompressor::cRatio>,
-     read<&DM::getCompRatioPosition>, storeText<&DM::notifyCompRatio>, &CC::setCompParamRatio},
-    {127, 127, false, genericPicture, showCompGain, nullptr, read<&DM::getCompGainPosition>,
-     storeNumber<&DM::notifyCompGain>, &CC::setCompParamGain},
-    {127, 127, false, genericPicture, showAttack, nullptr, read<&DM::getCompAttackPosition>,
-     storeNumber<&DM::notifyCompAttack>, &CC::setCompParamAttack},
-    {127, 127, false, genericPicture, showRelease, nullptr, read<&DM::getCompReleasePosition>,
-     storeNumber<&DM::notifyCompRelease>, &CC::setCompParamRelease},
+     nullptr, nullptr},
+    {127, 127, false, compRatioPicture, showRatio, graphValue<DrawCompressor::cRatio>, nullptr,
+     nullptr},
+    {127, 127, false, genericPicture, showCompGain, nullptr, nullptr, nullptr},
+    {127, 127, false, genericPicture, showAttack, nullptr, nullptr, nullptr},
+    {127, 127, false, genericPicture, showRelease, nullptr, nullptr, nullptr},
+    // EQ gain: -12..+12 dB
+    {127, 0, true, genericPicture, showEqGain, graphValue<DrawEq::cHighGain>, nullptr, nullptr},
+    {127, 0, true, genericPicture, showEqGain, graphValue<DrawEq::cHighMidGain>, nullptr, nullptr},
+    {127, 0, true, genericPicture, showEqGain, graphValue<DrawEq::cLowMidGain>, nullptr, nullptr},
+    {127, 0, true, genericPicture, showEqGain, graphValue<DrawEq::cLowGain>, nullptr, nullptr},
+    // EQ frequency: shelf steps 0..31, mid steps 0..63
+    {127, 127, false, genericPicture, showHighFreq, graphValue<DrawEq::cHighFreq>, nullptr,
+     nullptr},
+    {127, 127, false, genericPicture, showMidFreq, graphValue<DrawEq::cHighMidFreq>, nullptr,
+     nullptr},
+    {127, 127, false, genericPicture, showMidFreq, graphValue<DrawEq::cLowMidFreq>, nullptr,
+     nullptr},
+    {127, 127, false, genericPicture, showLowFreq, graphValue<DrawEq::cLowFreq>, nullptr, nullptr},
+    // EQ mid-band Q: steps 0..6
+    {127, 127, false, eqQPicture, showQ, graphValue<DrawEq::cHighMidQ>, nullptr, nullptr},
+    {127, 127, false, eqQPicture, showQ, graphValue<DrawEq::cLowMidQ>, nullptr, nullptr},
     // Reverb, per type: pre-delay 0..250 ms, time 0.1..10.0 s, diffusion 0..100
     {250, 250, false, reverbPreDelayPicture, showPreDelay, graphValue<DrawReverb::cPreDelay>,
-     read<&DM::getRvbPreDelayPosition>, storeReverb<&DM::notifyRvbPreDelayPosition>, nullptr},
+     read<&DM::getRvbPreDelayPosition>, storeReverb<&DM::notifyRvbPreDelayPosition>},
     {100, 100, false, reverbTimePicture, showReverbTime, graphValue<DrawReverb::cReverbTime>,
-     read<&DM::getRvbTimePosition>, storeReverbTime, nullptr},
+     read<&DM::getRvbTimePosition>, storeReverbTime},
     {100, 100, false, reverbDiffPicture, showDiffusion, nullptr, read<&DM::getRvbDiffPosition>,
-     storeReverb<&DM::notifyRvbDiffPosition>, nullptr},
+     storeReverb<&DM::notifyRvbDiffPosition>},
 };
-static_assert(std::size(kFamilies) == size_t(Family::RvbDiff) + 1, "one row per dial family");
+static_assert(kEqCompKnobMaxPosition == 127, "the EQ and compressor rows' maximum");
 
-const DialFamily &familyOf(Family family)
+const DialFamily &familyOf(int family)
 {
-    return kFamilies[size_t(family)];
+    return kFamilies[family];
+}
+
+// The stored position of a family under key (a track key, or the reverb
+// type key).
+quint16 readStored(int family, const QString &key)
+{
+    if (isEditorKnob(family))
+        return dm.getEqCompKnobPosition(key, EqCompKnob(family));
+    return familyOf(family).read(key);
 }
 
 // The stored position as the dial takes it: itself within the family's
 // range, the family's beyond position above it.
-short storedPosition(const DialFamily &family, const QString &key)
+short storedPosition(int family, const QString &key)
 {
-    const int stored = family.read(key);
-    return stored <= family.maximum ? short(stored) : family.beyond;
+    const int stored = readStored(family, key);
+    return stored <= familyOf(family).maximum ? short(stored) : familyOf(family).beyond;
+}
+
+// Stores position and shown value under key.
+void storeShown(int family, const QString &key, int position)
+{
+    const Shown shown = familyOf(family).show(position);
+    if (isEditorKnob(family))
+        dm.notifyEqCompKnob(key, EqCompKnob(family), position, shown.stored);
+    else
+        familyOf(family).store(key, position, shown);
 }
 
 // Converts with a family's converter and, when asked, writes its graph value.
-Shown convert(Family family, short position, bool writeGraph)
+Shown convert(int family, short position, bool writeGraph)
 {
     const DialFamily &f = familyOf(family);
     const Shown shown = f.show(position);
@@ -294,21 +278,21 @@ void showText(QLabel *display, const QString &text)
 
 // The gain, mid frequency and Q families that a converter's cache selector names.
 constexpr unsigned char kCacheNone = 255;
-bool gainOfCache(unsigned char cache, Family *family)
+bool gainOfCache(unsigned char cache, EqCompKnob *knob)
 {
-    static const Family kGains[] = {Family::LowGain, Family::HighGain, Family::LowMidGain,
-                                    Family::HighMidGain};
+    static const EqCompKnob kGains[] = {EqCompKnob::LowGain, EqCompKnob::HighGain,
+                                        EqCompKnob::LowMidGain, EqCompKnob::HighMidGain};
     if (cache >= std::size(kGains))
         return false;
-    *family = kGains[cache];
+    *knob = kGains[cache];
     return true;
 }
 
-bool midOfCache(unsigned char cache, Family lowMid, Family highMid, Family *family)
+bool midOfCache(unsigned char cache, EqCompKnob lowMid, EqCompKnob highMid, EqCompKnob *knob)
 {
     if (cache != 2 && cache != 3)
         return false;
-    *family = cache == 2 ? lowMid : highMid;
+    *knob = cache == 2 ? lowMid : highMid;
     return true;
 }
 
@@ -353,16 +337,15 @@ void DialControl::resetDragState()
     throughDoubleClick = false;
 }
 
-void DialControl::pressFamily(Family family, QMouseEvent *e, const QString &key)
+void DialControl::pressFamily(int family, QMouseEvent *e, const QString &key)
 {
-    const DialFamily &f = familyOf(family);
-    if (f.gainReset)
+    if (familyOf(family).gainReset)
         throughDoubleClick = true;
     firstPress_y = eventY(e);
-    iKnobValue = storedPosition(f, key);
+    iKnobValue = storedPosition(family, key);
 }
 
-void DialControl::rotateFamily(Family family, QMouseEvent *e, const QString &key)
+void DialControl::rotateFamily(int family, QMouseEvent *e, const QString &key)
 {
     const DialFamily &f = familyOf(family);
     if (f.gainReset && !throughDoubleClick)
@@ -376,7 +359,7 @@ void DialControl::rotateFamily(Family family, QMouseEvent *e, const QString &key
     storeFamily(family, key, iKnobValue);
 }
 
-void DialControl::doubleClickFamily(Family family)
+void DialControl::doubleClickFamily(int family)
 {
     // Disarmed until the next press: the movement with the button still held
     // after the second click must not turn the dial away from 0 dB.
@@ -386,38 +369,69 @@ void DialControl::doubleClickFamily(Family family)
     storeFamily(family, ChannelControl::selectedCh, iKnobValue);
 }
 
-void DialControl::loadFamily(Family family, const QString &key)
+void DialControl::loadFamily(int family, const QString &key)
 {
-    showFamily(family, storedPosition(familyOf(family), key));
+    showFamily(family, storedPosition(family, key));
 }
 
-void DialControl::updateFamily(Family family, const QString &from, const QString &to)
+void DialControl::updateFamily(int family, const QString &from, const QString &to)
 {
-    const DialFamily &f = familyOf(family);
-    const short position = storedPosition(f, from);
-    f.store(to, position, f.show(position));
+    storeShown(family, to, storedPosition(family, from));
 }
 
 // Picture, text and graph value of a position on knobLabel and dispLabel.
-void DialControl::showFamily(Family family, short position)
+void DialControl::showFamily(int family, short position)
 {
-    const DialFamily &f = familyOf(family);
-    setPicture(knobLabel, f.picture(position));
+    setPicture(knobLabel, familyOf(family).picture(position));
     showText(dispLabel, convert(family, position, true).text);
 }
 
-// Stores the position under key; for a channel family then copies it to both
-// channels of a linked pair (first, then second) and updates the record of
-// the channel (a pair's first channel), which sends it while the effect is on.
-void DialControl::storeFamily(Family family, const QString &key, short position)
+// Stores the position under key; for an EQ or compressor dial then copies it
+// to both channels of a linked pair (first, then second) and updates the
+// record of the channel (a pair's first channel), which sends it while the
+// effect is on.
+void DialControl::storeFamily(int family, const QString &key, short position)
 {
-    const DialFamily &f = familyOf(family);
-    f.store(key, position, f.show(position));
-    if (!f.record)
+    storeShown(family, key, position);
+    if (!isEditorKnob(family))
         return;
     for (const QString &channel : fanOutKeys(key))
         updateFamily(family, key, channel);
-    f.record(ChannelControl::exChangeToChParam(key), uint8_t(position));
+    ChannelControl::setEqCompKnob(ChannelControl::exChangeToChParam(key), EqCompKnob(family),
+                                  uint8_t(position));
+}
+
+// ---- By kind ---------------------------------------------------------------
+
+void DialControl::pressKnob(EqCompKnob knob, QMouseEvent *e)
+{
+    pressFamily(rowOf(knob), e, ChannelControl::selectedCh);
+}
+
+void DialControl::rotateKnob(EqCompKnob knob, QMouseEvent *e)
+{
+    rotateFamily(rowOf(knob), e, ChannelControl::selectedCh);
+}
+
+void DialControl::doubleClickKnob(EqCompKnob knob)
+{
+    if (resetsOnDoubleClick(knob))
+        doubleClickFamily(rowOf(knob));
+}
+
+void DialControl::loadKnob(EqCompKnob knob, QString key)
+{
+    loadFamily(rowOf(knob), key);
+}
+
+void DialControl::updateKnob(EqCompKnob knob, QString from, QString to)
+{
+    updateFamily(rowOf(knob), from, to);
+}
+
+bool DialControl::resetsOnDoubleClick(EqCompKnob knob)
+{
+    return familyOf(rowOf(knob)).gainReset;
 }
 
 void DialControl::setPicture(DialControl *knob, int picture)
@@ -461,298 +475,298 @@ short DialControl::eventY(const QMouseEvent *e)
 
 void DialControl::pressHighGainKnob(QMouseEvent *e)
 {
-    pressFamily(Family::HighGain, e, ChannelControl::selectedCh);
+    pressKnob(EqCompKnob::HighGain, e);
 }
 void DialControl::rotateHighGainKnob(QMouseEvent *e)
 {
-    rotateFamily(Family::HighGain, e, ChannelControl::selectedCh);
+    rotateKnob(EqCompKnob::HighGain, e);
 }
 void DialControl::doubleClickHighGainKnob()
 {
-    doubleClickFamily(Family::HighGain);
+    doubleClickKnob(EqCompKnob::HighGain);
 }
 void DialControl::updateEqHighGain(QString from, QString to)
 {
-    updateFamily(Family::HighGain, from, to);
+    updateKnob(EqCompKnob::HighGain, from, to);
 }
 void DialControl::loadEqHighGain(QString key)
 {
-    loadFamily(Family::HighGain, key);
+    loadKnob(EqCompKnob::HighGain, key);
 }
 void DialControl::pressHighMidGainKnob(QMouseEvent *e)
 {
-    pressFamily(Family::HighMidGain, e, ChannelControl::selectedCh);
+    pressKnob(EqCompKnob::HighMidGain, e);
 }
 void DialControl::rotateHighMidGainKnob(QMouseEvent *e)
 {
-    rotateFamily(Family::HighMidGain, e, ChannelControl::selectedCh);
+    rotateKnob(EqCompKnob::HighMidGain, e);
 }
 void DialControl::doubleClickHighMidGainKnob()
 {
-    doubleClickFamily(Family::HighMidGain);
+    doubleClickKnob(EqCompKnob::HighMidGain);
 }
 void DialControl::updateEqHighMidGain(QString from, QString to)
 {
-    updateFamily(Family::HighMidGain, from, to);
+    updateKnob(EqCompKnob::HighMidGain, from, to);
 }
 void DialControl::loadEqHighMidGain(QString key)
 {
-    loadFamily(Family::HighMidGain, key);
+    loadKnob(EqCompKnob::HighMidGain, key);
 }
 void DialControl::pressLowMidGainKnob(QMouseEvent *e)
 {
-    pressFamily(Family::LowMidGain, e, ChannelControl::selectedCh);
+    pressKnob(EqCompKnob::LowMidGain, e);
 }
 void DialControl::rotateLowMidGainKnob(QMouseEvent *e)
 {
-    rotateFamily(Family::LowMidGain, e, ChannelControl::selectedCh);
+    rotateKnob(EqCompKnob::LowMidGain, e);
 }
 void DialControl::doubleClickLowMidGainKnob()
 {
-    doubleClickFamily(Family::LowMidGain);
+    doubleClickKnob(EqCompKnob::LowMidGain);
 }
 void DialControl::updateEqLowMidGain(QString from, QString to)
 {
-    updateFamily(Family::LowMidGain, from, to);
+    updateKnob(EqCompKnob::LowMidGain, from, to);
 }
 void DialControl::loadEqLowMidGain(QString key)
 {
-    loadFamily(Family::LowMidGain, key);
+    loadKnob(EqCompKnob::LowMidGain, key);
 }
 void DialControl::pressLowGainKnob(QMouseEvent *e)
 {
-    pressFamily(Family::LowGain, e, ChannelControl::selectedCh);
+    pressKnob(EqCompKnob::LowGain, e);
 }
 void DialControl::rotateLowGainKnob(QMouseEvent *e)
 {
-    rotateFamily(Family::LowGain, e, ChannelControl::selectedCh);
+    rotateKnob(EqCompKnob::LowGain, e);
 }
 void DialControl::doubleClickLowGainKnob()
 {
-    doubleClickFamily(Family::LowGain);
+    doubleClickKnob(EqCompKnob::LowGain);
 }
 void DialControl::updateEqLowGain(QString from, QString to)
 {
-    updateFamily(Family::LowGain, from, to);
+    updateKnob(EqCompKnob::LowGain, from, to);
 }
 void DialControl::loadEqLowGain(QString key)
 {
-    loadFamily(Family::LowGain, key);
+    loadKnob(EqCompKnob::LowGain, key);
 }
 
 void DialControl::pressHighFreqKnob(QMouseEvent *e)
 {
-    pressFamily(Family::HighFreq, e, ChannelControl::selectedCh);
+    pressKnob(EqCompKnob::HighFreq, e);
 }
 void DialControl::rotateHighFreqKnob(QMouseEvent *e)
 {
-    rotateFamily(Family::HighFreq, e, ChannelControl::selectedCh);
+    rotateKnob(EqCompKnob::HighFreq, e);
 }
 void DialControl::updateEqHighFreq(QString from, QString to)
 {
-    updateFamily(Family::HighFreq, from, to);
+    updateKnob(EqCompKnob::HighFreq, from, to);
 }
 void DialControl::loadEqHighFreq(QString key)
 {
-    loadFamily(Family::HighFreq, key);
+    loadKnob(EqCompKnob::HighFreq, key);
 }
 void DialControl::pressHighMidFreqKnob(QMouseEvent *e)
 {
-    pressFamily(Family::HighMidFreq, e, ChannelControl::selectedCh);
+    pressKnob(EqCompKnob::HighMidFreq, e);
 }
 void DialControl::rotateHighMidFreqKnob(QMouseEvent *e)
 {
-    rotateFamily(Family::HighMidFreq, e, ChannelControl::selectedCh);
+    rotateKnob(EqCompKnob::HighMidFreq, e);
 }
 void DialControl::updateEqHighMidFreq(QString from, QString to)
 {
-    updateFamily(Family::HighMidFreq, from, to);
+    updateKnob(EqCompKnob::HighMidFreq, from, to);
 }
 void DialControl::loadEqHighMidFreq(QString key)
 {
-    loadFamily(Family::HighMidFreq, key);
+    loadKnob(EqCompKnob::HighMidFreq, key);
 }
 void DialControl::pressLowMidFreqKnob(QMouseEvent *e)
 {
-    pressFamily(Family::LowMidFreq, e, ChannelControl::selectedCh);
+    pressKnob(EqCompKnob::LowMidFreq, e);
 }
 void DialControl::rotateLowMidFreqKnob(QMouseEvent *e)
 {
-    rotateFamily(Family::LowMidFreq, e, ChannelControl::selectedCh);
+    rotateKnob(EqCompKnob::LowMidFreq, e);
 }
 void DialControl::updateEqLowMidFreq(QString from, QString to)
 {
-    updateFamily(Family::LowMidFreq, from, to);
+    updateKnob(EqCompKnob::LowMidFreq, from, to);
 }
 void DialControl::loadEqLowMidFreq(QString key)
 {
-    loadFamily(Family::LowMidFreq, key);
+    loadKnob(EqCompKnob::LowMidFreq, key);
 }
 void DialControl::pressLowFreqKnob(QMouseEvent *e)
 {
-    pressFamily(Family::LowFreq, e, ChannelControl::selectedCh);
+    pressKnob(EqCompKnob::LowFreq, e);
 }
 void DialControl::rotateLowFreqKnob(QMouseEvent *e)
 {
-    rotateFamily(Family::LowFreq, e, ChannelControl::selectedCh);
+    rotateKnob(EqCompKnob::LowFreq, e);
 }
 void DialControl::updateEqLowFreq(QString from, QString to)
 {
-    updateFamily(Family::LowFreq, from, to);
+    updateKnob(EqCompKnob::LowFreq, from, to);
 }
 void DialControl::loadEqLowFreq(QString key)
 {
-    loadFamily(Family::LowFreq, key);
+    loadKnob(EqCompKnob::LowFreq, key);
 }
 void DialControl::pressHighMidQKnob(QMouseEvent *e)
 {
-    pressFamily(Family::HighMidQ, e, ChannelControl::selectedCh);
+    pressKnob(EqCompKnob::HighMidQ, e);
 }
 void DialControl::rotateHighMidQKnob(QMouseEvent *e)
 {
-    rotateFamily(Family::HighMidQ, e, ChannelControl::selectedCh);
+    rotateKnob(EqCompKnob::HighMidQ, e);
 }
 void DialControl::updateEqHighMidQ(QString from, QString to)
 {
-    updateFamily(Family::HighMidQ, from, to);
+    updateKnob(EqCompKnob::HighMidQ, from, to);
 }
 void DialControl::loadEqHighMidQ(QString key)
 {
-    loadFamily(Family::HighMidQ, key);
+    loadKnob(EqCompKnob::HighMidQ, key);
 }
 void DialControl::pressLowMidQKnob(QMouseEvent *e)
 {
-    pressFamily(Family::LowMidQ, e, ChannelControl::selectedCh);
+    pressKnob(EqCompKnob::LowMidQ, e);
 }
 void DialControl::rotateLowMidQKnob(QMouseEvent *e)
 {
-    rotateFamily(Family::LowMidQ, e, ChannelControl::selectedCh);
+    rotateKnob(EqCompKnob::LowMidQ, e);
 }
 void DialControl::updateEqLowMidQ(QString from, QString to)
 {
-    updateFamily(Family::LowMidQ, from, to);
+    updateKnob(EqCompKnob::LowMidQ, from, to);
 }
 void DialControl::loadEqLowMidQ(QString key)
 {
-    loadFamily(Family::LowMidQ, key);
+    loadKnob(EqCompKnob::LowMidQ, key);
 }
 
 void DialControl::pressCompThresholdKnob(QMouseEvent *e)
 {
-    pressFamily(Family::CompThreshold, e, ChannelControl::selectedCh);
+    pressKnob(EqCompKnob::Threshold, e);
 }
 void DialControl::rotateCompThresholdKnob(QMouseEvent *e)
 {
-    rotateFamily(Family::CompThreshold, e, ChannelControl::selectedCh);
+    rotateKnob(EqCompKnob::Threshold, e);
 }
 void DialControl::updateCompThreshold(QString from, QString to)
 {
-    updateFamily(Family::CompThreshold, from, to);
+    updateKnob(EqCompKnob::Threshold, from, to);
 }
 void DialControl::loadCompThreshold(QString key)
 {
-    loadFamily(Family::CompThreshold, key);
+    loadKnob(EqCompKnob::Threshold, key);
 }
 void DialControl::pressCompRatioKnob(QMouseEvent *e)
 {
-    pressFamily(Family::CompRatio, e, ChannelControl::selectedCh);
+    pressKnob(EqCompKnob::Ratio, e);
 }
 void DialControl::rotateCompRatioKnob(QMouseEvent *e)
 {
-    rotateFamily(Family::CompRatio, e, ChannelControl::selectedCh);
+    rotateKnob(EqCompKnob::Ratio, e);
 }
 void DialControl::updateCompRatio(QString from, QString to)
 {
-    updateFamily(Family::CompRatio, from, to);
+    updateKnob(EqCompKnob::Ratio, from, to);
 }
 void DialControl::loadCompRatio(QString key)
 {
-    loadFamily(Family::CompRatio, key);
+    loadKnob(EqCompKnob::Ratio, key);
 }
 void DialControl::pressCompGainKnob(QMouseEvent *e)
 {
-    pressFamily(Family::CompGain, e, ChannelControl::selectedCh);
+    pressKnob(EqCompKnob::Gain, e);
 }
 void DialControl::rotateCompGainKnob(QMouseEvent *e)
 {
-    rotateFamily(Family::CompGain, e, ChannelControl::selectedCh);
+    rotateKnob(EqCompKnob::Gain, e);
 }
 void DialControl::updateCompGain(QString from, QString to)
 {
-    updateFamily(Family::CompGain, from, to);
+    updateKnob(EqCompKnob::Gain, from, to);
 }
 void DialControl::loadCompGain(QString key)
 {
-    loadFamily(Family::CompGain, key);
+    loadKnob(EqCompKnob::Gain, key);
 }
 void DialControl::pressCompAttackKnob(QMouseEvent *e)
 {
-    pressFamily(Family::CompAttack, e, ChannelControl::selectedCh);
+    pressKnob(EqCompKnob::Attack, e);
 }
 void DialControl::rotateCompAttackKnob(QMouseEvent *e)
 {
-    rotateFamily(Family::CompAttack, e, ChannelControl::selectedCh);
+    rotateKnob(EqCompKnob::Attack, e);
 }
 void DialControl::updateCompAttack(QString from, QString to)
 {
-    updateFamily(Family::CompAttack, from, to);
+    updateKnob(EqCompKnob::Attack, from, to);
 }
 void DialControl::loadCompAttack(QString key)
 {
-    loadFamily(Family::CompAttack, key);
+    loadKnob(EqCompKnob::Attack, key);
 }
 void DialControl::pressCompReleaseKnob(QMouseEvent *e)
 {
-    pressFamily(Family::CompRelease, e, ChannelControl::selectedCh);
+    pressKnob(EqCompKnob::Release, e);
 }
 void DialControl::rotateCompReleaseKnob(QMouseEvent *e)
 {
-    rotateFamily(Family::CompRelease, e, ChannelControl::selectedCh);
+    rotateKnob(EqCompKnob::Release, e);
 }
 void DialControl::updateCompRelease(QString from, QString to)
 {
-    updateFamily(Family::CompRelease, from, to);
+    updateKnob(EqCompKnob::Release, from, to);
 }
 void DialControl::loadCompRelease(QString key)
 {
-    loadFamily(Family::CompRelease, key);
+    loadKnob(EqCompKnob::Release, key);
 }
 
 void DialControl::pressRvbPreDelayKnob(QMouseEvent *e, QString type)
 {
-    pressFamily(Family::RvbPreDelay, e, type);
+    pressFamily(kRvbPreDelay, e, type);
 }
 void DialControl::rotateRvbPreDelayKnob(QMouseEvent *e, QString type)
 {
-    rotateFamily(Family::RvbPreDelay, e, type);
+    rotateFamily(kRvbPreDelay, e, type);
 }
 void DialControl::loadRvbPreDelay(QString type)
 {
-    loadFamily(Family::RvbPreDelay, type);
+    loadFamily(kRvbPreDelay, type);
 }
 void DialControl::pressRvbTimeKnob(QMouseEvent *e, QString type)
 {
-    pressFamily(Family::RvbTime, e, type);
+    pressFamily(kRvbTime, e, type);
 }
 void DialControl::rotateRvbTimeKnob(QMouseEvent *e, QString type)
 {
-    rotateFamily(Family::RvbTime, e, type);
+    rotateFamily(kRvbTime, e, type);
 }
 void DialControl::loadRvbTime(QString type)
 {
-    loadFamily(Family::RvbTime, type);
+    loadFamily(kRvbTime, type);
 }
 void DialControl::pressRvbDiffKnob(QMouseEvent *e, QString type)
 {
-    pressFamily(Family::RvbDiff, e, type);
+    pressFamily(kRvbDiff, e, type);
 }
 void DialControl::rotateRvbDiffKnob(QMouseEvent *e, QString type)
 {
-    rotateFamily(Family::RvbDiff, e, type);
+    rotateFamily(kRvbDiff, e, type);
 }
 void DialControl::loadRvbDiff(QString type)
 {
-    loadFamily(Family::RvbDiff, type);
+    loadFamily(kRvbDiff, type);
 }
 
 // ---- Low-cut switch --------------------------------------------------------
@@ -766,9 +780,9 @@ void DialControl::setLowCutFilterStatus(bool on)
 // position (-12 dB) for the selected channel.
 void DialControl::setLowCutFilterGain()
 {
-    const DialFamily &low = familyOf(Family::LowGain);
-    const Shown lowest = convert(Family::LowGain, 0, true);
-    low.store(ChannelControl::selectedCh, 0, lowest);
+    const int low = rowOf(EqCompKnob::LowGain);
+    convert(low, 0, true);
+    storeShown(low, ChannelControl::selectedCh, 0);
     loadEqLowGain(ChannelControl::selectedCh);
 }
 
@@ -781,73 +795,74 @@ void DialControl::setLowCutFilterFreq()
 
 void DialControl::calGainEncValue(short *position, short pressY, short y)
 {
-    *position = short(dragStep(*position, pressY, y, familyOf(Family::HighGain).maximum));
+    *position =
+        short(dragStep(*position, pressY, y, familyOf(rowOf(EqCompKnob::HighGain)).maximum));
 }
 
 void DialControl::calRvbPreDelayEncValue(short *position, short pressY, short y)
 {
-    *position = short(dragStep(*position, pressY, y, familyOf(Family::RvbPreDelay).maximum));
+    *position = short(dragStep(*position, pressY, y, familyOf(kRvbPreDelay).maximum));
 }
 
 short DialControl::calGainExchangeValue(short position, unsigned char cache)
 {
-    Family gain = Family::HighGain;
+    EqCompKnob gain = EqCompKnob::HighGain;
     const bool cached = gainOfCache(cache, &gain);
-    return short(convert(gain, position, cached).number);
+    return short(convert(rowOf(gain), position, cached).number);
 }
 
 QString DialControl::calLowFreqExchangeValue(short position)
 {
-    return convert(Family::LowFreq, position, true).text;
+    return convert(rowOf(EqCompKnob::LowFreq), position, true).text;
 }
 
 QString DialControl::calHighFreqExchangeValue(short position)
 {
-    return convert(Family::HighFreq, position, true).text;
+    return convert(rowOf(EqCompKnob::HighFreq), position, true).text;
 }
 
 QString DialControl::calMidFreqExchangeValue(short position, unsigned char cache)
 {
-    Family mid = Family::LowMidFreq;
-    const bool cached = midOfCache(cache, Family::LowMidFreq, Family::HighMidFreq, &mid);
-    return convert(mid, position, cached).text;
+    EqCompKnob mid = EqCompKnob::LowMidFreq;
+    const bool cached = midOfCache(cache, EqCompKnob::LowMidFreq, EqCompKnob::HighMidFreq, &mid);
+    return convert(rowOf(mid), position, cached).text;
 }
 
 QString DialControl::calQExchangeValue(short position, unsigned char cache)
 {
-    Family mid = Family::LowMidQ;
-    const bool cached = midOfCache(cache, Family::LowMidQ, Family::HighMidQ, &mid);
-    return convert(mid, position, cached).text;
+    EqCompKnob mid = EqCompKnob::LowMidQ;
+    const bool cached = midOfCache(cache, EqCompKnob::LowMidQ, EqCompKnob::HighMidQ, &mid);
+    return convert(rowOf(mid), position, cached).text;
 }
 
 QString DialControl::calCompThresholdExchangeValue(short position)
 {
-    return convert(Family::CompThreshold, position, true).text;
+    return convert(rowOf(EqCompKnob::Threshold), position, true).text;
 }
 
 QString DialControl::calCompRatioExchangeValue(short position)
 {
-    return convert(Family::CompRatio, position, true).text;
+    return convert(rowOf(EqCompKnob::Ratio), position, true).text;
 }
 
 short DialControl::calCompGainExchangeValue(short position)
 {
-    return short(convert(Family::CompGain, position, false).number);
+    return short(convert(rowOf(EqCompKnob::Gain), position, false).number);
 }
 
 short DialControl::calCompAttackExchangeValue(short position)
 {
-    return short(convert(Family::CompAttack, position, false).number);
+    return short(convert(rowOf(EqCompKnob::Attack), position, false).number);
 }
 
 short DialControl::calCompReleaseExchangeValue(short position)
 {
-    return short(convert(Family::CompRelease, position, false).number);
+    return short(convert(rowOf(EqCompKnob::Release), position, false).number);
 }
 
 QString DialControl::calRvbTimeExchangeValue(short position)
 {
-    return convert(Family::RvbTime, position, false).text;
+    return convert(kRvbTime, position, false).text;
 }
 
 void DialControl::setGainEncValue(QLabel *display, short position)
@@ -902,12 +917,12 @@ void DialControl::setCompReleaseEncValue(QLabel *display, short position)
 
 void DialControl::setRvbPreDelayEncValue(QLabel *display, short position)
 {
-    showText(display, convert(Family::RvbPreDelay, position, true).text);
+    showText(display, convert(kRvbPreDelay, position, true).text);
 }
 
 void DialControl::setRvbTimeEncValue(QLabel *display, short position)
 {
-    showText(display, convert(Family::RvbTime, position, true).text);
+    showText(display, convert(kRvbTime, position, true).text);
 }
 
 void DialControl::setRvbDiffEncValue(QLabel *display, short position)

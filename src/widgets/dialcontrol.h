@@ -22,8 +22,13 @@
 // type key ("HALL", "ROOM", "LIVE", "STUDIO", "PLATE") the caller passes.
 // Only the four EQ gain dials react to a double-click: back to 0 dB.
 //
-// All handlers run through one table of dial families (dialcontrol.cpp).
+// All handlers run through one table of dial families (dialcontrol.cpp); the
+// EQ and compressor dials store and set their record field by their kind
+// (EqCompKnob, eqcompknobs.h), and the named handlers of those 15 forward to
+// the operations by kind.
 #pragma once
+
+#include "eqcompknobs.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -48,6 +53,16 @@ public:
     // The 21 knob pictures, pointer at 7:00 (0) .. 17:00 (20), loaded once for
     // the class and shared by every object; only a working object's list is used.
     QVector<QPixmap> knobImages;
+
+    // EQ and compressor dials by kind: press and rotate act on
+    // ChannelControl::selectedCh; a double-click resets only the four EQ
+    // gains (resetsOnDoubleClick) and is ignored by the others.
+    void pressKnob(EqCompKnob knob, QMouseEvent *e);
+    void rotateKnob(EqCompKnob knob, QMouseEvent *e);
+    void doubleClickKnob(EqCompKnob knob);
+    void loadKnob(EqCompKnob knob, QString key);
+    static void updateKnob(EqCompKnob knob, QString from, QString to);
+    static bool resetsOnDoubleClick(EqCompKnob knob);
 
     // EQ gain dials.
     void pressHighGainKnob(QMouseEvent *e);
@@ -199,9 +214,6 @@ public:
     // gain dials disarmed until their next press.
     static void resetDragState();
 
-    // The 18 dial families, defined with their table in dialcontrol.cpp.
-    enum class Family;
-
 signals:
     void dialknob_Pressed(QMouseEvent *e);
     void dialknob_Moved(QMouseEvent *e);
@@ -213,12 +225,14 @@ protected:
     void mouseMoveEvent(QMouseEvent *e) override;
 
 private:
-    void pressFamily(Family family, QMouseEvent *e, const QString &key);
-    void rotateFamily(Family family, QMouseEvent *e, const QString &key);
-    void doubleClickFamily(Family family);
-    void loadFamily(Family family, const QString &key);
-    static void updateFamily(Family family, const QString &from, const QString &to);
-    void showFamily(Family family, short position);
-    void storeFamily(Family family, const QString &key, short position);
+    // family: a row of the dial family table (dialcontrol.cpp), the 15 EQ and
+    // compressor dials at their kind's index, then the three reverb dials.
+    void pressFamily(int family, QMouseEvent *e, const QString &key);
+    void rotateFamily(int family, QMouseEvent *e, const QString &key);
+    void doubleClickFamily(int family);
+    void loadFamily(int family, const QString &key);
+    static void updateFamily(int family, const QString &from, const QString &to);
+    void showFamily(int family, short position);
+    void storeFamily(int family, const QString &key, short position);
     void setPicture(DialControl *knob, int picture);
 };

@@ -66,13 +66,9 @@ const int kQPictures[kQStepCount] = {0, 3, 7, 10, 14, 17, 20};
 // Threshold step 0..32 is the dB value the unit gets plus 32 (-32 dB .. 0 dB).
 constexpr int kThresholdTopStep = 32;
 
-// Ratio step 0..14: text and knob picture (pictures 3, 6, 10, 13, 17 and 20 unused).
-constexpr int kRatioStepCount = 15;
-const char *const kRatioTexts[kRatioStepCount] = {
-    "1.0:1", "1.1:1", "1.3:1", "1.5:1", "1.7:1", "2.0:1",  "2.5:1", "3.0:1",
-    "3.5:1", "4.0:1", "5.0:1", "6.0:1", "8.0:1", "16.0:1", "inf:1",
-};
-const int kRatioPictures[kRatioStepCount] = {0, 1, 2, 4, 5, 7, 8, 9, 11, 12, 14, 15, 16, 18, 19};
+// Knob picture of each ratio step 0..14 (pictures 3, 6, 10, 13, 17 and 20 unused).
+const int kRatioPictures[DataManager::kCompRatioSteps] = {0,  1,  2,  4,  5,  7,  8, 9,
+                                                          11, 12, 14, 15, 16, 18, 19};
 
 constexpr int kPreDelayMax = 250;
 constexpr int kReverbTimeMax = 100;
@@ -152,12 +148,12 @@ QString compThresholdText(int step)
 
 int compRatioStep(int position)
 {
-    return evenStep(position, 6, kRatioStepCount);
+    return DataManager::compRatioStep(position);
 }
 
 QString compRatioText(int step)
 {
-    return textAt(kRatioTexts, step);
+    return DataManager::compRatioText(step);
 }
 
 int compRatioPicture(int position)
@@ -217,7 +213,7 @@ int reverbDiffPicture(int position)
 
 int sendLevelDb(int level)
 {
-    return sendLevelText(level).chopped(2).trimmed().toInt(); // " inf " gives 0
+    return int8_t(KnobTexts::sendLevelByte(sendLevelText(level)));
 }
 
 QString sendLevelText(int level)

@@ -57,8 +57,8 @@ int eqQPicture(int position);
 int compThresholdStep(int position);
 QString compThresholdText(int step);
 
-// Compressor ratio: step position / 6, 0..14 ("1.0:1" .. "inf:1"); the knob
-// shows 15 of the 21 pictures, ending at picture 19.
+// Compressor ratio: the store's steps, position / 6, 0..14 ("1.0:1" ..
+// "inf:1"); the knob shows 15 of the 21 pictures, ending at picture 19.
 int compRatioStep(int position);
 QString compRatioText(int step);
 int compRatioPicture(int position);
@@ -78,9 +78,11 @@ int reverbTimePicture(int position);
 int reverbDiffPicture(int position);
 
 // Aux send and reverb return level 0..127: its text (" inf " at 0, else the dB
-// number right-aligned in three characters and "dB") and its knob picture.
+// number right-aligned in three characters and "dB"), the signed level the
+// unit gets for that text (the dB number; -127, minus infinity, at 0) and its
+// knob picture.
 constexpr int kSendLevelMax = KnobTexts::kSendLevelMax; // 127
-int sendLevelDb(int level); // the dB number of a level above 0
+int sendLevelDb(int level);
 QString sendLevelText(int level);
 int sendPicture(int level);
 

@@ -8,6 +8,8 @@
 #include "dialcontrol_values.h"
 #include "dialcontrolsend.h"
 #include "drawcompressor.h"
+#include "eqcompknobs.h"
+#include "knobtexts.h"
 #include "draweq.h"
 #include "drawreverb.h"
 #include "panelstate.h"
@@ -303,6 +305,10 @@ private slots:
     void sendLoadShowsStoredLevel_data();
     void sendLoadShowsStoredLevel();
     void sendTextsAreWhatTheUnitGets();
+    void sendDialAndStoreSendTheSameLevel();
+    void everyKindReachesItsOwnUnitValue_data();
+    void everyKindReachesItsOwnUnitValue();
+    void storeBuildsTheRecordsOfAKey();
     void sendMoveBeforeAnyPressChangesNothing();
 };
 
@@ -1387,6 +1393,167 @@ void TestDials::sendTextsAreWhatTheUnitGets()
         const int sent = calls.of("set_send_ch").value(0).section(' ', -1).toInt();
         QCOMPARE(sent, level == 0 ? -127 : DialValues::sendLevelDb(level));
     }
+}
+
+// The send dial and the store give the unit one level for every position:
+// the level byte of the text the dial shows, minus infinity (-127) for " inf ".
+void TestDials::sendDialAndStoreSendTheSameLevel()
+{
+    DeviceCalls calls;
+    auto lastLevel = [&calls] {
+        const QStringList sent = calls.of("set_send_ch");
+        return sent.isEmpty() ? 1000 : sent.last().section(' ', -1).toInt(); // 1000: none sent
+    };
+    SendRig rig;
+    QMouseEvent press = mouse(QEvent::MouseButtonPress, 0);
+    rig.work.pressSendKnob(&press, "Track4", "Send2");
+    // Up one level a pixel to the top, then down to 0 again: both ends and
+    // every level between reach the unit from the dial.
+    QVector<int> path;
+    for (int level = 1; level <= DialValues::kSendLevelMax; ++level)
+        path << level;
+    for (int level = DialValues::kSendLevelMax - 1; level >= 0; --level)
+        path << level;
+    for (int level : path) {
+        calls.clear();
+        QMouseEvent move = mouse(QEvent::MouseMove, -level);
+        rig.work.rotateSendKnob(&move, "Track4", "Send2");
+        const QString text = DialValues::sendLevelText(level);
+        const int expected = int8_t(KnobTexts::sendLevelByte(text));
+        QVERIFY2(lastLevel() == expected, qPrintable(QString::number(level)));
+        QCOMPARE(DialValues::sendLevelDb(level), expected);
+
+        calls.clear();
+        dm.notifySendLevel("Track5", "Send2", level, text);
+        QVERIFY2(lastLevel() == expected, qPrintable(QString::number(level)));
+    }
+    QCOMPARE(int8_t(KnobTexts::sendLevelByte(" inf ")), int8_t(-127));
+    QCOMPARE(DialValues::sendLevelDb(0), -127);
+}
+
+// Which value of which message each dial kind sets, written from the unit's
+// messages: set_eq "type channel on band gain frequency q", set_comp "type
+// channel on threshold ratio attack release gain link".
+void TestDials::everyKindReachesItsOwnUnitValue_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("name"); // the tests' dial family
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("band"); // 1..4; 0 for the compressor
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("unitValue"); // what position 100 gives
+    using K = EqCompKnob;
+    using DM = DataManager;
+    const struct {
+        K kind;
+        const char *name;
+        const char *message;
+        int band;
+        int field;
+        int unitValue;
+    } rows[] = {
+        {K::Threshold, "threshold", "set_comp", 0, 3, DM::exchangeCompThreshold(100)},
+        {K::Ratio, "ratio", "set_comp", 0, 4, DM::exchangeCompRatio(100)},
+        {K::Attack, "attack", "set_comp", 0, 5, DM::exchangeCompAttack(100)},
+        {K::Release, "release", "set_comp", 0, 6, DM::exchangeCompRelease(100)},
+        {K::Gain, "make-up gain", "set_comp", 0, 7, DM::exchangeCompGain(100)},
+        {K::LowGain, "low gain", "set_eq", 1, 4, DM::exchangeEqGain(100)},
+        {K::LowFreq, "low freq", "set_eq", 1, 5, DM::exchangeEqLowFreq(100)},
+        {K::LowMidGain, "low-mid gain", "set_eq", 2, 4, DM::exchangeEqGain(100)},
+        {K::LowMidFreq, "low-mid freq", "set_eq", 2, 5, DM::exchangeEqMidFreq(100)},
+        {K::LowMidQ, "low-mid Q", "set_eq", 2, 6, DM::exchangeEqMidq(100)},
+        {K::HighMidGain, "high-mid gain", "set_eq", 3, 4, DM::exchangeEqGain(100)},
+        {K::HighMidFreq, "high-mid freq", "set_eq", 3, 5, DM::exchangeEqMidFreq(100)},
+        {K::HighMidQ, "high-mid Q", "set_eq", 3, 6, DM::exchangeEqMidq(100)},
+        {K::HighGain, "high gain", "set_eq", 4, 4, DM::exchangeEqGain(100)},
+        {K::HighFreq, "high freq", "set_eq", 4, 5, DM::exchangeEqHighFreq(100)},
+    };
+    QCOMPARE(int(std::size(rows)), kEqCompKnobCount);
+    for (const auto &r : rows) {
+        QTest::newRow(r.name) << int(r.kind) << r.name << r.message << r.band << r.field
+                              << r.unitValue;
+    }
+}
+
+// A drag by kind stores under the kind's own keys (the named store reader
+// sees it), sets the kind's own record field and sends the unit exactly that
+// value of the band or compressor, the rest of the message unchanged.
+void TestDials::everyKindReachesItsOwnUnitValue()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    QFETCH(int, band);
+    QFETCH(int, field);
+    QFETCH(int, unitValue);
+    const auto knob = EqCompKnob(kind);
+    const Family &f = family(name);
+    const uint8_t row = 6; // Track7
+    switchEqOn(row, false);
+    CompParameter cp = ChannelControl::compParam(row);
+    cp.on = true;
+    ChannelControl::setCompParam(row, cp);
+    ChannelControl::selectedCh = "Track7";
+    f.store("Track7", 0);
+
+    // The message as position 0 gives it.
+    DeviceCalls calls;
+    ChannelControl::setEqCompKnob(7, knob, 0);
+    const QStringList before = calls.of(message);
+    QCOMPARE(before.size(), 1);
+
+    calls.clear();
+    DialRig rig;
+    QMouseEvent press = mouse(QEvent::MouseButtonPress, 0);
+    rig.work.pressKnob(knob, &press);
+    QMouseEvent move = mouse(QEvent::MouseMove, -100);
+    rig.work.rotateKnob(knob, &move);
+
+    QCOMPARE(f.read("Track7"), 100);
+    QCOMPARE(int(dm.getEqCompKnobPosition("Track7", knob)), 100);
+    QCOMPARE(recordField(name, row), 100);
+    const QStringList sent = calls.of(message);
+    QCOMPARE(sent.size(), 1);
+    QStringList expected = before.first().split(' ');
+    if (band)
+        QCOMPARE(expected.at(3).toInt(), band);
+    expected[field] = QString::number(unitValue);
+    QCOMPARE(sent.first(), expected.join(' '));
+}
+
+// The store's records of a key: its switches, its device track number and
+// the 15 positions, each in its own field.
+void TestDials::storeBuildsTheRecordsOfAKey()
+{
+    int position = 10;
+    for (const Family &f : families()) {
+        if (!isReverb(f))
+            f.store("Adat3", position++);
+    }
+    dm.notifyTrackEq("Adat3", true);
+    dm.notifyTrackComp("Adat3", true);
+    dm.notifyEqLowCutFilter("Adat3", true);
+    const EqParameter eq = dm.getEqRecord("Adat3");
+    const CompParameter cp = dm.getCompRecord("Adat3");
+    QVERIFY(eq.on && !eq.linked && eq.lowCut);
+    QVERIFY(cp.on && !cp.linked);
+    QCOMPARE(int(eq.chNum), 15);
+    QCOMPARE(int(cp.chNum), 15);
+    ChannelControl::setEqParam(14, eq);
+    ChannelControl::setCompParam(14, cp);
+    position = 10;
+    for (const Family &f : families()) {
+        if (!isReverb(f))
+            QVERIFY2(recordField(f.name, 14) == position++, f.name);
+    }
+
+    // Nothing stored: the defaults; a pair key has no device track number.
+    const EqParameter fresh = dm.getEqRecord("Adat5_6");
+    QCOMPARE(int(fresh.chNum), int(NO_TRACK_NUM));
+    QVERIFY(!fresh.on && !fresh.lowCut);
+    QCOMPARE(int(fresh.highGain), 61);
+    QCOMPARE(int(fresh.lowFreq), 20);
+    QCOMPARE(int(dm.getCompRecord("Adat5_6").threshold), 127);
 }
 
 QTEST_MAIN(TestDials)

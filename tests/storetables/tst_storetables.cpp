@@ -4,6 +4,8 @@
 // the code's formulas; every conversion is checked over all 256 inputs.
 #include "channeltable.h"
 #include "datamanager.h"
+#include "eqcompknobs.h"
+#include "knobtexts.h"
 
 #include <QtTest>
 
@@ -55,6 +57,10 @@ private slots:
     void eqFrequencyAndQ();
     void compThreshold();
     void compRatio();
+    void compRatioTextsSayWhatTheUnitGets();
+    void levelBytes_data();
+    void levelBytes();
+    void eqCompKnobTable();
     void compAttackReleaseGain();
     void sampleRateTexts_data();
     void sampleRateTexts();
@@ -295,6 +301,89 @@ void StoreTablesTest::compRatio()
     for (int p = 0; p <= 255; ++p)
         QVERIFY2(DataManager::exchangeCompRatio(uchar(p)) == fromRanges(ranges, p),
                  qPrintable(QString("position %1").arg(p)));
+}
+
+// The text shown and stored for a ratio position names the ratio the unit
+// gets for it ("inf:1" the infinite ratio, 255).
+void StoreTablesTest::compRatioTextsSayWhatTheUnitGets()
+{
+    QCOMPARE(DataManager::compRatioText(0), QString("1.0:1"));
+    QCOMPARE(DataManager::compRatioText(13), QString("16.0:1"));
+    QCOMPARE(DataManager::compRatioText(14), QString("inf:1"));
+    QCOMPARE(DataManager::compRatioText(-1), QString("1.0:1"));
+    QCOMPARE(DataManager::compRatioText(99), QString("inf:1"));
+    for (int p = -6; p <= 255; ++p) {
+        const QString text = DataManager::compRatioText(DataManager::compRatioStep(p));
+        QVERIFY2(text.endsWith(":1"), qPrintable(text));
+        const QString ratio = text.chopped(2);
+        const int tenths = ratio == "inf" ? 255 : qRound(ratio.toDouble() * 10);
+        QVERIFY2(DataManager::exchangeCompRatio(uchar(qBound(0, p, 255))) == tenths,
+                 qPrintable(QString("position %1: %2").arg(p).arg(text)));
+    }
+}
+
+void StoreTablesTest::levelBytes_data()
+{
+    QTest::addColumn<bool>("send"); // send or return text; else fader text
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("byte");
+    // Minus infinity is 0x81 for each knob's own text, and only for it.
+    QTest::newRow("send inf") << true << " inf " << 0x81;
+    QTest::newRow("fader -infinity") << false << "-infinity" << 0x81;
+    QTest::newRow("send -infinity") << true << "-infinity" << 0;
+    QTest::newRow("fader inf") << false << " inf " << 0;
+    QTest::newRow("send -98dB") << true << "-98dB" << 0x9e;
+    QTest::newRow("send -3dB") << true << " -3dB" << 0xfd;
+    QTest::newRow("send 0dB") << true << "  0dB" << 0;
+    QTest::newRow("send 6dB") << true << "  6dB" << 6;
+    QTest::newRow("fader 6 dB") << false << "  6 dB" << 6;
+    QTest::newRow("fader -10 dB") << false << "-10 dB" << 0xf6;
+    QTest::newRow("fader -96 dB") << false << "-96 dB" << 0xa0;
+    QTest::newRow("no number") << true << "abc" << 0;
+}
+
+// The one level-from-text rule that the store and the send dials share.
+void StoreTablesTest::levelBytes()
+{
+    QFETCH(bool, send);
+    QFETCH(QString, text);
+    QFETCH(int, byte);
+    const uint8_t got = send ? KnobTexts::sendLevelByte(text) : KnobTexts::faderLevelByte(text);
+    QCOMPARE(int(got), byte);
+}
+
+// The 15 EQ and compressor knobs: each kind at its own row, stored under its
+// own keys, and setting a field of exactly one of the two records.
+void StoreTablesTest::eqCompKnobTable()
+{
+    QSet<QString> keys;
+    int eqFields = 0;
+    int compFields = 0;
+    for (int i = 0; i < kEqCompKnobCount; ++i) {
+        const EqCompKnobRow &row = eqCompKnobRow(EqCompKnob(i));
+        QCOMPARE(int(row.knob), i);
+        keys << row.positionKey << row.shownKey;
+        QVERIFY(row.defaultPosition <= kEqCompKnobMaxPosition);
+        eqFields += row.eqField != nullptr;
+        compFields += row.compField != nullptr;
+    }
+    QCOMPARE(keys.size(), 2 * kEqCompKnobCount);
+    QCOMPARE(eqFields, 10);
+    QCOMPARE(compFields, 5);
+    // Every EQ field and every compressor field is some kind's, once.
+    EqParameter eq{};
+    CompParameter cp{};
+    for (const EqCompKnobRow &row : kEqCompKnobRows) {
+        if (row.eqField)
+            ++(eq.*row.eqField);
+        else
+            ++(cp.*row.compField);
+    }
+    for (uint8_t v : {eq.lowGain, eq.lowFreq, eq.lowMidGain, eq.lowMidFreq, eq.lowMidQ,
+                      eq.highMidGain, eq.highMidFreq, eq.highMidQ, eq.highGain, eq.highFreq})
+        QCOMPARE(int(v), 1);
+    for (uint8_t v : {cp.threshold, cp.ratio, cp.gain, cp.attack, cp.release})
+        QCOMPARE(int(v), 1);
 }
 
 void StoreTablesTest::compAttackReleaseGain()
