@@ -33,6 +33,7 @@
 //   strippairtable.h/.cpp       the ten pairs' keys, numbers and strip widgets
 //   stripcontext.h              context writes shared by the strip routines
 //   prepostparameter.h          the record a send point button hands its worker
+//   panellayouts.h              rate bands, Output page kinds and the preamp page rule
 //   lowcutreading.h/.cpp        the low band's "---" reading while low cut is on
 //   windowstyles.h              style sheets the window sets at run time
 // Slots are declared literally (moc reads no macro), grouped by concern; the
