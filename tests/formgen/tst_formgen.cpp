@@ -4,9 +4,11 @@
 // compiles with uic into the construction the form relies on (properties in
 // order, style sheets untranslated, margins, raises after the page is added,
 // current indexes after the texts, button groups made with their first
-// button, null texts set untranslated).
+// button, null texts set untranslated); the style sheets that name a
+// picture on the pages that start hidden are left out of setupUi and listed.
 #include "formtables.h"
 #include "formtree.h"
+#include "latesheets.h"
 #include "stackpages.h"
 #include "uiwriter.h"
 
@@ -182,6 +184,8 @@ private slots:
     void panelFormIsSound();
     void uicBuildsWhatTheFormRelieson();
     void pagesAreBornInTheirStacks();
+    void hiddenPagesPicturesWait();
+    void panelPagesThatWait();
 };
 
 void TestFormGen::smallFormIsSound()
@@ -293,6 +297,67 @@ void TestFormGen::pagesAreBornInTheirStacks()
     stray.replace("page1 = new QWidget();", "central = new QWidget();");
     QVERIFY(pages.bornInStacks(stray).isEmpty());
     QCOMPARE(pages.errors().size(), 2);
+}
+
+// A page that starts hidden and whose sheet names a picture of its own waits:
+// uic's call goes and nothing else, the table keeps the text byte for byte.
+// The shown page, a hidden page with only the shared transparent picture and
+// a hidden page that holds a combo box keep their calls. A call that is not
+// there is refused.
+void TestFormGen::hiddenPagesPicturesWait()
+{
+    FormDescription form = smallForm(); // the stack starts on page1; page0 holds a combo box
+    const QString picture = QString::fromUtf8(
+        "background-image: url(:/Resource/p.png);\nfont: 10pt \"\xE3\x83\xA1\";\n");
+    for (Row &row : form.rows) {
+        if (row.name == QLatin1String("page0"))
+            row.props = {styleSheet("background-image: url(:/Resource/o.png);")};
+        if (row.name == QLatin1String("page1"))
+            row.props = {styleSheet("background-image: url(:/Resource/q.png);")};
+    }
+    form.add(object("QWidget", "page2", "stack", std::nullopt, {styleSheet(picture)}));
+    form.add(object("QWidget", "page3", "stack", std::nullopt,
+                    {styleSheet("background-image: url( :/Resource/trans.png );")}));
+    const FormTree tree(form);
+    QVERIFY2(tree.errors().isEmpty(), qPrintable(tree.errors().join(QLatin1Char('\n'))));
+    const QByteArray code = uicOutput(tree);
+    QVERIFY(code.contains("page3->setStyleSheet"));
+
+    LateSheets late(tree);
+    QCOMPARE(int(late.pages().size()), 1);
+    QCOMPARE(tree.node(late.pages().front()).row.name, QStringLiteral("page2"));
+    const QByteArray patched = late.withoutLateSheets(code);
+    QVERIFY2(late.errors().isEmpty(), qPrintable(late.errors().join(QLatin1Char('\n'))));
+    const int from = code.indexOf("        page2->setStyleSheet(");
+    const int to = code.indexOf("));\n", from) + 4;
+    QVERIFY(from > 0 && to > from);
+    QCOMPARE(patched, QByteArray(code).remove(from, to - from));
+    for (const char *kept : {"page0->setStyleSheet", "page1->setStyleSheet", "page3->setStyleSheet"})
+        QVERIFY2(patched.contains(kept), kept);
+
+    const QByteArray table = late.table();
+    QVERIFY(table.contains("QWidget *Ui_Window::*page;"));
+    QVERIFY2(table.contains("    {&Ui_Window::page2, \"background-image: url(:/Resource/p.png);\\n"
+                            "font: 10pt \\\"\\343\\203\\241\\\";\\n\"},\n"),
+             table.constData());
+    for (const char *kept : {"page0", "page1", "page3"})
+        QVERIFY2(!table.contains(kept), kept);
+
+    QVERIFY(late.withoutLateSheets(patched).isEmpty());
+    QCOMPARE(late.errors().size(), 1);
+}
+
+// On the panel's form the mic-preamp pages wait; the Mixer page is shown at
+// start, and the Interface page and the routing pages hold combo boxes.
+void TestFormGen::panelPagesThatWait()
+{
+    const FormTree tree(mainWindowForm());
+    const LateSheets late(tree);
+    QStringList names;
+    for (int i : late.pages())
+        names << tree.node(i).row.name;
+    QCOMPARE(names, (QStringList{"PreAmp1xfs", "PreAmp2xfs", "PreAmp4xFs", "PreAmp1xfs_digital",
+                                 "PreAmp2xfs_digital", "PreAmp4xfs_digital"}));
 }
 
 QTEST_MAIN(TestFormGen)

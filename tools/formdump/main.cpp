@@ -142,6 +142,8 @@ int main(int argc, char **argv)
     Ui_MainWindow ui;
     kxSetupMainWindowForm(ui, &window);
     window.show();
+    // The listing gives every page's sheet, also of the pages never shown.
+    kxApplyLatePageSheets(&window);
     QApplication::processEvents();
 
     Dump dump(window);

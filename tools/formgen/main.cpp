@@ -1,16 +1,19 @@
 // kx-formgen: writes the main window's Designer form from the form tables.
 //
 //   kx-formgen --out <dir>
-//   kx-formgen --pages-in-stacks <uic output> <form header>
+//   kx-formgen --pages-in-stacks <uic output> <form header> <late sheets header>
 //
 // The first writes <dir>/mainwindow.ui, which uic compiles into
 // Ui_MainWindow, and <dir>/mainwindow_members.h, the list of the form
 // object's members. Checks the tables first and writes nothing when a name
 // repeats or an order, raise or exception list names a missing object or
 // misses one. The second writes uic's output with the pages of the stacked
-// widgets built in their stacks (stackpages.h).
+// widgets built in their stacks (stackpages.h) and the style sheets of the
+// pages that start hidden left for their first show, which the third file
+// lists (latesheets.h).
 #include "formtables.h"
 #include "formtree.h"
+#include "latesheets.h"
 #include "stackpages.h"
 #include "uiwriter.h"
 
@@ -40,7 +43,8 @@ bool reportErrors(const QStringList &errors)
     return !errors.isEmpty();
 }
 
-int pagesInStacks(const FormTree &tree, const QString &in, const QString &out)
+int pagesInStacks(const FormTree &tree, const QString &in, const QString &out,
+                  const QString &sheetsOut)
 {
     QFile uicOutput(in);
     if (!uicOutput.open(QIODevice::ReadOnly)) {
@@ -48,10 +52,14 @@ int pagesInStacks(const FormTree &tree, const QString &in, const QString &out)
         return 1;
     }
     StackPages pages(tree);
-    const QByteArray patched = pages.bornInStacks(uicOutput.readAll());
+    const QByteArray born = pages.bornInStacks(uicOutput.readAll());
     if (reportErrors(pages.errors()))
         return 1;
-    return save(out, patched) ? 0 : 1;
+    LateSheets late(tree);
+    const QByteArray patched = late.withoutLateSheets(born);
+    if (reportErrors(late.errors()))
+        return 1;
+    return save(out, patched) && save(sheetsOut, late.table()) ? 0 : 1;
 }
 
 } // namespace
@@ -62,16 +70,18 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     const int at = args.indexOf(QStringLiteral("--out"));
     const int pagesAt = args.indexOf(QStringLiteral("--pages-in-stacks"));
-    if ((at < 0 || at + 1 >= args.size()) && (pagesAt < 0 || pagesAt + 2 >= args.size())) {
+    if ((at < 0 || at + 1 >= args.size()) && (pagesAt < 0 || pagesAt + 3 >= args.size())) {
         std::fprintf(stderr, "usage: kx-formgen --out <dir>\n"
-                             "       kx-formgen --pages-in-stacks <uic output> <form header>\n");
+                             "       kx-formgen --pages-in-stacks <uic output> <form header> "
+                             "<late sheets header>\n");
         return 2;
     }
     const FormTree tree(kxform::mainWindowForm());
     if (reportErrors(tree.errors()))
         return 1;
     if (pagesAt >= 0)
-        return pagesInStacks(tree, args.at(pagesAt + 1), args.at(pagesAt + 2));
+        return pagesInStacks(tree, args.at(pagesAt + 1), args.at(pagesAt + 2),
+                             args.at(pagesAt + 3));
     const QString dir = args.at(at + 1);
     QDir().mkpath(dir);
     const UiWriter writer(tree);

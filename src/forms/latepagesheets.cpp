@@ -1,0 +1,52 @@
+#include "latepagesheets.h"
+
+#include "mainwindow_latesheets.h"
+
+#include <QEvent>
+#include <QWidget>
+
+#include <algorithm>
+
+LatePageSheets::LatePageSheets(const Ui_MainWindow &ui, QObject *parent) : QObject(parent)
+{
+    for (const kxform::LatePageSheet &late : kxform::kLatePageSheets) {
+        if (!late.page)
+            continue;
+        QWidget *page = ui.*late.page;
+        m_waiting.push_back({page, late.sheet});
+        page->installEventFilter(this);
+    }
+}
+
+bool LatePageSheets::eventFilter(QObject *, QEvent *event)
+{
+    // A page is shown after the pages above it have become visible, and
+    // before it is first painted.
+    if (event->type() == QEvent::Show)
+        applyVisible();
+    return false;
+}
+
+void LatePageSheets::applyVisible()
+{
+    const auto shown = [](const Waiting &w) { return w.page->isVisible(); };
+    std::vector<Waiting> now;
+    std::copy_if(m_waiting.begin(), m_waiting.end(), std::back_inserter(now), shown);
+    m_waiting.erase(std::remove_if(m_waiting.begin(), m_waiting.end(), shown), m_waiting.end());
+    for (const Waiting &w : now)
+        apply(w);
+}
+
+void LatePageSheets::applyAll()
+{
+    const std::vector<Waiting> all = std::move(m_waiting);
+    m_waiting.clear();
+    for (const Waiting &w : all)
+        apply(w);
+}
+
+void LatePageSheets::apply(const Waiting &w)
+{
+    w.page->removeEventFilter(this);
+    w.page->setStyleSheet(QString::fromUtf8(w.sheet));
+}

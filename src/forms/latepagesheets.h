@@ -1,0 +1,44 @@
+// The style sheets that setupUi leaves out (mainwindow_latesheets.h, written
+// by kx-formgen): those of the pages that the first frame does not show, that
+// name a picture of their own and hold no combo box (tools/formgen/
+// latesheets.h says why). Each is applied when its page first
+// shows, so a hidden page's full-page picture is decoded only when someone
+// looks at it; from then on the page carries the form's sheet as if setupUi
+// had set it.
+#pragma once
+
+#include <QObject>
+
+#include <vector>
+
+class QWidget;
+class Ui_MainWindow;
+
+class LatePageSheets : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Watches the form's waiting pages; parent: the form's window.
+    LatePageSheets(const Ui_MainWindow &ui, QObject *parent);
+
+    // Applies every sheet still waiting, shown or not (the form listing and
+    // tests that read sheets without showing every page).
+    void applyAll();
+    int waiting() const { return int(m_waiting.size()); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Waiting {
+        QWidget *page;
+        const char *sheet; // UTF-8
+    };
+    // Applies the waiting sheets of the pages that are visible now, a page
+    // before the pages inside it.
+    void applyVisible();
+    void apply(const Waiting &w);
+
+    std::vector<Waiting> m_waiting; // creation order
+};

@@ -1,0 +1,214 @@
+// The pages that start hidden get their picture style sheets when they first
+// show. Against a form whose sheets are all applied before it is shown (as
+// setupUi set them before), a form shown on the Mixer page and then led
+// through every page, routing page and mic-preamp page in turn shows the same
+// pixels at every step and, on what it shows, the same style sheets, fonts,
+// palettes and geometries; at the end every widget matches, the lists of the
+// combo boxes too. Until a page shows, its sheet waits; the form listing's
+// call applies them all at once.
+#include "formharness.h"
+#include "kxform.h"
+#include "latepagesheets.h"
+#include "stripfixture.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A shown form on a bare window.
+struct ShownForm {
+    QMainWindow window;
+    Ui_MainWindow ui;
+
+    // Shown first on the given page, routing page and mic-preamp page.
+    explicit ShownForm(bool allSheetsFirst, int page = 0, int routing = 0, int preAmp = 0)
+    {
+        kxSetupMainWindowForm(ui, &window);
+        if (allSheetsFirst)
+            kxApplyLatePageSheets(&window);
+        ui.stackedWidget->setCurrentIndex(page);
+        ui.stackedWidget_Output->setCurrentIndex(routing);
+        ui.stackedWidget_PreAmp->setCurrentIndex(preAmp);
+        window.show();
+    }
+    void showPages(int page, int routing, int preAmp)
+    {
+        ui.stackedWidget->setCurrentIndex(page);
+        ui.stackedWidget_Output->setCurrentIndex(routing);
+        ui.stackedWidget_PreAmp->setCurrentIndex(preAmp);
+        QApplication::processEvents();
+    }
+    int waiting() const
+    {
+        const auto *late = window.findChild<LatePageSheets *>();
+        return late ? late->waiting() : -1;
+    }
+};
+
+// A widget's object names up to the window, with its place among its
+// parent's children of its class where it has no name.
+QString path(const QWidget *w)
+{
+    QStringList names;
+    for (const QObject *o = w; o && o->parent(); o = o->parent()) {
+        QString name = o->objectName();
+        if (name.isEmpty())
+            name = QStringLiteral("%1#%2").arg(QLatin1String(o->metaObject()->className())).arg(
+                o->parent()->children().indexOf(const_cast<QObject *>(o)));
+        names.prepend(name);
+    }
+    return names.join(QLatin1Char('/'));
+}
+
+// Where the two forms' widgets differ in sheet, font, palette or geometry;
+// only the widgets visible in `late` unless all.
+QStringList differences(const ShownForm &late, const ShownForm &early, bool all)
+{
+    const QList<QWidget *> a = late.window.findChildren<QWidget *>();
+    const QList<QWidget *> b = early.window.findChildren<QWidget *>();
+    if (a.size() != b.size())
+        return {QStringLiteral("the forms differ in size")};
+    // Raising a stack's page reorders its children: match by path.
+    QHash<QString, const QWidget *> byPath;
+    for (const QWidget *y : b)
+        byPath.insert(path(y), y);
+    QStringList out;
+    for (const QWidget *x : a) {
+        if (!all && !x->isVisible())
+            continue;
+        const QString name = path(x);
+        const QWidget *y = byPath.value(name);
+        if (!y) {
+            out << name + QStringLiteral(": missing");
+            continue;
+        }
+        if (x->styleSheet() != y->styleSheet())
+            out << name + QStringLiteral(": sheet");
+        if (x->font() != y->font())
+            out << name + QStringLiteral(": font");
+        if (x->palette() != y->palette())
+            out << name + QStringLiteral(": palette");
+        if (x->geometry() != y->geometry())
+            out << name + QStringLiteral(": geometry");
+        if (x->isVisible() != y->isVisible())
+            out << name + QStringLiteral(": visibility");
+    }
+    return out;
+}
+
+// What the two forms show differently: the shown widgets' differences, and
+// "pixels" where the windows' pictures differ.
+QString shownDifferences(ShownForm &late, ShownForm &early)
+{
+    QStringList out = differences(late, early, false);
+    if (late.window.grab().toImage() != early.window.grab().toImage())
+        out << QStringLiteral("pixels");
+    return out.join(QLatin1String("; "));
+}
+
+struct Step {
+    int page, routing, preAmp;
+};
+
+// Every page, routing page and mic-preamp page once, the Mixer page last.
+QList<Step> everyPage()
+{
+    QList<Step> steps{{1, 0, 0}};
+    for (int routing = 0; routing < 3; ++routing)
+        for (int pre = 0; pre < (routing == 2 ? 6 : 1); ++pre)
+            steps << Step{2, routing, pre};
+    steps << Step{1, 0, 0} << Step{0, 0, 0};
+    return steps;
+}
+
+} // namespace
+
+class TestFormLateSheets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void hiddenPagesWaitUntilShown();
+    void eachPageAsItFirstShows();
+    void startingOnAnotherPage();
+    void allAtOnceForTheListing();
+
+private:
+    std::unique_ptr<ShownForm> m_early;
+};
+
+void TestFormLateSheets::initTestCase()
+{
+    clearSettings();
+    m_early = std::make_unique<ShownForm>(true);
+    QVERIFY(QTest::qWaitForWindowExposed(&m_early->window));
+    QCOMPARE(m_early->waiting(), 0);
+}
+
+// Shown on the Mixer page, the form styles every page as setupUi built it
+// but the six mic-preamp pages, which wait without a sheet.
+void TestFormLateSheets::hiddenPagesWaitUntilShown()
+{
+    ShownForm late(false);
+    QVERIFY(QTest::qWaitForWindowExposed(&late.window));
+    QCOMPARE(late.waiting(), 6);
+    QVERIFY(late.ui.Mixer->styleSheet().contains(QLatin1String("Tova_mixer_back.png")));
+    QVERIFY(late.ui.DigitalMixerMode->styleSheet().contains(QLatin1String("D-Mixer.png")));
+    for (QWidget *page : {late.ui.PreAmp1xfs, late.ui.PreAmp4xfs_digital})
+        QVERIFY2(page->styleSheet().isEmpty(), qPrintable(page->objectName()));
+    m_early->showPages(0, 0, 0);
+    const QString diff = shownDifferences(late, *m_early);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+}
+
+void TestFormLateSheets::eachPageAsItFirstShows()
+{
+    ShownForm late(false);
+    QVERIFY(QTest::qWaitForWindowExposed(&late.window));
+    int waiting = late.waiting();
+    for (const Step &s : everyPage()) {
+        const QString where =
+            QStringLiteral("page %1, routing %2, preamp %3").arg(s.page).arg(s.routing).arg(s.preAmp);
+        late.showPages(s.page, s.routing, s.preAmp);
+        m_early->showPages(s.page, s.routing, s.preAmp);
+        QVERIFY2(late.waiting() <= waiting, qPrintable(where));
+        waiting = late.waiting();
+        const QString diff = shownDifferences(late, *m_early);
+        QVERIFY2(diff.isEmpty(), qPrintable(where + QStringLiteral(": ") + diff));
+    }
+    QCOMPARE(late.waiting(), 0);
+    const QStringList diff = differences(late, *m_early, true);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff.join(QLatin1String("; "))));
+}
+
+// A form shown first on a mic-preamp page (as a window whose stored page is
+// Output in mic-preamp mode): that page waits no longer, the others do.
+void TestFormLateSheets::startingOnAnotherPage()
+{
+    ShownForm late(false, 2, 2, 4);
+    QVERIFY(QTest::qWaitForWindowExposed(&late.window));
+    QCOMPARE(late.waiting(), 5);
+    QVERIFY(late.ui.PreAmp2xfs_digital->styleSheet().contains(QLatin1String("M-Pre_D_2xfs")));
+    QVERIFY(late.ui.PreAmp1xfs->styleSheet().isEmpty());
+    m_early->showPages(2, 2, 4);
+    const QString diff = shownDifferences(late, *m_early);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+}
+
+// The form listing reads every sheet without showing every page.
+void TestFormLateSheets::allAtOnceForTheListing()
+{
+    ShownForm late(false);
+    ShownForm early(true);
+    kxApplyLatePageSheets(&late.window);
+    QCOMPARE(late.waiting(), 0);
+    QApplication::processEvents();
+    const QStringList diff = differences(late, early, true);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff.join(QLatin1String("; "))));
+}
+
+QTEST_MAIN(TestFormLateSheets)
+#include "tst_formlatesheets.moc"

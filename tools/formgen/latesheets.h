@@ -1,0 +1,53 @@
+// Page pictures decoded when their page first shows. A page's background
+// picture is decoded as soon as anything styles the page or a widget on it,
+// and setupUi and the window's first show style every page, hidden ones too:
+// each full-page picture costs tens of milliseconds and 3.5 MB. So the
+// style sheets that name a picture (other than the shared transparent one)
+// on the pages that the first frame does not show are left out of setupUi;
+// the form's setup applies each when its page first shows
+// (src/forms/latepagesheets.h). The Designer form keeps every sheet.
+//
+// Not a page that holds a combo box: styled again once shown, a combo box
+// hands its font and palette to its list, which the form's first styling
+// left with the ones it was made with; its lists would open looking
+// different.
+#pragma once
+
+#include "formtree.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <vector>
+
+class LateSheets
+{
+public:
+    explicit LateSheets(const FormTree &tree);
+
+    // The pages whose sheets wait, in creation order (a page before the
+    // pages inside it).
+    const std::vector<int> &pages() const { return m_pages; }
+
+    // uic's output without those pages' setStyleSheet calls. Reports in
+    // errors() a page whose call is not found once, and then returns nothing.
+    QByteArray withoutLateSheets(const QByteArray &uicOutput);
+
+    // The header that lists each waiting page's member and sheet
+    // (kxform::kLatePageSheets).
+    QByteArray table() const;
+
+    const QStringList &errors() const { return m_errors; }
+
+    // The sheet a row sets last; empty when it sets none.
+    static QString sheetOf(const kxform::Row &row);
+
+private:
+    bool shownAtStart(int index) const;
+    bool holdsComboBox(int index) const;
+    static bool namesPicture(const QString &sheet);
+
+    const FormTree &m_tree;
+    std::vector<int> m_pages;
+    QStringList m_errors;
+};
