@@ -13,10 +13,13 @@ std::mutex &recordLock()
     return lock;
 }
 
+// Never destroyed: a device worker that outlives the test (one built during
+// static initialisation joins its thread after the statics made later are
+// gone) may still record a sleep at process exit.
 std::vector<uint32_t> &recorded()
 {
-    static std::vector<uint32_t> sleeps;
-    return sleeps;
+    static auto *sleeps = new std::vector<uint32_t>;
+    return *sleeps;
 }
 
 void record(uint32_t milliseconds)
@@ -36,6 +39,8 @@ SleepRecorder::SleepRecorder()
 SleepRecorder::~SleepRecorder()
 {
     kxctl_set_sleep_hook(nullptr);
+    // A sleep being recorded on a worker ends before this returns.
+    std::lock_guard<std::mutex> lock(recordLock());
 }
 
 std::vector<uint32_t> SleepRecorder::sleeps() const

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSemaphore>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <memory>
@@ -67,6 +68,10 @@ public:
     static UpdateInformation &worker(UpdateSoftware &u) { return u.updateInformation; }
     // Read it on the update thread only.
     static QNetworkAccessManager *networkManager(UpdateInformation &w) { return w.networkManager; }
+    // The running update-file transfer and its inactivity timer; read them
+    // on the update thread only.
+    static QNetworkReply *downloadReply(UpdateInformation &w) { return w.downloadReply; }
+    static QTimer *downloadTimer(UpdateInformation &w) { return w.downloadTimer; }
 
     static QString informationMessage(const UpdateSoftware &u) { return u.informationMessage; }
     static QPushButton *cancelButton(const UpdateSoftware &u) { return u.cancelButton; }

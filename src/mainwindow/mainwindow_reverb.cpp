@@ -117,7 +117,8 @@ void MainWindow::pressReverbKnob(int knob, QMouseEvent *e)
 {
     // The press remembers the pointer and the type's stored value; the knob
     // context is set by the moves.
-    (dialControlRvb.*kReverbKnobs[knob].press)(e, checkReverbMode());
+    const ReverbKnob &k = kReverbKnobs[knob];
+    (dialControlRvb.*k.press)(e, checkReverbMode());
 }
 
 void MainWindow::moveReverbKnob(int knob, QMouseEvent *e)

@@ -27,6 +27,21 @@ UpdateInformation::~UpdateInformation()
     delete networkManager;
 }
 
+void UpdateInformation::releaseNetwork()
+{
+    delete downloadTimer;
+    downloadTimer = nullptr;
+    if (networkManager) {
+        // Deleting the manager deletes its transfers; none may report back.
+        networkManager->disconnect(this);
+        if (downloadReply)
+            downloadReply->disconnect(this);
+        delete networkManager;
+        networkManager = nullptr;
+    }
+    downloadReply = nullptr;
+}
+
 void UpdateInformation::downloadInformation()
 {
     networkManager = new QNetworkAccessManager();

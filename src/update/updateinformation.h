@@ -52,6 +52,10 @@ public slots:
     void downloadFile(QString url, UpdateRelease release);
     void cancelDownload();
     void timeoutDownload();
+    // Drops a transfer still running, its timer and the network manager
+    // without any report; run on the update thread as it ends, since timers
+    // and transfers can only be stopped on their own thread.
+    void releaseNetwork();
 
 private slots:
     void replyFinishedInfo(QNetworkReply *reply);
@@ -135,7 +139,9 @@ private:
     // The download file while the body arrives.
     QFile downloadedFile;
     qint64 receivedBytes = 0;
+    // The running transfer, a child of networkManager; null once it ended.
     QNetworkReply *downloadReply = nullptr;
+    // Its inactivity limit, a child of this worker; null once it ended.
     QTimer *downloadTimer = nullptr;
     bool isTimeout = false;
     // The transfer was aborted because the file grew past the bound, or

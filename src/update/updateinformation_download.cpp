@@ -84,7 +84,9 @@ void UpdateInformation::downloadFile(QString url, UpdateRelease meantAs)
     isTooLarge = false;
     isWriteFailed = false;
 
-    downloadTimer = new QTimer();
+    // A child, so that a transfer still running when the worker goes
+    // takes its timer along.
+    downloadTimer = new QTimer(this);
     downloadTimer->setSingleShot(true);
     downloadTimer->start(configuration.downloadInactivityMs);
     isTimeout = false;
@@ -152,6 +154,14 @@ void UpdateInformation::timeoutDownload()
 void UpdateInformation::replyFinishedFileDownload(QNetworkReply *reply)
 {
     emit finishedDownloadFile();
+    // Nothing of an ended transfer reaches this worker: aborted inside its
+    // readyRead, the network layer may still report the progress of the
+    // piece that stopped it. The manager would keep every ended transfer
+    // until it goes itself.
+    disconnect(reply, nullptr, this, nullptr);
+    reply->deleteLater();
+    if (reply == downloadReply)
+        downloadReply = nullptr;
     if (downloadTimer) {
         disconnect(downloadTimer, &QTimer::timeout, this, &UpdateInformation::timeoutDownload);
         downloadTimer->stop();

@@ -30,6 +30,9 @@ UpdateSoftware::UpdateSoftware(const UpdateConfiguration &config) : updateInform
     // Before the thread starts, so that the file's text cannot be lost.
     connect(&updateInformation, &UpdateInformation::finishedInformation, this,
             &UpdateSoftware::saveInformation);
+    // Direct: runs on the update thread after its event loop has ended.
+    connect(updateThread, &QThread::finished, &updateInformation,
+            &UpdateInformation::releaseNetwork, Qt::DirectConnection);
     updateThread->start(QThread::InheritPriority);
     // Queued: the worker now lives on the update thread.
     QMetaObject::invokeMethod(&updateInformation, &UpdateInformation::downloadInformation);
@@ -82,6 +85,9 @@ UpdateSoftware::~UpdateSoftware()
     updateThread->quit();
     updateThread->wait();
     delete updateThread;
+    // A download still running when the panel closes leaves its window
+    // open; nothing else would delete it.
+    closeDownloadFileInfo();
 }
 
 bool UpdateSoftware::querySoftUpdate()

@@ -36,7 +36,7 @@ enum class Host { Trusted, Untrusted, Refused, Literal };
 // How the trusted server answers the row's path.
 enum class Serve { Body, Chunked, Stall, Nothing };
 // What the row does to its surroundings or during the transfer.
-enum class Setup { None, NoTempDir, ShortWrite, MissingTool, Cancel, CloseAll };
+enum class Setup { None, NoTempDir, ShortWrite, MissingTool, Cancel, CloseAll, SizeBound };
 // The tool the row must have started.
 enum class Tool { None, Archive, Image };
 
@@ -72,6 +72,7 @@ private slots:
     void download();
     void secondRequestWhileBusy();
     void progressValues();
+    void checkerDeletedWhileDownloading();
 
 private:
     std::unique_ptr<UpdateSoftware> makeChecker(const UpdateConfiguration &config);
@@ -252,6 +253,11 @@ void TestUpdateDownload::download_data()
         Setup::NoTempDir, true, "", Tool::None);
     row("short write", Host::Trusted, "/Kx-Tova_211.zip", Serve::Body, 200, file, Setup::ShortWrite,
         true, "", Tool::None);
+    // Stopped inside a piece's arrival, a while after the last progress
+    // report: the network layer's report of that piece must not follow the
+    // end.
+    row("past the size bound while arriving", Host::Trusted, "/growing.zip", Serve::Chunked, 200,
+        bytes(1000), Setup::SizeBound, true, "", Tool::None);
 }
 
 void TestUpdateDownload::download()
@@ -271,8 +277,13 @@ void TestUpdateDownload::download()
         m_server->serveBody(path, status, body);
         break;
     case Serve::Chunked:
-        // The cancel rows take about 4 s if nobody stops them.
-        m_server->serveSlowChunked(path, body, 100, Setup(setup) == Setup::None ? 1 : 100);
+        // The cancel rows take about 4 s if nobody stops them; the size
+        // bound row's pieces come further apart than the network layer's
+        // progress reports (100 ms).
+        m_server->serveSlowChunked(path, body, 100,
+                                   Setup(setup) == Setup::None        ? 1
+                                   : Setup(setup) == Setup::SizeBound ? 150
+                                                                      : 100);
         break;
     case Serve::Stall:
         m_server->serveStall(path);
@@ -305,6 +316,8 @@ void TestUpdateDownload::download()
         config.downloadInactivityMs = kWaitMs;
     if (Setup(setup) == Setup::MissingTool)
         config.tools.unpackArchive.program = m_scratch.filePath("tools/no-such-unzip");
+    if (Setup(setup) == Setup::SizeBound)
+        config.maxDownloadBytes = 250;
     auto checker = makeChecker(config);
     QVERIFY(checker);
     const int requestsBefore = m_server->requests().size() + m_untrustedServer->requests().size();
@@ -485,6 +498,36 @@ void TestUpdateDownload::progressValues()
     });
     settle(*checker);
     QCOMPARE(values, (QList<int>{50, 33, -700, 75}));
+}
+
+void TestUpdateDownload::checkerDeletedWhileDownloading()
+{
+    // The panel closing in the middle of a transfer: the download window,
+    // the transfer and its inactivity timer go with the checker.
+    m_server->serveSlowChunked("/closing.zip", bytes(4000), 100, 100);
+    UpdateConfiguration config;
+    config.informationUrl = m_server->url("/info");
+    auto checker = makeChecker(config);
+    QVERIFY(checker);
+    emit checker->readiedDownloadFile(m_server->url("/closing.zip"), kPanel);
+    QTRY_VERIFY_WITH_TIMEOUT(m_reports.contains("progress"), kWaitMs);
+
+    UpdateInformation *worker = &UpdateProbe::worker(*checker);
+    QPointer<QObject> transfer;
+    QPointer<QObject> timer;
+    UpdateProbe::onUpdateThreadAndWait(*checker, [&] {
+        transfer = UpdateProbe::downloadReply(*worker);
+        timer = UpdateProbe::downloadTimer(*worker);
+    });
+    QVERIFY(transfer);
+    QVERIFY(timer);
+    QPointer<QWidget> window = UpdateProbe::downloadWindow(*checker);
+    QVERIFY(window);
+
+    checker.reset();
+    QVERIFY(!window);
+    QVERIFY(!transfer);
+    QVERIFY(!timer);
 }
 
 QTEST_MAIN(TestUpdateDownload)

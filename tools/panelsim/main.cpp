@@ -307,8 +307,8 @@ int main(int argc, char *argv[])
     QTimer shots;
     if (parser.isSet(QStringLiteral("shots"))) {
         const QString folder = parser.value(QStringLiteral("shots"));
-        int ticksSeen = -1;
-        QObject::connect(&shots, &QTimer::timeout, [&, folder] {
+        // The count lives in the slot: the slot runs long after this block.
+        QObject::connect(&shots, &QTimer::timeout, [&, folder, ticksSeen = -1]() mutable {
             // Shot once the unit's mode and rate are laid out and the scene played.
             ticksSeen = laidOut() && scenePlayed ? ticksSeen + 1 : -1;
             if (ticksSeen >= kMeterTicksBeforeShot) {
