@@ -60,12 +60,13 @@ class TestMainWindowModes : public QObject
     MainWindow &window() { return h->window(); }
     Ui_MainWindow &ui() { return h->ui(); }
 
-    // The unit switches mode; the window follows on the next second.
+    // The unit switches mode; the window follows on the next second. The
+    // ticks keep the device reading, as the running timers do.
     bool unitMode(uint8_t mode)
     {
         h->unit().modify([mode](SimUnitState &s) { s.dspMode = mode; });
         h->probe().second();
-        return DeviceSimHarness::waitFor(
+        return h->probe().tickUntil(
             [this, mode] { return h->probe().settingsPanelMode() == mode; });
     }
 
@@ -318,7 +319,7 @@ private slots:
         h->probe().stopTimers();
         h->unit().modify([](SimUnitState &s) { s.hz = 48000; });
         h->probe().second();
-        QVERIFY(DeviceSimHarness::waitFor([this] { return h->probe().settingsPanelFs() == 1; }));
+        QVERIFY(h->probe().tickUntil([this] { return h->probe().settingsPanelFs() == 1; }));
     }
 
     // The unit reports another mode and another band in one answer, the
@@ -333,7 +334,7 @@ private slots:
         QVERIFY(unitMode(KXMSG_DSPMODE_AUDIO_INTERFACE));
         h->unit().modify([](SimUnitState &s) { s.hz = 48000; });
         h->probe().second();
-        QVERIFY(DeviceSimHarness::waitFor([this] { return h->probe().settingsPanelFs() == 1; }));
+        QVERIFY(h->probe().tickUntil([this] { return h->probe().settingsPanelFs() == 1; }));
         h->probe().stopTimers();
         h->modals().take();
         // Answers already queued report the old mode and rate; later polls
@@ -353,9 +354,6 @@ private slots:
         QVERIFY(h->probe().timer1000ms().isActive());
         QCOMPARE(h->probe().timer1000ms().interval(), 1000);
         h->probe().stopTimers();
-        h->unit().modify([](SimUnitState &s) { s.hz = 48000; });
-        h->probe().second();
-        QVERIFY(h->probe().tickUntil([this] { return h->probe().settingsPanelFs() == 1; }));
     }
 
     // A reconnect at 192 kHz reloads the whole view but not the band layout
@@ -368,7 +366,7 @@ private slots:
         QVERIFY(!dm.getMixerTrueBypass());
         h->unit().modify([](SimUnitState &s) { s.hz = 192000; });
         h->probe().second();
-        QVERIFY(DeviceSimHarness::waitFor([this] { return h->probe().settingsPanelFs() == 4; }));
+        QVERIFY(h->probe().tickUntil([this] { return h->probe().settingsPanelFs() == 4; }));
         // Whether the effect editors and strip buttons are all off (band 4)
         // or all on (the return reading stays hidden in every band); the
         // select buttons stay enabled either way. Names the first that is not.
@@ -400,7 +398,7 @@ private slots:
         QCOMPARE(effectsOff(true), QString());
         h->unit().modify([](SimUnitState &s) { s.hz = 48000; });
         h->probe().second();
-        QVERIFY(DeviceSimHarness::waitFor([this] { return h->probe().settingsPanelFs() == 1; }));
+        QVERIFY(h->probe().tickUntil([this] { return h->probe().settingsPanelFs() == 1; }));
         QCOMPARE(effectsOff(false), QString());
     }
 
