@@ -286,13 +286,60 @@ void SimUnit::setFirmwareOffsetSkew(int32_t skew, int count)
 void SimUnit::queueDebugText(const std::string &text)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_queue.push_back({RunWriter().text(ITEM_DEBUGPRINT, text).bytes()});
+    enqueue(RunWriter().text(ITEM_DEBUGPRINT, text).bytes());
 }
 
 void SimUnit::scriptReply(const std::vector<uint8_t> &bytes)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_scripted.push_back(bytes);
+}
+
+bool SimUnit::queueAnswer(const std::vector<uint8_t> &run)
+{
+    if (run.size() > size_t(kLongestAnswer))
+        return false; // it would never fit and hold up every answer after it
+    std::lock_guard<std::mutex> lock(m_mutex);
+    enqueue(run);
+    return true;
+}
+
+namespace {
+
+// Calls item(id) for each item of an answer run.
+template <typename Item>
+void forEachItem(std::vector<uint8_t> run, Item item)
+{
+    kxmsg_t msg;
+    kxmsg_init(&msg, run.data(), uint8_t(run.size()));
+    uint32_t id = 0, type = 0;
+    uint64_t value = 0;
+    uint8_t length = 0;
+    while (kxmsg_get(&msg, &id, &type, &value, &length) == 0)
+        item(uint8_t(id));
+}
+
+} // namespace
+
+void SimUnit::enqueue(std::vector<uint8_t> run, bool meter)
+{
+    forEachItem(run, [this](uint8_t id) { ++m_answersQueued[id]; });
+    m_queue.push_back({std::move(run), meter});
+}
+
+int SimUnit::answersQueued(uint8_t id) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_answersQueued[id];
+}
+
+int SimUnit::answersWaiting(uint8_t id) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    int waiting = 0;
+    for (const Answer &answer : m_queue)
+        forEachItem(answer.bytes, [id, &waiting](uint8_t item) { waiting += item == id ? 1 : 0; });
+    return waiting;
 }
 
 SimUnitState SimUnit::state() const
@@ -439,7 +486,7 @@ void SimUnit::queueMeter()
         run.u8(ITEM_CH, input ? KXMSG_CH_INPUT : KXMSG_CH_STEREOBUS)
             .u8(ITEM_CH_NUM, input ? i + 1 : i - 19)
             .u16(ITEM_METER, m_state.meter[i]);
-        m_queue.push_back({run.bytes(), true});
+        enqueue(run.bytes(), true);
     }
 }
 
@@ -457,7 +504,7 @@ void SimUnit::queueFirmwareStatus()
     m_fwWindow = room;
     RunWriter run;
     run.u32(ITEM_FW_ROOM, room).u32(ITEM_FW_OFFSET, offset);
-    m_queue.push_back({run.bytes(), false});
+    enqueue(run.bytes());
 }
 
 void SimUnit::take(const uint8_t *bytes, uint16_t length)
@@ -644,14 +691,14 @@ void SimUnit::take(const uint8_t *bytes, uint16_t length)
             break;
 
         case ITEM_GET_HZ:
-            m_queue.push_back({RunWriter().u32(ITEM_GET_HZ, s.hz).bytes()});
+            enqueue(RunWriter().u32(ITEM_GET_HZ, s.hz).bytes());
             break;
         case ITEM_GET_VERSION:
-            m_queue.push_back({RunWriter().u16(ITEM_VERSION, s.version).bytes()});
-            m_queue.push_back({RunWriter().u16(ITEM_BUILD, s.build).bytes()});
-            m_queue.push_back({RunWriter().text(ITEM_PRODUCTNAME, s.productName).bytes()});
-            m_queue.push_back({RunWriter().text(ITEM_BUILDDATE, s.buildDate).bytes()});
-            m_queue.push_back({RunWriter().text(ITEM_BUILDTIME, s.buildTime).bytes()});
+            enqueue(RunWriter().u16(ITEM_VERSION, s.version).bytes());
+            enqueue(RunWriter().u16(ITEM_BUILD, s.build).bytes());
+            enqueue(RunWriter().text(ITEM_PRODUCTNAME, s.productName).bytes());
+            enqueue(RunWriter().text(ITEM_BUILDDATE, s.buildDate).bytes());
+            enqueue(RunWriter().text(ITEM_BUILDTIME, s.buildTime).bytes());
             break;
         case ITEM_GET_METER:
             queueMeter();
@@ -662,7 +709,7 @@ void SimUnit::take(const uint8_t *bytes, uint16_t length)
                 run.u8(ITEM_CH, type)
                     .u8(ITEM_CH_NUM, number)
                     .u16(ITEM_GRMETER, s.grMeter[number - 1]);
-                m_queue.push_back({run.bytes()});
+                enqueue(run.bytes());
             } else {
                 ++s.ignoredItems;
             }
@@ -697,12 +744,12 @@ void SimUnit::take(const uint8_t *bytes, uint16_t length)
             uint32_t sum = uint32_t(value);
             for (uint8_t b : s.fwImage)
                 sum += b;
-            m_queue.push_back({RunWriter().u32(ITEM_FW_CHECKSUM, sum).bytes()});
+            enqueue(RunWriter().u32(ITEM_FW_CHECKSUM, sum).bytes());
             break;
         }
         default:
             if (const StatusAnswer *status = statusAnswer(id))
-                m_queue.push_back({RunWriter().u8(status->answer, s.*(status->field)).bytes()});
+                enqueue(RunWriter().u8(status->answer, s.*(status->field)).bytes());
             else
                 ++s.ignoredItems;
             break;

@@ -110,6 +110,11 @@ public:
     // Replies sent as they are, in order, before anything else: for replies the
     // unit would not build itself (no ready item, several ready items).
     void scriptReply(const std::vector<uint8_t> &bytes);
+    // An answer run queued after the answers already waiting and sent whole,
+    // as any run: items that are to reach the panel in one reply (a rate and
+    // a mode answer together, say). False, and nothing queued, for a run
+    // longer than a reply holds beside its ready item.
+    bool queueAnswer(const std::vector<uint8_t> &run);
 
     // State: a copy, or changed in place under the unit's lock.
     SimUnitState state() const;
@@ -124,6 +129,12 @@ public:
     void clearLog();
     // Answers still waiting to go out, in bytes.
     int queuedBytes() const;
+    // Answer items with this id queued since the unit was built (clearLog
+    // leaves it; scripted replies do not count), and those of them still
+    // waiting to go out: whether a question has been taken, and whether its
+    // answer has left.
+    int answersQueued(uint8_t id) const;
+    int answersWaiting(uint8_t id) const;
 
     // Back-end side (SimBus): one control request (the bytes transferred, or a
     // negative failure); an open attempt, whose device reaches the unit through
@@ -141,7 +152,8 @@ private:
     };
 
     void take(const uint8_t *bytes, uint16_t length); // one received message
-    int32_t reply(uint8_t *data, uint16_t length);    // one outgoing message
+    void enqueue(std::vector<uint8_t> run, bool meter = false);
+    int32_t reply(uint8_t *data, uint16_t length); // one outgoing message
     void queueMeter();
     void queueFirmwareStatus();
     bool failNow(bool in);
@@ -171,6 +183,7 @@ private:
     int m_openFailures = 0;
     bool m_endItems = true;
     int m_reads = 0;
+    int m_answersQueued[256] = {}; // by item id
     int m_opens = 0;
     int m_openDevices = 0;
     int m_stallCount = 0; // requests still to stall

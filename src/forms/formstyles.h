@@ -39,17 +39,23 @@ constexpr char kNameFieldF2[] = "background-image: url(:/Resource/trans.png);\nc
 
 // Interface page.
 constexpr char kInterfaceBox[] = "background-image: url(:/Resource/trans.png);\n";
-constexpr char kS1[] = "color: rgb(170, 170, 255);\nfont-size: 20px\n";
-constexpr char kS2[] = "color: rgb(170, 170, 255);\nfont-size: 17px\n";
-constexpr char kS3[] = "color: rgb(170, 170, 255);\nfont-size: 20px";
-constexpr char kS4[] = "color: rgb(170, 170, 255);\nfont-size: 18px";
-constexpr char kS5[] = "color: rgb(170, 170, 255);\nfont-size: 15px\n";
-constexpr char kS6[] = "background-color: rgb(255, 255, 255);\nselection-background-color: rgb(0, "
-                       "128, 255);\nfont-size: 15px";
-constexpr char kS7[] = "background-color: rgb(255, 255, 255);\nselection-background-color: rgb(0, "
-                       "128, 255);\nfont-size: 15px\n";
-constexpr char kS8[] = "background-image: url(:/Resource/trans.png);\ncolor: rgb(170, 170, "
-                       "255);\nfont-size: 12px;";
+// Light blue texts: the status captions (and the digital input status and
+// buffer size captions that share their look), the status values, the
+// settings captions, the 176.4/192 kHz input caption and the radio buttons.
+constexpr char kStatusCaption[] = "color: rgb(170, 170, 255);\nfont-size: 20px\n";
+constexpr char kStatusValue[] = "color: rgb(170, 170, 255);\nfont-size: 17px\n";
+constexpr char kSettingCaption[] = "color: rgb(170, 170, 255);\nfont-size: 20px";
+constexpr char kDigitalInputCaption[] = "color: rgb(170, 170, 255);\nfont-size: 18px";
+constexpr char kSettingRadio[] = "color: rgb(170, 170, 255);\nfont-size: 15px\n";
+// The settings combo boxes, white; the output format's sheet ends in a line break.
+constexpr char kSettingCombo[] =
+    "background-color: rgb(255, 255, 255);\nselection-background-color: "
+    "rgb(0, 128, 255);\nfont-size: 15px";
+constexpr char kOutputFormatCombo[] = "background-color: rgb(255, 255, 255);\nselection-background-"
+                                      "color: rgb(0, 128, 255);\nfont-size: 15px\n";
+// The credit lines at the page's foot.
+constexpr char kCreditLine[] = "background-image: url(:/Resource/trans.png);\ncolor: rgb(170, 170, "
+                               "255);\nfont-size: 12px;";
 constexpr char kWebLink[] = "background-image: url(:/Resource/trans.png);\n\n\n";
 
 // Output page: the routing combo boxes (white 9-pixel text on dark grey;

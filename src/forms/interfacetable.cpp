@@ -17,10 +17,10 @@ const QString kBox = QStringLiteral("widget");
 const char kRightCentred[] = "Qt::AlignRight|Qt::AlignVCenter";
 const FontSpec kArial9{QStringLiteral("Arial"), 9};
 
-// Status lines of gridLayout, top to bottom: caption in column 0 (S1), value
-// in column 1 with its style, the caption's text, the value's placeholder
-// until the window shows what the unit reports. A caption is its words, a
-// blank and the full-width colon U+FF1A.
+// Status lines of gridLayout, top to bottom: caption in column 0
+// (kStatusCaption), value in column 1 with its style, the caption's text, the
+// value's placeholder until the window shows what the unit reports. A caption
+// is its words, a blank and the full-width colon U+FF1A.
 struct StatusLine {
     const char *caption;
     const char *value;
@@ -29,13 +29,15 @@ struct StatusLine {
     const char *placeholder;
 };
 const StatusLine kStatusLines[] = {
-    {"label_DriverVersion", "label_IntDriverVersion", kS2, "Software Version \uFF1A", "1.00 0001"},
-    {"label_FirmVersion", "label_IntFirmVersion", kS2, "Firmware Version \uFF1A", "No Device"},
-    {"label_Device", "label_IntDevice", kS2, "Device \uFF1A", "No Device"},
-    {"label_ClockSource", "label_IntClockSource", kS2, "Clock Source \uFF1A", "Internal"},
-    {"label_SampleRate", "label_IntSampleRate", kS2, "Sample Rate \uFF1A", "No Device"},
-    {"label_DigitalInputStatus", "label_IntDigitalInputStatus", kS1, "Digital Input Status \uFF1A",
-     "No Input"},
+    {"label_DriverVersion", "label_IntDriverVersion", kStatusValue, "Software Version \uFF1A",
+     "1.00 0001"},
+    {"label_FirmVersion", "label_IntFirmVersion", kStatusValue, "Firmware Version \uFF1A",
+     "No Device"},
+    {"label_Device", "label_IntDevice", kStatusValue, "Device \uFF1A", "No Device"},
+    {"label_ClockSource", "label_IntClockSource", kStatusValue, "Clock Source \uFF1A", "Internal"},
+    {"label_SampleRate", "label_IntSampleRate", kStatusValue, "Sample Rate \uFF1A", "No Device"},
+    {"label_DigitalInputStatus", "label_IntDigitalInputStatus", kStatusCaption,
+     "Digital Input Status \uFF1A", "No Input"},
 };
 
 template <typename Choice, size_t N>
@@ -47,11 +49,11 @@ QStringList choiceTexts(const Choice (&choices)[N])
     return items;
 }
 
-// Settings boxes of gridLayout_2, top to bottom: caption in column 0 (S3),
-// combo box in column 2 with its style; column 1 holds the spacer. Columns:
-// caption, box, style, the caption's text, the box's items. The items are the
-// values the store converts; the boxes get no current text and show their
-// first item. The second caption's 15 leading blanks belong to it.
+// Settings boxes of gridLayout_2, top to bottom: caption in column 0
+// (kSettingCaption), combo box in column 2 with its style; column 1 holds the
+// spacer. Columns: caption, box, style, the caption's text, the box's items.
+// The items are the values the store converts; the boxes get no current text
+// and show their first item. The second caption's 15 leading blanks belong to it.
 struct SettingBox {
     const char *caption;
     const char *combo;
@@ -60,11 +62,11 @@ struct SettingBox {
     QStringList items;
 };
 const SettingBox kSettingBoxes[] = {
-    {"label_SampleClockSource", "cB_SampleClockSource", kS6, "Sample Clock Source",
+    {"label_SampleClockSource", "cB_SampleClockSource", kSettingCombo, "Sample Clock Source",
      choiceTexts(kClockSourceChoices)},
-    {"label_InternalSampleRate", "cB_InternalSampleRate", kS6,
+    {"label_InternalSampleRate", "cB_InternalSampleRate", kSettingCombo,
      "               Internal Sample Rate", choiceTexts(kSampleRateChoices)},
-    {"label_DigitalOutput", "cB_DigitalOutput", kS7, "Coaxial Digital Output Format",
+    {"label_DigitalOutput", "cB_DigitalOutput", kOutputFormatCombo, "Coaxial Digital Output Format",
      choiceTexts(kOutputFormatChoices)},
 };
 
@@ -113,7 +115,8 @@ void addInterfacePage(FormDescription &form)
                     std::nullopt, layoutSpacing(6)));
     int row = 0;
     for (const StatusLine &s : kStatusLines) {
-        form.add(labelIn(s.caption, grid, {font(kArialOnly), styleSheet(kS1), cell(row, 0)},
+        form.add(labelIn(s.caption, grid,
+                         {font(kArialOnly), styleSheet(kStatusCaption), cell(row, 0)},
                          textOf(s.captionText)));
         form.add(labelIn(s.value, grid, {font(kArialOnly), styleSheet(s.valueStyle), cell(row, 1)},
                          textOf(s.placeholder)));
@@ -127,7 +130,7 @@ void addInterfacePage(FormDescription &form)
                     std::nullopt, layoutSpacing(6)));
     row = 0;
     for (const SettingBox &b : kSettingBoxes) {
-        Props caption{font(kArialOnly), styleSheet(kS3), boolProp("enabled", true)};
+        Props caption{font(kArialOnly), styleSheet(kSettingCaption), boolProp("enabled", true)};
         if (row == 1)
             caption.push_back(alignment("Qt::AlignLeft|Qt::AlignVCenter"));
         caption.push_back(cell(row, 0));
@@ -148,36 +151,37 @@ void addInterfacePage(FormDescription &form)
     form.add(object(QStringLiteral("QHBoxLayout"), hbox, QStringLiteral("layoutWidget2"),
                     std::nullopt, layoutSpacing(6)));
     form.add(labelIn("label_AudioPeformance", hbox,
-                     {font(kArialOnly), styleSheet(kS1), boolProp("enabled", true)},
+                     {font(kArialOnly), styleSheet(kStatusCaption), boolProp("enabled", true)},
                      textOf("Buffer Size \uFF1A")));
     form.add(labelIn("label_BufferSizeDisp", hbox,
-                     {font(kArialOnly), styleSheet(kS2), alignment(kRightCentred)},
+                     {font(kArialOnly), styleSheet(kStatusValue), alignment(kRightCentred)},
                      textOf("256 Samples")));
 
     // Digital input used at 176.4/192 kHz: one exclusive group.
     const char group[] = "buttonGroup_DigitalInputFor4xFs";
-    form.add(
-        object(kRadio, QStringLiteral("rB_Coaxial"), kBox, QRect(720, 154, 92, 20),
-               {buttonGroup(group), font(kArialOnly), styleSheet(kS5), boolProp("checked", true)},
-               textOf("COAXIAL")));
+    form.add(object(kRadio, QStringLiteral("rB_Coaxial"), kBox, QRect(720, 154, 92, 20),
+                    {buttonGroup(group), font(kArialOnly), styleSheet(kSettingRadio),
+                     boolProp("checked", true)},
+                    textOf("COAXIAL")));
     form.add(object(kRadio, QStringLiteral("rB_Optical"), kBox, QRect(830, 154, 121, 20),
-                    {buttonGroup(group), font(kArialOnly), styleSheet(kS5)},
+                    {buttonGroup(group), font(kArialOnly), styleSheet(kSettingRadio)},
                     textOf("OPTICAL 1/2")));
     form.add(object(kLabel, QStringLiteral("label_DigitalInputFor4xFs"), kBox,
                     QRect(422, 151, 281, 23),
-                    {font(kArialOnly), styleSheet(kS4), boolProp("enabled", true)},
+                    {font(kArialOnly), styleSheet(kDigitalInputCaption), boolProp("enabled", true)},
                     {{translatable("toolTip", kDigitalInputFor4xFsToolTip), empty("whatsThis"),
                       translatable("text", "Digital Input ( 176.4k/192k Hz )")}}));
     // Mixer true bypass: two radio buttons of one parent, in no group.
-    form.add(object(kRadio, QStringLiteral("rB_MixerTrueBypass_off"), kBox,
-                    QRect(830, 200, 121, 20),
-                    {font(kArialOnly), styleSheet(kS5), boolProp("checked", true)}, textOf("OFF")));
+    form.add(object(
+        kRadio, QStringLiteral("rB_MixerTrueBypass_off"), kBox, QRect(830, 200, 121, 20),
+        {font(kArialOnly), styleSheet(kSettingRadio), boolProp("checked", true)}, textOf("OFF")));
     form.add(object(kLabel, QStringLiteral("label_MixerTrueBypass"), kBox, QRect(422, 197, 281, 23),
-                    {font(kArialOnly), styleSheet(kS3), boolProp("enabled", true)},
+                    {font(kArialOnly), styleSheet(kSettingCaption), boolProp("enabled", true)},
                     {{translatable("toolTip", kEmptyRichText), empty("whatsThis"),
                       translatable("text", "Mixer True Bypass")}}));
     form.add(object(kRadio, QStringLiteral("rB_MixerTrueBypass_on"), kBox, QRect(720, 200, 92, 20),
-                    {font(kArialOnly), styleSheet(kS5), boolProp("checked", false)}, textOf("ON")));
+                    {font(kArialOnly), styleSheet(kSettingRadio), boolProp("checked", false)},
+                    textOf("ON")));
 
     // The unit's rear panel, 1260 x 206: the label shows its middle unscaled.
     form.add(object(kLabel, QStringLiteral("label_KxBackPicture"), page, QRect(40, 469, 1190, 161),
@@ -186,11 +190,11 @@ void addInterfacePage(FormDescription &form)
                     emptyText()));
     // Credit lines, one short line each; the window hides the driver credit.
     form.add(object(kLabel, QStringLiteral("label_Interface_Asio"), page, QRect(909, 676, 341, 30),
-                    {styleSheet(kS8), alignment(kRightCentred)}, textOf(kDriverCredit)));
+                    {styleSheet(kCreditLine), alignment(kRightCentred)}, textOf(kDriverCredit)));
     form.add(object(kLabel, QStringLiteral("label_Interface_Holm"), page, QRect(950, 669, 300, 16),
-                    {styleSheet(kS8), alignment(kRightCentred)}, textOf(kCopyright)));
+                    {styleSheet(kCreditLine), alignment(kRightCentred)}, textOf(kCopyright)));
     form.add(object(kLabel, QStringLiteral("label_Interface_App"), page, QRect(949, 652, 300, 16),
-                    {styleSheet(kS8), alignment(kRightCentred)}, textOf(kWindowTitle)));
+                    {styleSheet(kCreditLine), alignment(kRightCentred)}, textOf(kWindowTitle)));
     form.add(object(kLabel, QStringLiteral("label_VarnelURL"), page, QRect(1070, 30, 181, 41),
                     {font(kArial9), styleSheet(kWebLink), alignment(kRightCentred),
                      boolProp("openExternalLinks", true)},

@@ -140,7 +140,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     ui->hS_BufferSize->hide();
 
     setFontforPixel();
-    setMacTextFont();
+    styleNameFieldsAndCredits();
     reportMissingObjects(QStringLiteral("strip value displays"));
 
     // Last: nothing the checker reports can reach a half-built window.
@@ -209,11 +209,14 @@ void MainWindow::setFontforPixel()
         if (label)
             label->setStyleSheet(kValueDisplayStyle);
     }
-    // The name fields' pixel-size sheet would be replaced by setMacTextFont
-    // before anything is styled: they get their one sheet there.
+    // The name fields' pixel-size sheet would be replaced by
+    // styleNameFieldsAndCredits before anything is styled: they get their one
+    // sheet there.
 }
 
-void MainWindow::setMacTextFont()
+// The name fields' 15-pixel Arial sheet; the two credit lines kept moved
+// down below the rear-panel picture, the driver credit hidden.
+void MainWindow::styleNameFieldsAndCredits()
 {
     setNameFieldStyle(kNameFieldStyle);
     for (QWidget *credit : {static_cast<QWidget *>(ui->label_Interface_App),

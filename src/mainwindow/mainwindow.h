@@ -1454,7 +1454,7 @@ private slots:
 
 private:
     // --- Construction ---
-    void setMacTextFont();
+    void styleNameFieldsAndCredits();
     // The low band's gain reading shows "---" while the low-cut filter is on,
     // whatever wrote it (lowCutReading); the window's writers end here.
     void holdLowGainForLowCut();

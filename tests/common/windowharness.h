@@ -11,8 +11,11 @@
 // each test function stands alone whatever ran before it.
 #pragma once
 
+#include "channelcontrol.h"
+#include "channeltable.h"
 #include "datamanager.h"
 #include "desktopstyle.h"
+#include "kxitems.h"
 #include "devicesimharness.h"
 #include "mainwindow.h"
 #include "mainwindowprobe.h"
@@ -20,7 +23,9 @@
 #include "panelstate.h"
 #include "settingsfile.h"
 #include "stripfixture.h"
+#include "tracktable.h"
 
+#include <QAbstractButton>
 #include <QSignalBlocker>
 #include <QtTest>
 
@@ -86,15 +91,18 @@ public:
     // while it is away), the whole view loaded again from the empty store
     // (and sent to the unit), the interface combos showing the stored clock
     // source and output format and the internal rate box its start rate, the
-    // Mixer page shown, the widgets'
-    // class-wide state as in a fresh process (nothing selected, no drag,
-    // the dials disarmed), the software solo's saved mutes cleared, the
-    // timers stopped, and the calls, modal records and protocol error lines
-    // empty. False when the window did not get there.
+    // Mixer page shown, no strip selected and every strip button unchecked
+    // before the load (which leaves some of them as they were),
+    // the widgets' class-wide state as in a fresh process (nothing selected,
+    // no drag, the dials disarmed), the software solo's saved mutes cleared,
+    // the timers stopped, and the calls, modal records and protocol error
+    // lines empty. False when the window did not get there.
     bool reset() { return reset(Options()); }
     bool reset(const Options &options)
     {
         m_probe->stopTimers();
+        clearSelection();
+        uncheckStripButtons();
         resetPanelState(); // the view load below derives it again
         clearSettings();
         SettingsFile::removeSceneFiles();
@@ -107,8 +115,8 @@ public:
                 ok = reachPresent();
                 reloaded = true;
             }
-            // The next status answer carries the unit's mode and rate.
-            m_probe->second();
+            // The status answers carry the unit's mode and rate.
+            ok = ok && settleStatus();
             const uint8_t band = rateBand(options.unit.hz);
             ok = ok && m_probe->tickUntil([this, &options, band] {
                 return m_probe->settingsPanelMode() == options.unit.dspMode &&
@@ -143,6 +151,29 @@ public:
         return ok;
     }
 
+    // Runs the one-second status poll once and waits until the unit has
+    // sent its answers and the window has taken them in: no status answer is
+    // then on its way to undo what a test sets up next. Whether that
+    // happened within the wait.
+    bool settleStatus()
+    {
+        const int before = unit().answersQueued(ITEM_GET_DSPMODE);
+        m_probe->second();
+        // The mode answer comes last of those the window follows.
+        const bool sent = DeviceSimHarness::waitFor([this, before] {
+            return unit().answersQueued(ITEM_GET_DSPMODE) > before &&
+                   unit().answersWaiting(ITEM_GET_DSPMODE) == 0;
+        });
+        // The reply that carried it may still be on its way from the worker
+        // thread: a presence question asked now comes back after it.
+        QKxDevice &device = dm.device();
+        const uint32_t presence = device.presenceAnswers();
+        device.is_selected();
+        return DeviceSimHarness::waitFor(
+                   [&device, presence] { return device.presenceAnswers() != presence; }) &&
+               sent;
+    }
+
     // For a test's init(): reset(options), then prepare (the test's own
     // start state), at the first row of each test function (every call of a
     // function without data); its later rows go on from where the row
@@ -174,6 +205,54 @@ public:
     }
 
 private:
+    QAbstractButton *button(const char *name)
+    {
+        return m_window->findChild<QAbstractButton *>(QLatin1String(name));
+    }
+
+    // No strip selected, as in a fresh window: the selected strip's button
+    // clicked off (its strip picture goes back), any other one unchecked.
+    void clearSelection()
+    {
+        const int selected = findTrackKey(ChannelControl::selectedCh);
+        if (selected >= 0) {
+            QAbstractButton *b = button(kChannelTable[selected].selectButton);
+            if (b && b->isChecked())
+                b->click();
+        }
+        for (int row = 0; row < kTrackKeyCount; ++row) {
+            if (QAbstractButton *b = button(kChannelTable[row].selectButton)) {
+                const QSignalBlocker quiet(b);
+                b->setChecked(false);
+            }
+        }
+    }
+
+    // Every strip's phase, EQ, compressor, solo and mute button and the
+    // master mute unchecked, as in a fresh window: the view load shows the
+    // stored ones again, but leaves a linked strip's buttons while the pair is
+    // unlinked, and the solo and mute buttons in mic-preamp mode.
+    void uncheckStripButtons()
+    {
+        QStringList names{QStringLiteral("pB_masterMute")};
+        for (int row = 0; row < kTrackKeyCount; ++row) {
+            const QString token = QLatin1String(kChannelTable[row].token);
+            for (const char *kind : {"pB_EQ", "pB_Comp", "pB_Solo", "pB_Mute"})
+                names << QLatin1String(kind) + token;
+            if (row < kChannelCount)
+                names << QStringLiteral("pB_Phase") + token;
+            else
+                names << QStringLiteral("pB_Phase%1_L").arg(token)
+                      << QStringLiteral("pB_Phase%1_R").arg(token);
+        }
+        for (const QString &name : qAsConst(names)) {
+            if (auto *b = m_window->findChild<QAbstractButton *>(name)) {
+                const QSignalBlocker quiet(b);
+                b->setChecked(false);
+            }
+        }
+    }
+
     // The sample-rate band the window keeps for a rate (1, 2 or 4).
     static uint8_t rateBand(uint32_t hz) { return hz > 96000 ? 4 : hz > 48000 ? 2 : 1; }
 

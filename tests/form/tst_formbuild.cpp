@@ -43,13 +43,14 @@ const QString kKnobDisplay = QStringLiteral(
 const QString kRouting = QStringLiteral(
     "selection-background-color: rgb(0, 128, 255);\nbackground-color: rgb(76, 76, 76);\ncolor: "
     "rgb(255, 255, 255);\nbackground-image: url(:/Resource/trans.png);\nfont-size:9px;");
-const QString kS1 = QStringLiteral("color: rgb(170, 170, 255);\nfont-size: 20px\n");
-const QString kS2 = QStringLiteral("color: rgb(170, 170, 255);\nfont-size: 17px\n");
-const QString kS3 = QStringLiteral("color: rgb(170, 170, 255);\nfont-size: 20px");
-const QString kS5 = QStringLiteral("color: rgb(170, 170, 255);\nfont-size: 15px\n");
-const QString kS6 = QStringLiteral("background-color: rgb(255, 255, 255);\nselection-background-"
-                                   "color: rgb(0, 128, 255);\nfont-size: 15px");
-const QString kS8 = QStringLiteral(
+const QString kStatusCaption = QStringLiteral("color: rgb(170, 170, 255);\nfont-size: 20px\n");
+const QString kStatusValue = QStringLiteral("color: rgb(170, 170, 255);\nfont-size: 17px\n");
+const QString kSettingCaption = QStringLiteral("color: rgb(170, 170, 255);\nfont-size: 20px");
+const QString kSettingRadio = QStringLiteral("color: rgb(170, 170, 255);\nfont-size: 15px\n");
+const QString kSettingCombo =
+    QStringLiteral("background-color: rgb(255, 255, 255);\nselection-background-"
+                   "color: rgb(0, 128, 255);\nfont-size: 15px");
+const QString kCreditLine = QStringLiteral(
     "background-image: url(:/Resource/trans.png);\ncolor: rgb(170, 170, 255);\nfont-size: 12px;");
 const QString kPageButton = QStringLiteral(
     "background-color: rgba(255, 255, 255, 0);\nbackground-image: url(:/Resource/trans.png);");
@@ -298,25 +299,25 @@ QMap<QString, QString> expectedStyles()
         {"label_Reverb", kTransparent},
         {"label_EffectDisable", ""},
         {"widget", "background-image: url(:/Resource/trans.png);\n"},
-        {"label_IntDigitalInputStatus", kS1},
-        {"label_SampleClockSource", kS3},
-        {"label_InternalSampleRate", kS3},
-        {"label_DigitalOutput", kS3},
-        {"label_MixerTrueBypass", kS3},
+        {"label_IntDigitalInputStatus", kStatusCaption},
+        {"label_SampleClockSource", kSettingCaption},
+        {"label_InternalSampleRate", kSettingCaption},
+        {"label_DigitalOutput", kSettingCaption},
+        {"label_MixerTrueBypass", kSettingCaption},
         {"label_DigitalInputFor4xFs", "color: rgb(170, 170, 255);\nfont-size: 18px"},
-        {"cB_SampleClockSource", kS6},
-        {"cB_InternalSampleRate", kS6},
-        {"cB_DigitalOutput", kS6 + QStringLiteral("\n")},
-        {"label_AudioPeformance", kS1},
-        {"label_BufferSizeDisp", kS2},
-        {"rB_Coaxial", kS5},
-        {"rB_Optical", kS5},
-        {"rB_MixerTrueBypass_off", kS5},
-        {"rB_MixerTrueBypass_on", kS5},
+        {"cB_SampleClockSource", kSettingCombo},
+        {"cB_InternalSampleRate", kSettingCombo},
+        {"cB_DigitalOutput", kSettingCombo + QStringLiteral("\n")},
+        {"label_AudioPeformance", kStatusCaption},
+        {"label_BufferSizeDisp", kStatusValue},
+        {"rB_Coaxial", kSettingRadio},
+        {"rB_Optical", kSettingRadio},
+        {"rB_MixerTrueBypass_off", kSettingRadio},
+        {"rB_MixerTrueBypass_on", kSettingRadio},
         {"label_KxBackPicture", kTransparent},
-        {"label_Interface_Asio", kS8},
-        {"label_Interface_Holm", kS8},
-        {"label_Interface_App", kS8},
+        {"label_Interface_Asio", kCreditLine},
+        {"label_Interface_Holm", kCreditLine},
+        {"label_Interface_App", kCreditLine},
         {"label_VarnelURL", "background-image: url(:/Resource/trans.png);\n\n\n"},
         {"stackedWidget_Output", ""},
         {"AduioInterfaceMode", "background-image: url(:/Resource/Tova_output_A-IF.png);"},
@@ -354,9 +355,9 @@ QMap<QString, QString> expectedStyles()
     for (const char *type : kReverbTypes)
         s.insert(QStringLiteral("pB_Rev") + QLatin1String(type), kTransparent);
     for (const char *caption : kStatusCaptions) {
-        s.insert(QStringLiteral("label_") + QLatin1String(caption), kS1);
+        s.insert(QStringLiteral("label_") + QLatin1String(caption), kStatusCaption);
         if (!s.contains(QStringLiteral("label_Int") + QLatin1String(caption)))
-            s.insert(QStringLiteral("label_Int") + QLatin1String(caption), kS2);
+            s.insert(QStringLiteral("label_Int") + QLatin1String(caption), kStatusValue);
     }
     const QString nameField =
         QStringLiteral("background-image: url(:/Resource/trans.png);\ncolor: rgb(255, 170, 0);");

@@ -5,12 +5,17 @@
 #include "windowexpectations.h"
 #include "windowharness.h"
 
+#include "kxitems.h"
+#include "kxmsg.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QSettings>
 #include <QtTest>
+
+#include <vector>
 
 namespace {
 
@@ -21,6 +26,17 @@ void writeSetting(const QString &key, const QVariant &value)
     settings.setValue(key, value);
     settings.sync();
     DataManager::settingsFilesReplaced();
+}
+
+// The unit's rate and mode answers, rate first, as one run of items.
+std::vector<uint8_t> rateAndMode(uint32_t hz, uint8_t mode)
+{
+    uint8_t data[KXMSG_MAX_LENGTH] = {};
+    kxmsg_t msg;
+    kxmsg_init(&msg, data, sizeof data);
+    kxmsg_put(&msg, ITEM_GET_HZ, KXMSG_TYPE_U32, hz, 0);
+    kxmsg_put(&msg, ITEM_GET_DSPMODE, KXMSG_TYPE_U8, mode, 0);
+    return std::vector<uint8_t>(data, data + msg.position);
 }
 
 // The unit's routes as (type, number) per line output, as text.
@@ -44,12 +60,13 @@ class TestMainWindowModes : public QObject
     MainWindow &window() { return h->window(); }
     Ui_MainWindow &ui() { return h->ui(); }
 
-    // The unit switches mode; the window follows on the next second.
+    // The unit switches mode; the window follows on the next second. The
+    // ticks keep the device reading, as the running timers do.
     bool unitMode(uint8_t mode)
     {
         h->unit().modify([mode](SimUnitState &s) { s.dspMode = mode; });
         h->probe().second();
-        return DeviceSimHarness::waitFor(
+        return h->probe().tickUntil(
             [this, mode] { return h->probe().settingsPanelMode() == mode; });
     }
 
@@ -302,26 +319,31 @@ private slots:
         h->probe().stopTimers();
         h->unit().modify([](SimUnitState &s) { s.hz = 48000; });
         h->probe().second();
-        QVERIFY(DeviceSimHarness::waitFor([this] { return h->probe().settingsPanelFs() == 1; }));
+        QVERIFY(h->probe().tickUntil([this] { return h->probe().settingsPanelFs() == 1; }));
     }
 
     // The unit reports another mode and another band in one answer, the
     // rate before the mode (as at start-up with a unit in digital-mixer mode
     // at 96 kHz): the warning is for audio-interface mode only, so no box
-    // opens, and the one-second poll keeps running.
+    // opens, and the one-second poll keeps running. The unit answers a poll
+    // in the order asked, and the device asks for the meters between the
+    // rate and the mode: whether both land in one reply depends on the meter
+    // answers queued, so the two go to the unit's queue as one run.
     void bandAndModeInOneAnswer()
     {
         QVERIFY(unitMode(KXMSG_DSPMODE_AUDIO_INTERFACE));
         h->unit().modify([](SimUnitState &s) { s.hz = 48000; });
         h->probe().second();
-        QVERIFY(DeviceSimHarness::waitFor([this] { return h->probe().settingsPanelFs() == 1; }));
+        QVERIFY(h->probe().tickUntil([this] { return h->probe().settingsPanelFs() == 1; }));
         h->probe().stopTimers();
         h->modals().take();
+        // Answers already queued report the old mode and rate; later polls
+        // the new ones.
         h->unit().modify([](SimUnitState &s) {
             s.dspMode = KXMSG_DSPMODE_DIGITAL_MIXER;
             s.hz = 96000;
         });
-        h->probe().second();
+        QVERIFY(h->unit().queueAnswer(rateAndMode(96000, KXMSG_DSPMODE_DIGITAL_MIXER)));
         QVERIFY(DeviceSimHarness::waitFor([this] {
             return h->probe().settingsPanelMode() == KXMSG_DSPMODE_DIGITAL_MIXER &&
                    h->probe().settingsPanelFs() == 2;
@@ -332,9 +354,6 @@ private slots:
         QVERIFY(h->probe().timer1000ms().isActive());
         QCOMPARE(h->probe().timer1000ms().interval(), 1000);
         h->probe().stopTimers();
-        h->unit().modify([](SimUnitState &s) { s.hz = 48000; });
-        h->probe().second();
-        QVERIFY(h->probe().tickUntil([this] { return h->probe().settingsPanelFs() == 1; }));
     }
 
     // A reconnect at 192 kHz reloads the whole view but not the band layout
@@ -347,7 +366,7 @@ private slots:
         QVERIFY(!dm.getMixerTrueBypass());
         h->unit().modify([](SimUnitState &s) { s.hz = 192000; });
         h->probe().second();
-        QVERIFY(DeviceSimHarness::waitFor([this] { return h->probe().settingsPanelFs() == 4; }));
+        QVERIFY(h->probe().tickUntil([this] { return h->probe().settingsPanelFs() == 4; }));
         // Whether the effect editors and strip buttons are all off (band 4)
         // or all on (the return reading stays hidden in every band); the
         // select buttons stay enabled either way. Names the first that is not.
@@ -379,7 +398,7 @@ private slots:
         QCOMPARE(effectsOff(true), QString());
         h->unit().modify([](SimUnitState &s) { s.hz = 48000; });
         h->probe().second();
-        QVERIFY(DeviceSimHarness::waitFor([this] { return h->probe().settingsPanelFs() == 1; }));
+        QVERIFY(h->probe().tickUntil([this] { return h->probe().settingsPanelFs() == 1; }));
         QCOMPARE(effectsOff(false), QString());
     }
 

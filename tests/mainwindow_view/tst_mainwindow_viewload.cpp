@@ -147,8 +147,7 @@ class TestMainWindowViewLoad : public QObject
         clearSettings();
         for (const auto &entry : settings)
             writeSetting(entry.first, entry.second);
-        h->unit().modify([mode](SimUnitState &s) { s.dspMode = mode; });
-        h->probe().window().slt_RecvOperatingMode(mode);
+        unitReports(mode);
         h->calls().clear();
         h->probe().initWindowView();
     }
@@ -196,6 +195,14 @@ class TestMainWindowViewLoad : public QObject
         return out;
     }
 
+    // The unit switches to mode and the window hears it. The unit first: a
+    // status answer still on its way then reports the same mode.
+    void unitReports(uint8_t mode)
+    {
+        h->unit().modify([mode](SimUnitState &s) { s.dspMode = mode; });
+        h->probe().window().slt_RecvOperatingMode(mode);
+    }
+
     // Unit channels (1..20) whose field is non-zero, "n=value".
     template <typename Field>
     QStringList unitChannels(Field field)
@@ -229,6 +236,8 @@ private slots:
         h = std::make_unique<WindowHarness>();
         QVERIFY(h->reachPresent());
     }
+    // The unit plugged in and noticed, the view loaded from an empty store.
+    void init() { QVERIFY(h->startTestFunction()); }
 
     // An empty store in audio-interface mode: every widget at its default,
     // the records at theirs, the unit sent every value.
@@ -606,7 +615,7 @@ private slots:
     {
         loadIn(KXMSG_DSPMODE_AUDIO_INTERFACE, seed());
         h->calls().clear();
-        h->probe().window().slt_RecvOperatingMode(KXMSG_DSPMODE_DIGITAL_MIXER);
+        unitReports(KXMSG_DSPMODE_DIGITAL_MIXER);
         QVERIFY(ui().pB_Solo6->isChecked());
         QVERIFY(!ui().pB_Solo5->isChecked());
         QVERIFY(ui().pB_Mute8->isChecked());
@@ -618,12 +627,12 @@ private slots:
                      (QStringList{"6=1"}));
         QCOMPARE(h->calls().of(QStringLiteral("set_solo")).size(), 20);
 
-        h->probe().window().slt_RecvOperatingMode(KXMSG_DSPMODE_MIC_PREAMP);
+        unitReports(KXMSG_DSPMODE_MIC_PREAMP);
         QVERIFY(ui().pB_Solo6->isChecked());
         QVERIFY(ui().pB_Mute8->isChecked());
 
         h->calls().clear();
-        h->probe().window().slt_RecvOperatingMode(KXMSG_DSPMODE_AUDIO_INTERFACE);
+        unitReports(KXMSG_DSPMODE_AUDIO_INTERFACE);
         QVERIFY(ui().pB_Solo5->isChecked());
         QVERIFY(!ui().pB_Solo6->isChecked());
         QVERIFY(ui().pB_Mute7->isChecked());

@@ -6,6 +6,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -150,6 +151,7 @@ private slots:
     void answerShapes_data();
     void answerShapes();
     void repeatedMeterRequestsAreMerged();
+    void queuedAnswerRunFollowsTheQueueWhole();
     void busyRepliesHoldTheAnswers();
     void unpluggedUnitFailsRequests();
     void stalledRequestWaitsForReleaseOrTimesOut();
@@ -326,6 +328,40 @@ void TestSimUnit::repeatedMeterRequestsAreMerged()
     });
     deliver(rig, [](kxmsg_t *m) { kxmsg_put(m, ITEM_GET_METER, KXMSG_TYPE_FLAG, 0, 0); });
     QCOMPARE(rig.unit.queuedBytes(), 22 * 10);
+}
+
+// A test's own run goes after the meter answers already queued, whole in
+// one reply; one longer than a reply holds beside its ready item is refused.
+void TestSimUnit::queuedAnswerRunFollowsTheQueueWhole()
+{
+    SimRig rig;
+    deliver(rig, [](kxmsg_t *m) { kxmsg_put(m, ITEM_GET_METER, KXMSG_TYPE_FLAG, 0, 0); });
+    uint8_t data[64] = {};
+    kxmsg_t msg;
+    kxmsg_init(&msg, data, sizeof data);
+    kxmsg_put(&msg, ITEM_GET_HZ, KXMSG_TYPE_U32, 96000, 0);
+    kxmsg_put(&msg, ITEM_GET_DSPMODE, KXMSG_TYPE_U8, 3, 0);
+    QVERIFY(rig.unit.queueAnswer(std::vector<uint8_t>(data, data + msg.position)));
+    QVERIFY(!rig.unit.queueAnswer(std::vector<uint8_t>(62, 0)));
+    int meters = 0;
+    std::vector<Item> last;
+    for (int replies = 0; rig.unit.queuedBytes() > 0 && replies < 20; ++replies) {
+        last = items(readReply(rig));
+        for (const Item &item : last) {
+            if (item.id == ITEM_METER)
+                ++meters;
+            if (item.id == ITEM_GET_HZ || item.id == ITEM_GET_DSPMODE)
+                QCOMPARE(meters, 22); // after every meter answer
+        }
+    }
+    QCOMPARE(rig.unit.queuedBytes(), 0);
+    const auto has = [&last](uint32_t id, uint64_t value) {
+        return std::any_of(last.begin(), last.end(), [id, value](const Item &item) {
+            return item.id == id && item.value == value;
+        });
+    };
+    QVERIFY(has(ITEM_GET_HZ, 96000));
+    QVERIFY(has(ITEM_GET_DSPMODE, 3));
 }
 
 void TestSimUnit::busyRepliesHoldTheAnswers()

@@ -5,7 +5,6 @@
 // unlink leaves alone; the round trip; the even channel's low cut after an
 // unlink; and the graphs, which keep drawing the selected strip.
 #include "linkfixture.h"
-#include "windowcase.h"
 #include "windowharness.h"
 
 #include "dialcontrolsend.h"
@@ -86,6 +85,89 @@ const ChannelStart kLinkedStart = {false,
                                    {124, 84, 127, 0, 127, 61, 121, 5, 30, 127, 0, 127, 127, 0, 108},
                                    {},
                                    {}};
+
+// Step of soloMuteMerge on a window that follows the unit's mode: the S/PDIF
+// pair's buttons clicked in the order given ("soloOdd", "soloEven",
+// "muteOdd", "muteEven"; "linkedMuteShown" only checks the linked strip's
+// mute button), then the pair linked; facts gets the buttons, the even
+// channel's stored solo and mute keys, the unit's solos and mutes of both
+// channels, the odd channel's saved mute state of the software solo and
+// whether the link sent any solo or mute. 0, or the number of the step that
+// failed.
+const QMap<QString, QString> kClickSteps = {
+    {QStringLiteral("soloOdd"), QStringLiteral("pB_Solo")},
+    {QStringLiteral("soloEven"), QStringLiteral("pB_Solo")},
+    {QStringLiteral("muteOdd"), QStringLiteral("pB_Mute")},
+    {QStringLiteral("muteEven"), QStringLiteral("pB_Mute")}};
+
+int soloMuteLink(WindowHarness &h, const QStringList &clicks, QJsonObject &facts)
+{
+    const PairNames n = pairNames(LINK_SPDIF1_2);
+    QWidget &w = h.window();
+    const auto button = [&w](const QString &name) { return widget<QPushButton>(w, name); };
+    for (const QString &step : clicks) {
+        if (step == QLatin1String("linkedMuteShown"))
+            button(QStringLiteral("pB_Mute") + n.p)->setChecked(true);
+        else if (kClickSteps.contains(step))
+            button(kClickSteps.value(step) + (step.endsWith(QLatin1String("Odd")) ? n.o : n.e))
+                ->click();
+        else
+            return 5;
+    }
+    const QStringList storedKeys = {QStringLiteral("Solo"), QStringLiteral("PFL"),
+                                    QStringLiteral("Mute"), QStringLiteral("Mute_DM")};
+    const Settings storedBefore = settingsNow();
+    const int callsBefore = h.calls().lines.size();
+    button(QStringLiteral("pB_LinkOn") + n.p)->click();
+    const QStringList linkCalls = h.calls().lines.mid(callsBefore);
+
+    // The unit ends with the last solo and mute handed over for each channel
+    // (0 when none was): wait until it holds them.
+    const auto lastValue = [&h](const char *name, int track) {
+        int value = 0;
+        const QString prefix = QStringLiteral("4 %1 ").arg(track);
+        for (const QString &call : h.calls().of(QLatin1String(name))) {
+            if (call.startsWith(prefix))
+                value = call.mid(prefix.size()).toInt();
+        }
+        return value;
+    };
+    const int expected[4] = {lastValue("set_solo", n.oddTrack), lastValue("set_solo", n.evenTrack),
+                             lastValue("set_mute", n.oddTrack), lastValue("set_mute", n.evenTrack)};
+    const bool reached = DeviceSimHarness::waitFor([&] {
+        const SimUnitState unit = h.unit().state();
+        return unit.input[n.oddTrack - 1].solo == expected[0] &&
+               unit.input[n.evenTrack - 1].solo == expected[1] &&
+               unit.input[n.oddTrack - 1].mute == expected[2] &&
+               unit.input[n.evenTrack - 1].mute == expected[3];
+    });
+    if (!reached)
+        return 6;
+
+    for (const QString &kind : {QStringLiteral("Solo"), QStringLiteral("Mute")}) {
+        facts[kind + "Even"] = button(QStringLiteral("pB_") + kind + n.e)->isChecked();
+        facts[kind + "Linked"] = button(QStringLiteral("pB_") + kind + n.p)->isChecked();
+    }
+    const Settings storedAfter = settingsNow();
+    QStringList stored;
+    for (const QString &key : storedKeys) {
+        const QString group = n.even + QLatin1Char('/') + key;
+        const QString after = storedAfter.value(group);
+        stored << (after == storedBefore.value(group) ? QStringLiteral("=") : after);
+    }
+    facts[QStringLiteral("stored")] = stored.join(QLatin1Char(' '));
+    const SimUnitState unit = h.unit().state();
+    facts[QStringLiteral("unitSolo")] = QStringLiteral("%1 %2")
+                                            .arg(unit.input[n.oddTrack - 1].solo)
+                                            .arg(unit.input[n.evenTrack - 1].solo);
+    facts[QStringLiteral("unitMute")] = QStringLiteral("%1 %2")
+                                            .arg(unit.input[n.oddTrack - 1].mute)
+                                            .arg(unit.input[n.evenTrack - 1].mute);
+    facts[QStringLiteral("muteStatusOdd")] = int(h.probe().muteStatus()[n.oddIndex]);
+    facts[QStringLiteral("soloOrMuteSent")] =
+        !linkCalls.filter(QRegularExpression(QStringLiteral("^set_(solo|mute) "))).isEmpty();
+    return 0;
+}
 
 } // namespace
 
@@ -235,6 +317,13 @@ private slots:
     {
         h = std::make_unique<WindowHarness>();
         QVERIFY(h->reachPresent());
+    }
+    // The unit plugged in and noticed, the view loaded from an empty store
+    // (soloMuteMerge starts each row in the row's mode itself).
+    void init()
+    {
+        if (QTest::currentTestFunction() != QByteArray("soloMuteMerge"))
+            QVERIFY(h->startTestFunction());
     }
 
     void traces_data()
@@ -662,7 +751,8 @@ private slots:
     }
 
     // The even channel follows the odd channel's solo and mute through its own
-    // slots, by operating mode (S/PDIF pair, a window per case).
+    // slots, by operating mode (S/PDIF pair; the window and the unit start
+    // each row afresh in the row's mode).
     void soloMuteMerge_data()
     {
         QTest::addColumn<int>("mode");
@@ -736,10 +826,12 @@ private slots:
         QFETCH(QString, unitMute);
         QFETCH(int, muteStatusOdd);
         QFETCH(bool, soloOrMuteSent);
-        const WindowCase::Result r =
-            WindowCase::run(QStringList{"soloMute", QString::number(mode)} + clicks);
-        QVERIFY2(r.ok, qPrintable(r.error));
-        const QJsonObject &f = r.facts;
+        WindowHarness::Options options;
+        options.unit.dspMode = uint8_t(mode);
+        QVERIFY(h->reset(options));
+        QCOMPARE(int(h->probe().settingsPanelMode()), mode);
+        QJsonObject f;
+        QCOMPARE(soloMuteLink(*h, clicks, f), 0);
         const auto bit = [&f](const char *name) { return QString::number(int(f[name].toBool())); };
         QCOMPARE(
             QStringList({bit("SoloEven"), bit("SoloLinked"), bit("MuteEven"), bit("MuteLinked")})
@@ -753,104 +845,5 @@ private slots:
     }
 };
 
-namespace {
-
-// Child of soloMuteMerge: "soloMute <mode> <click>...": the window over a unit
-// in that mode, the S/PDIF pair's buttons clicked in the order given
-// ("soloOdd", "soloEven", "muteOdd", "muteEven"; "linkedMuteShown" only
-// checks the linked strip's mute button), then the pair linked; reports the
-// buttons, the even channel's stored solo and mute keys, the unit's solos
-// and mutes of both channels, the odd channel's saved mute state of the
-// software solo and whether the link sent any solo or mute.
-const QMap<QString, QString> kClickSteps = {
-    {QStringLiteral("soloOdd"), QStringLiteral("pB_Solo")},
-    {QStringLiteral("soloEven"), QStringLiteral("pB_Solo")},
-    {QStringLiteral("muteOdd"), QStringLiteral("pB_Mute")},
-    {QStringLiteral("muteEven"), QStringLiteral("pB_Mute")}};
-
-int linkChild(const QStringList &arguments)
-{
-    if (arguments.value(0) != QLatin1String("soloMute"))
-        return 2;
-    const int mode = arguments.value(1).toInt();
-    WindowHarness::Options options;
-    options.unit.dspMode = uint8_t(mode);
-    WindowHarness h(options);
-    if (!h.reachPresent())
-        return 3;
-    h.probe().second();
-    if (!DeviceSimHarness::waitFor([&] { return h.probe().settingsPanelMode() == mode; }))
-        return 4;
-    const PairNames n = pairNames(LINK_SPDIF1_2);
-    QWidget &w = h.window();
-    const auto button = [&w](const QString &name) { return widget<QPushButton>(w, name); };
-    for (const QString &step : arguments.mid(2)) {
-        if (step == QLatin1String("linkedMuteShown"))
-            button(QStringLiteral("pB_Mute") + n.p)->setChecked(true);
-        else if (kClickSteps.contains(step))
-            button(kClickSteps.value(step) + (step.endsWith(QLatin1String("Odd")) ? n.o : n.e))
-                ->click();
-        else
-            return 5;
-    }
-    const QStringList storedKeys = {QStringLiteral("Solo"), QStringLiteral("PFL"),
-                                    QStringLiteral("Mute"), QStringLiteral("Mute_DM")};
-    const Settings storedBefore = settingsNow();
-    const int callsBefore = h.calls().lines.size();
-    button(QStringLiteral("pB_LinkOn") + n.p)->click();
-    const QStringList linkCalls = h.calls().lines.mid(callsBefore);
-
-    // The unit ends with the last solo and mute handed over for each channel
-    // (0 when none was): wait until it holds them.
-    const auto lastValue = [&h](const char *name, int track) {
-        int value = 0;
-        const QString prefix = QStringLiteral("4 %1 ").arg(track);
-        for (const QString &call : h.calls().of(QLatin1String(name))) {
-            if (call.startsWith(prefix))
-                value = call.mid(prefix.size()).toInt();
-        }
-        return value;
-    };
-    const int expected[4] = {lastValue("set_solo", n.oddTrack), lastValue("set_solo", n.evenTrack),
-                             lastValue("set_mute", n.oddTrack), lastValue("set_mute", n.evenTrack)};
-    const bool reached = DeviceSimHarness::waitFor([&] {
-        const SimUnitState unit = h.unit().state();
-        return unit.input[n.oddTrack - 1].solo == expected[0] &&
-               unit.input[n.evenTrack - 1].solo == expected[1] &&
-               unit.input[n.oddTrack - 1].mute == expected[2] &&
-               unit.input[n.evenTrack - 1].mute == expected[3];
-    });
-    if (!reached)
-        return 6;
-
-    QJsonObject facts;
-    for (const QString &kind : {QStringLiteral("Solo"), QStringLiteral("Mute")}) {
-        facts[kind + "Even"] = button(QStringLiteral("pB_") + kind + n.e)->isChecked();
-        facts[kind + "Linked"] = button(QStringLiteral("pB_") + kind + n.p)->isChecked();
-    }
-    const Settings storedAfter = settingsNow();
-    QStringList stored;
-    for (const QString &key : storedKeys) {
-        const QString group = n.even + QLatin1Char('/') + key;
-        const QString after = storedAfter.value(group);
-        stored << (after == storedBefore.value(group) ? QStringLiteral("=") : after);
-    }
-    facts[QStringLiteral("stored")] = stored.join(QLatin1Char(' '));
-    const SimUnitState unit = h.unit().state();
-    facts[QStringLiteral("unitSolo")] = QStringLiteral("%1 %2")
-                                            .arg(unit.input[n.oddTrack - 1].solo)
-                                            .arg(unit.input[n.evenTrack - 1].solo);
-    facts[QStringLiteral("unitMute")] = QStringLiteral("%1 %2")
-                                            .arg(unit.input[n.oddTrack - 1].mute)
-                                            .arg(unit.input[n.evenTrack - 1].mute);
-    facts[QStringLiteral("muteStatusOdd")] = int(h.probe().muteStatus()[n.oddIndex]);
-    facts[QStringLiteral("soloOrMuteSent")] =
-        !linkCalls.filter(QRegularExpression(QStringLiteral("^set_(solo|mute) "))).isEmpty();
-    WindowCase::report(facts);
-    return 0;
-}
-
-} // namespace
-
-KX_WINDOW_TEST_MAIN(TestWindowLink, linkChild)
+QTEST_MAIN(TestWindowLink)
 #include "tst_windowlink.moc"
