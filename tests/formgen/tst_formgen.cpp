@@ -5,9 +5,11 @@
 // order, style sheets untranslated, margins, raises after the page is added,
 // current indexes after the texts, button groups made with their first
 // button, null texts set untranslated); the style sheets that name a
-// picture on the pages that start hidden are left out of setupUi and listed.
+// picture on the pages that start hidden are left out of setupUi and listed;
+// the icons are made on the engine that reads their files when first drawn.
 #include "formtables.h"
 #include "formtree.h"
+#include "lateicons.h"
 #include "latesheets.h"
 #include "stackpages.h"
 #include "uiwriter.h"
@@ -186,6 +188,7 @@ private slots:
     void pagesAreBornInTheirStacks();
     void hiddenPagesPicturesWait();
     void panelPagesThatWait();
+    void iconsReadWhenFirstDrawn();
 };
 
 void TestFormGen::smallFormIsSound()
@@ -358,6 +361,51 @@ void TestFormGen::panelPagesThatWait()
         names << tree.node(i).row.name;
     QCOMPARE(names, (QStringList{"PreAmp1xfs", "PreAmp2xfs", "PreAmp4xFs", "PreAmp1xfs_digital",
                                  "PreAmp2xfs_digital", "PreAmp4xfs_digital"}));
+}
+
+// Each icon uic makes is declared on the late engine, whose header is
+// included; nothing else changes, and a form without icons is left alone.
+// An icon made another way, or files added to something that is no icon
+// made here, are refused.
+void TestFormGen::iconsReadWhenFirstDrawn()
+{
+    FormDescription form = smallForm();
+    for (Row &row : form.rows) {
+        if (row.name == QLatin1String("first"))
+            row.props.push_back(icon({":/Resource/a.png", ":/Resource/b.png", "", ":/Resource/c.png"}));
+        if (row.name == QLatin1String("third"))
+            row.props.push_back(icon({"", ":/Resource/d.png"}));
+    }
+    const FormTree tree(form);
+    QVERIFY2(tree.errors().isEmpty(), qPrintable(tree.errors().join(QLatin1Char('\n'))));
+    const QByteArray code = uicOutput(tree);
+    QCOMPARE(code.count("icon.addFile(") + code.count("icon1.addFile("), 4);
+
+    LateIcons icons;
+    const QByteArray patched = icons.onLateEngine(code);
+    QVERIFY2(icons.errors().isEmpty(), qPrintable(icons.errors().join(QLatin1Char('\n'))));
+    QVERIFY(patched.contains("        QIcon icon(new LateIconEngine);\n"));
+    QVERIFY(patched.contains("        QIcon icon1(new LateIconEngine);\n"));
+    QVERIFY(patched.contains("#include <QtGui/QIcon>\n#include \"lateiconengine.h\"\n"));
+    QByteArray back = patched;
+    back.replace("(new LateIconEngine);", ";").replace("#include \"lateiconengine.h\"\n", "");
+    QCOMPARE(back, code);
+
+    const QByteArray plain = uicOutput(FormTree(smallForm()));
+    QVERIFY(!plain.isEmpty() && !plain.contains("QIcon icon"));
+    QCOMPARE(icons.onLateEngine(plain), plain);
+
+    const std::pair<QByteArray, QByteArray> refused[] = {
+        {"        QIcon icon;\n", "        QIcon icon;\n        icon = QIcon::fromTheme(name);\n"},
+        {"        QIcon icon1;\n", "        QIcon other;\n"},
+    };
+    for (const auto &[from, to] : refused) {
+        QByteArray faulty = code;
+        faulty.replace(from, to);
+        QVERIFY(faulty != code);
+        QVERIFY2(icons.onLateEngine(faulty).isEmpty(), to.constData());
+        QVERIFY(!icons.errors().isEmpty());
+    }
 }
 
 QTEST_MAIN(TestFormGen)

@@ -10,9 +10,11 @@
 // misses one. The second writes uic's output with the pages of the stacked
 // widgets built in their stacks (stackpages.h) and the style sheets of the
 // pages that start hidden left for their first show, which the third file
-// lists (latesheets.h).
+// lists (latesheets.h), and its icons made to read their pictures when first
+// drawn (lateicons.h).
 #include "formtables.h"
 #include "formtree.h"
+#include "lateicons.h"
 #include "latesheets.h"
 #include "stackpages.h"
 #include "uiwriter.h"
@@ -56,8 +58,12 @@ int pagesInStacks(const FormTree &tree, const QString &in, const QString &out,
     if (reportErrors(pages.errors()))
         return 1;
     LateSheets late(tree);
-    const QByteArray patched = late.withoutLateSheets(born);
+    const QByteArray withoutSheets = late.withoutLateSheets(born);
     if (reportErrors(late.errors()))
+        return 1;
+    LateIcons icons;
+    const QByteArray patched = icons.onLateEngine(withoutSheets);
+    if (reportErrors(icons.errors()))
         return 1;
     return save(out, patched) && save(sheetsOut, late.table()) ? 0 : 1;
 }
