@@ -23,6 +23,7 @@
 //   bench_startup [--runs N] [--seconds S] [--meter-runs N] [--settle S]
 //                 [--meters-only]             (run it offscreen or under Xvfb)
 #include "simpanel.h"
+#include "windowharness.h"
 #include "ui_mainwindow.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -357,10 +359,13 @@ private:
     std::thread m_thread;
 };
 
-int childMeters(QApplication &app, int seconds, int settleSeconds)
+// still: the levels stay where the unit starts them (the bars at rest), for
+// the cost of the meter traffic alone.
+int childMeters(QApplication &app, int seconds, int settleSeconds, bool still)
 {
     SimPanel panel(SimUnitState(), true, false);
-    LevelMover levels(panel.unit);
+    std::unique_ptr<LevelMover> moving(still ? nullptr : new LevelMover(panel.unit));
+    const pid_t moverTid = moving ? moving->tid() : -1;
     TimerWakeups wakeups(panel.window.get());
     app.installEventFilter(&wakeups);
     long allAtStart = 0;
@@ -393,7 +398,7 @@ int childMeters(QApplication &app, int seconds, int settleSeconds)
         const ThreadUse gui = delta(getpid());
         const ThreadUse worker = delta(workerTid);
         const double sim = (simCpuNs - simAtStart) / 1e9;
-        const ThreadUse mover = delta(levels.tid());
+        const ThreadUse mover = delta(moverTid);
         std::printf("CPU %.3f %.3f %.1f %.1f %.1f\n", cpu, wall, peakMegabytes(),
                     (wakeups.all - allAtStart) / wall, (wakeups.window - windowAtStart) / wall);
         // Seconds of CPU, then wake-ups and preemptions a second.
@@ -405,7 +410,7 @@ int childMeters(QApplication &app, int seconds, int settleSeconds)
         double others = 0;
         for (const auto &entry : uses) {
             const pid_t tid = entry.first;
-            if (tid == getpid() || tid == workerTid || tid == levels.tid())
+            if (tid == getpid() || tid == workerTid || tid == moverTid)
                 continue;
             others += delta(tid).cpuNs / 1e9;
         }
@@ -436,6 +441,49 @@ int childMeters(QApplication &app, int seconds, int settleSeconds)
     });
     watch.start(100);
     return app.exec();
+}
+
+// The GUI thread's CPU per 100 ms tick of the meters alone (the quickest of
+// rounds of fifty ticks), the window's timers stopped and the unit's pauses
+// recorded, not slept: the levels follow the sweeper's waves, each tick feeds
+// and moves the bars and the window repaints what changed. With a directory, the window as the screen shows it
+// (what the repaints left) and as a full repaint draws it go there as
+// screen.png and full.png, to compare the meters' pixels between builds.
+int childMeterPaint(int ticks, const QString &grabDir)
+{
+    WindowHarness harness(WindowHarness::Options{});
+    if (!harness.reachPresent())
+        return 3;
+    MainWindowProbe &probe = harness.probe();
+    auto tick = [&](int i) {
+        uint16_t levels[MeterSweeper::kMeters];
+        MeterSweeper::levelsAt(i * 0.1, levels);
+        std::copy(levels, levels + MeterSweeper::kMeters, probe.fromKxMeter());
+        probe.tick();
+        QCoreApplication::sendPostedEvents();
+    };
+    // Rounds of the same fifty ticks; the quickest round stands for the
+    // work, the others were slowed by the rest of the machine.
+    constexpr int kRound = 50;
+    for (int i = 0; i < kRound; ++i)
+        tick(i);
+    double quickest = 1e30;
+    for (int round = 0; round < std::max(1, ticks / kRound); ++round) {
+        const double start = threadCpuNs();
+        for (int i = 0; i < kRound; ++i)
+            tick(i);
+        quickest = std::min(quickest, (threadCpuNs() - start) / 1e3 / kRound);
+    }
+    std::printf("PAINT %.1f\n", quickest);
+    std::fflush(stdout);
+    if (!grabDir.isEmpty()) {
+        MainWindow &window = harness.window();
+        QGuiApplication::primaryScreen()
+            ->grabWindow(window.winId())
+            .save(grabDir + QStringLiteral("/screen.png"));
+        window.grab().save(grabDir + QStringLiteral("/full.png"));
+    }
+    return 0;
 }
 
 // Runs this executable as a child; the numbers of each of its lines by tag
@@ -536,6 +584,7 @@ void printPhases(const Runs &panel, const Runs &bare, const Runs &empty)
 
 void printStartup(int runs, const Runs &panel, const Runs &bare, const Runs &empty,
                   const Runs &unit);
+void printMeterRuns(const char *title, const Runs &meters, int runs, int settle);
 void printMetering(int seconds, int settle, int runs, QTemporaryDir &config);
 
 // The panel's code calls this in place of Qt's own; it counts and hands on.
@@ -612,8 +661,11 @@ int main(int argc, char *argv[])
             return childBare(app, 0);
         if (kind == QLatin1String("unit"))
             return childUnit(app);
+        if (kind == QLatin1String("meterpaint"))
+            return childMeterPaint(args.value(at + 2).toInt(), args.value(at + 3));
         if (kind == QLatin1String("meters"))
-            return childMeters(app, args.value(at + 2).toInt(), args.value(at + 3).toInt());
+            return childMeters(app, args.value(at + 2).toInt(), args.value(at + 3).toInt(),
+                               args.value(at + 4) == QLatin1String("still"));
         return 2;
     }
     const int runsAt = args.indexOf(QStringLiteral("--runs"));
@@ -665,21 +717,15 @@ void printStartup(int runs, const Runs &panel, const Runs &bare, const Runs &emp
 
 }
 
-void printMetering(int seconds, int settle, int runs, QTemporaryDir &config)
+void printMeterRuns(const char *title, const Runs &meters, int runs, int settle)
 {
-    Runs meters;
-    for (int i = 0; i < runs; ++i) {
-        meters.add(runChild({QStringLiteral("--child"), QStringLiteral("meters"),
-                             QString::number(seconds), QString::number(settle)},
-                            config));
-    }
     const double cpu = meters.at("CPU", 0), wall = meters.at("CPU", 1);
     if (wall <= 0)
         return;
     auto share = [wall](double seconds) { return 100.0 * seconds / wall; };
-    std::printf("metering with changing levels, median of %d fresh processes, %.1f s wall from "
-                "%d s after the unit was found:\n",
-                runs, wall, settle);
+    std::printf("metering with %s, median of %d fresh processes, %.1f s wall from %d s after "
+                "the unit was found:\n",
+                title, runs, wall, settle);
     std::printf("  whole process  %6.3f s CPU = %5.2f %% of one core (goal <= 1.5 %%); peak "
                 "memory %.1f MB\n",
                 cpu, share(cpu), meters.at("CPU", 2));
@@ -701,4 +747,18 @@ void printMetering(int seconds, int settle, int runs, QTemporaryDir &config)
                 meters.at("WORKER", 3) + meters.at("GUI", 3),
                 share(meters.at("WORKER", 3) + meters.at("GUI", 3)), meters.at("WORKER", 4),
                 meters.at("GUI", 3));
+}
+
+// Moving and still levels side by side, run after run.
+void printMetering(int seconds, int settle, int runs, QTemporaryDir &config)
+{
+    Runs moving, still;
+    for (int i = 0; i < runs; ++i) {
+        const QStringList arguments = {QStringLiteral("--child"), QStringLiteral("meters"),
+                                       QString::number(seconds), QString::number(settle)};
+        moving.add(runChild(arguments, config));
+        still.add(runChild(arguments + QStringList{QStringLiteral("still")}, config));
+    }
+    printMeterRuns("changing levels", moving, runs, settle);
+    printMeterRuns("still levels (the meter traffic alone)", still, runs, settle);
 }
