@@ -365,7 +365,6 @@ int childMeters(QApplication &app, int seconds, int settleSeconds, bool still)
 {
     SimPanel panel(SimUnitState(), true, false);
     std::unique_ptr<LevelMover> moving(still ? nullptr : new LevelMover(panel.unit));
-    const pid_t moverTid = moving ? moving->tid() : -1;
     TimerWakeups wakeups(panel.window.get());
     app.installEventFilter(&wakeups);
     long allAtStart = 0;
@@ -378,6 +377,7 @@ int childMeters(QApplication &app, int seconds, int settleSeconds, bool still)
     std::map<pid_t, ThreadUse> usesAtStart;
     qint64 wallAtStart = 0;
     auto finish = [&] {
+        const pid_t moverTid = moving ? moving->tid() : -1;
         const double wall = (clock.nsecsElapsed() - wallAtStart) / 1e9;
         const double cpu = (cpuMs() - cpuAtStart) / 1e3;
         const std::map<pid_t, ThreadUse> uses = threadUses();
