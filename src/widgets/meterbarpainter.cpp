@@ -30,9 +30,9 @@ bool MeterBarPainter::eventFilter(QObject *watched, QEvent *event)
     // rectangle (here the whole bar) and clipped to it.
     const QPixmap picture = m_bar->pixmap(Qt::ReturnByValue);
     const QRect area = m_bar->contentsRect();
+    const Qt::LayoutDirection direction = m_bar->layoutDirection();
     const QRect placed = QStyle::alignedRect(
-        m_bar->layoutDirection(), QStyle::visualAlignment(m_bar->layoutDirection(), m_bar->alignment()),
-        picture.size(), area);
+        direction, QStyle::visualAlignment(direction, m_bar->alignment()), picture.size(), area);
     const QRect shown = placed.intersected(area);
     QPainter painter(m_bar);
     painter.drawPixmap(shown.topLeft(), picture,
