@@ -501,16 +501,17 @@ void TestLevelMeter::movedBarsLeaveTheScreenAsAFullRepaint()
     }
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    const int heights[][2] = {{107, 20}, {99, 20}, {97, 60}, {96, 60}, {1, 107},
-                              {50, 1},   {50, 1},  {42, 9}, {107, 107}};
+    const int heights[][2] = {{107, 20}, {99, 20}, {97, 60}, {96, 60},  {1, 107},
+                              {50, 1},   {50, 1},  {42, 9},  {107, 107}};
     for (const auto &step : heights) {
         for (int i = 0; i < 2; ++i)
             bars[i]->setGeometry(5 + 15 * i, 120 - step[i], 6, step[i]);
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-        const QImage screen =
-            QGuiApplication::primaryScreen()->grabWindow(page.winId()).toImage().convertToFormat(
-                QImage::Format_RGB32);
+        const QImage screen = QGuiApplication::primaryScreen()
+                                  ->grabWindow(page.winId())
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_RGB32);
         const QImage full = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(screen, full);
     }

@@ -446,9 +446,10 @@ int childMeters(QApplication &app, int seconds, int settleSeconds, bool still)
 // The GUI thread's CPU per 100 ms tick of the meters alone (the quickest of
 // rounds of fifty ticks), the window's timers stopped and the unit's pauses
 // recorded, not slept: the levels follow the sweeper's waves, each tick feeds
-// and moves the bars and the window repaints what changed. With a directory, the window as the screen shows it
-// (what the repaints left) and as a full repaint draws it go there as
-// screen.png and full.png, to compare the meters' pixels between builds.
+// and moves the bars and the window repaints what changed. With a directory,
+// the window as the screen shows it (what the repaints left) and as a full
+// repaint draws it go there as screen.png and full.png, to compare the
+// meters' pixels between builds.
 int childMeterPaint(int ticks, const QString &grabDir)
 {
     WindowHarness harness(WindowHarness::Options{});
