@@ -1,8 +1,8 @@
 #include "drawlevelmeter.h"
 
+#include "meterbarpainter.h"
 #include "metertables.h"
 
-#include <QPixmap>
 #include <QtGlobal>
 
 namespace {
@@ -29,9 +29,12 @@ void lightLamp(levelMeter &slot)
     slot.peakHold = kPeakHoldTicks;
 }
 
+// A bar whose geometry is set, even to the one it has, makes Qt work out
+// again which parts of the window its ancestors cover: a bar that stays is
+// left alone.
 void placeBar(QLabel *bar, const QRect &rect)
 {
-    if (bar)
+    if (bar && bar->geometry() != rect)
         bar->setGeometry(rect);
 }
 
@@ -111,7 +114,7 @@ void DrawLevelMeter::notifyLevelMeterDecayTime(quint8 slot)
     if (step == 0)
         return;
     rect.setTop(rect.top() + step);
-    bar->setGeometry(rect);
+    placeBar(bar, rect);
 
     if (slot >= kBusLeftSlot)
         return;
@@ -121,7 +124,7 @@ void DrawLevelMeter::notifyLevelMeterDecayTime(quint8 slot)
     QRect twinRect = twin->geometry();
     // Never past the twin's own bottom.
     twinRect.setTop(twinRect.top() + qMin(step, twinRect.height()));
-    twin->setGeometry(twinRect);
+    placeBar(twin, twinRect);
 }
 
 void DrawLevelMeter::copyLevelMeter(levelMeter *meters)
@@ -132,15 +135,11 @@ void DrawLevelMeter::copyLevelMeter(levelMeter *meters)
 
 void DrawLevelMeter::markOpaqueBar(QLabel *bar, int tallest)
 {
-    if (!bar)
+    if (!bar || !MeterBarPainter::covers(bar, tallest) ||
+        bar->findChild<MeterBarPainter *>(QString(), Qt::FindDirectChildrenOnly))
         return;
-    const QPixmap picture = bar->pixmap(Qt::ReturnByValue);
-    const bool covers = !picture.isNull() && !picture.hasAlphaChannel() &&
-                        picture.width() >= bar->width() && picture.height() >= tallest &&
-                        bar->height() <= tallest && !bar->hasScaledContents() &&
-                        bar->contentsRect() == bar->rect();
-    if (covers)
-        bar->setAttribute(Qt::WA_OpaquePaintEvent);
+    bar->setAttribute(Qt::WA_OpaquePaintEvent);
+    new MeterBarPainter(bar, tallest);
 }
 
 int DrawLevelMeter::tallestLevelBar()
@@ -162,7 +161,7 @@ void DrawLevelMeter::notifyGRMeterValue(levelMeter grMeter)
     if (grLength <= length) {
         bar->show();
         grLength = static_cast<quint8>(length);
-        bar->setGeometry(grBarRect(length));
+        placeBar(bar, grBarRect(length));
         if (grLength <= 1)
             bar->hide();
         return;
@@ -170,6 +169,7 @@ void DrawLevelMeter::notifyGRMeterValue(levelMeter grMeter)
     // Falling: shrink from the bottom, the top-left corner stays.
     const QSize size = bar->size();
     const int shorter = qMax(0, size.height() - grFallStep(grLength));
-    bar->resize(size.width(), shorter);
+    if (shorter != size.height())
+        bar->resize(size.width(), shorter);
     grLength = static_cast<quint8>(shorter);
 }

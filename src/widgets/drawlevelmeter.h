@@ -40,7 +40,8 @@ public:
     // A bar label whose picture is opaque and fills it at every height up to
     // tallest (pixels) is marked as painting all of itself: a moving bar
     // then repaints only itself and the strip it uncovers, not the
-    // backgrounds under it. A label that does not qualify is left as it is.
+    // backgrounds under it, and paints straight from its picture
+    // (MeterBarPainter). A label that does not qualify is left as it is.
     static void markOpaqueBar(QLabel *bar, int tallest);
     // The tallest level bar and gain-reduction bar the engine draws.
     static int tallestLevelBar();

@@ -1,11 +1,14 @@
 // Level meter engine: bar geometry over a sequence of ticks (rise, the 8/2/1
 // fall, the stereo-page twins, the stereo bus), peak lamps and the
-// gain-reduction bar.
+// gain-reduction bar; opaque bars painted straight from their picture.
 #include "drawlevelmeter.h"
+#include "meterbarpainter.h"
 #include "meterrecords.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QRect>
+#include <QScreen>
 #include <QWidget>
 #include <QtTest>
 
@@ -56,6 +59,47 @@ QRect barAt(int left, int top)
     return QRect(QPoint(left, top), QPoint(left + 5, 468));
 }
 
+// A bar picture whose every row differs, so that a picture drawn a row off
+// shows; with alpha, a translucent one.
+QPixmap barPicture(int width, int height, bool alpha = false)
+{
+    QImage image(width, height, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgba(255 - 2 * y, 40 * x, 2 * y, alpha ? 128 : 255));
+    }
+    return QPixmap::fromImage(image);
+}
+
+// A bar label as the form makes it: the picture anchored bottom-left.
+QLabel *barLabel(QWidget *parent, const QPixmap &picture)
+{
+    auto *bar = new QLabel(parent);
+    bar->setPixmap(picture);
+    bar->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    return bar;
+}
+
+// A background with a pattern in both directions: a stale pixel shows.
+void patternBackground(QWidget &page)
+{
+    QImage tile(7, 5, QImage::Format_RGB32);
+    for (int y = 0; y < tile.height(); ++y) {
+        for (int x = 0; x < tile.width(); ++x)
+            tile.setPixel(x, y, qRgb(30 * x, 50 * y, 90));
+    }
+    QPalette palette = page.palette();
+    palette.setBrush(QPalette::Window, QBrush(tile));
+    page.setPalette(palette);
+    page.setAutoFillBackground(true);
+}
+
+bool paintsItself(QLabel *bar)
+{
+    return bar->testAttribute(Qt::WA_OpaquePaintEvent) &&
+           bar->findChild<MeterBarPainter *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 } // namespace
 
 class TestLevelMeter : public QObject
@@ -78,6 +122,10 @@ private slots:
     void grBarRiseHideAndFall();
     void grBarLevelsAboveTheScale();
     void missingLabelsAreSkipped();
+    void opaqueBarPaintsAsTheLabel_data();
+    void opaqueBarPaintsAsTheLabel();
+    void barsThatDoNotCoverAreLeftAlone();
+    void movedBarsLeaveTheScreenAsAFullRepaint();
 };
 
 void TestLevelMeter::startsEmpty()
@@ -380,6 +428,93 @@ void TestLevelMeter::missingLabelsAreSkipped()
     levelMeter noBar = p.meters[42];
     noBar.meterBar = nullptr;
     p.engine.notifyGRMeterValue(noBar);
+}
+
+void TestLevelMeter::opaqueBarPaintsAsTheLabel_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("stub") << 1 << true;
+    QTest::newRow("half") << 53 << true;
+    QTest::newRow("full") << 107 << true;
+    QTest::newRow("disabled") << 40 << false; // the label's own greyed picture
+}
+
+// A marked bar and a plain label with the same picture and height show the
+// same pixels, the marked one painted straight from its picture.
+void TestLevelMeter::opaqueBarPaintsAsTheLabel()
+{
+    QFETCH(int, height);
+    QFETCH(bool, enabled);
+    QWidget page;
+    page.resize(40, 130);
+    patternBackground(page);
+    const QPixmap picture = barPicture(6, 107);
+    QLabel *marked = barLabel(&page, picture);
+    QLabel *plain = barLabel(&page, picture);
+    marked->setGeometry(5, 120 - height, 6, height);
+    plain->setGeometry(20, 120 - height, 6, height);
+    DrawLevelMeter::markOpaqueBar(marked, 107);
+    QVERIFY(paintsItself(marked));
+    DrawLevelMeter::markOpaqueBar(marked, 107); // once is enough
+    QCOMPARE(marked->findChildren<MeterBarPainter *>().size(), 1);
+    marked->setEnabled(enabled);
+    plain->setEnabled(enabled);
+    QCOMPARE(marked->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             plain->grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+// Pictures that leave part of the bar to what lies under it: translucent,
+// shorter than the tallest bar, narrower than the bar, scaled to it.
+void TestLevelMeter::barsThatDoNotCoverAreLeftAlone()
+{
+    QWidget page;
+    QLabel *translucent = barLabel(&page, barPicture(6, 107, true));
+    QLabel *tooShort = barLabel(&page, barPicture(6, 100));
+    QLabel *tooNarrow = barLabel(&page, barPicture(5, 107));
+    QLabel *scaled = barLabel(&page, barPicture(6, 107));
+    scaled->setScaledContents(true);
+    QLabel *noPicture = new QLabel(&page);
+    for (QLabel *bar : {translucent, tooShort, tooNarrow, scaled, noPicture}) {
+        bar->setGeometry(0, 0, 6, 50);
+        DrawLevelMeter::markOpaqueBar(bar, 107);
+        QVERIFY(!bar->testAttribute(Qt::WA_OpaquePaintEvent));
+        QVERIFY(!bar->findChild<MeterBarPainter *>());
+    }
+    DrawLevelMeter::markOpaqueBar(nullptr, 107);
+}
+
+// Bars that rise, fall and stay, moved as the engine moves them, leave on
+// the screen (what the window's repaints drew) exactly what a repaint of
+// the whole page draws.
+void TestLevelMeter::movedBarsLeaveTheScreenAsAFullRepaint()
+{
+    QWidget page;
+    page.resize(40, 130);
+    patternBackground(page);
+    const QPixmap picture = barPicture(6, 107);
+    QLabel *bars[2] = {barLabel(&page, picture), barLabel(&page, picture)};
+    for (int i = 0; i < 2; ++i) {
+        bars[i]->setGeometry(5 + 15 * i, 119, 6, 1);
+        DrawLevelMeter::markOpaqueBar(bars[i], 107);
+        QVERIFY(paintsItself(bars[i]));
+    }
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const int heights[][2] = {{107, 20}, {99, 20}, {97, 60}, {96, 60},  {1, 107},
+                              {50, 1},   {50, 1},  {42, 9},  {107, 107}};
+    for (const auto &step : heights) {
+        for (int i = 0; i < 2; ++i)
+            bars[i]->setGeometry(5 + 15 * i, 120 - step[i], 6, step[i]);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        const QImage screen = QGuiApplication::primaryScreen()
+                                  ->grabWindow(page.winId())
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_RGB32);
+        const QImage full = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(screen, full);
+    }
 }
 
 QTEST_MAIN(TestLevelMeter)
