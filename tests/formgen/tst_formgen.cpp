@@ -4,7 +4,8 @@
 // compiles with uic into the construction the form relies on (properties in
 // order, style sheets untranslated, margins, raises after the page is added,
 // current indexes after the texts, button groups made with their first
-// button, null texts set untranslated); the style sheets that name a
+// button, null texts set untranslated); pages joined to their stacks before
+// their children are made; the style sheets that name a
 // picture on the pages that start hidden are left out of setupUi and listed;
 // the icons are made on the engine that reads their files when first drawn.
 #include "formtables.h"
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 using namespace kxform;
@@ -186,6 +188,7 @@ private slots:
     void panelFormIsSound();
     void uicBuildsWhatTheFormRelieson();
     void pagesAreBornInTheirStacks();
+    void pagesJoinTheirStacksBeforeTheirChildren();
     void hiddenPagesPicturesWait();
     void panelPagesThatWait();
     void iconsReadWhenFirstDrawn();
@@ -300,6 +303,43 @@ void TestFormGen::pagesAreBornInTheirStacks()
     stray.replace("page1 = new QWidget();", "central = new QWidget();");
     QVERIFY(pages.bornInStacks(stray).isEmpty());
     QCOMPARE(pages.errors().size(), 2);
+}
+
+// Each page joins its stack right after its own statements (its sheet with
+// its continued lines), before its first child is made; nothing else moves.
+// A page whose addWidget is missing is refused.
+void TestFormGen::pagesJoinTheirStacksBeforeTheirChildren()
+{
+    const FormTree tree(smallForm());
+    StackPages pages(tree);
+    const QByteArray born = pages.bornInStacks(uicOutput(tree));
+    QVERIFY(!born.isEmpty());
+    const QByteArray joined = pages.joinedBeforeChildren(born);
+    QVERIFY2(pages.errors().isEmpty(), qPrintable(pages.errors().join(QLatin1Char('\n'))));
+    const QString code = QString::fromUtf8(joined);
+    QVERIFY(inOrder(code, {"page0 = new QWidget(stack);",
+                           "page0->setStyleSheet(QString::fromUtf8(\"one\\n\"\n\"two\\n\"\n\"\"));",
+                           "stack->addWidget(page0);", "first = new QPushButton(page0);",
+                           "second->raise();", "page1 = new QWidget(stack);",
+                           "page1->setObjectName(QString::fromUtf8(\"page1\"));",
+                           "stack->addWidget(page1);", "bar = new QMenuBar(Window);"}));
+    // Without the joins, both are the same text.
+    auto withoutJoins = [](QByteArray text) {
+        QList<QByteArray> lines = text.split('\n');
+        lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                   [](const QByteArray &l) {
+                                       return l.trimmed().startsWith("stack->addWidget(page");
+                                   }),
+                    lines.end());
+        return lines.join('\n');
+    };
+    QCOMPARE(withoutJoins(joined), withoutJoins(born));
+    QVERIFY(joined != born);
+
+    QByteArray missing = born;
+    missing.replace("stack->addWidget(page1);", "");
+    QVERIFY(pages.joinedBeforeChildren(missing).isEmpty());
+    QCOMPARE(pages.errors().size(), 1);
 }
 
 // A page that starts hidden and whose sheet names a picture of its own waits:

@@ -8,7 +8,8 @@
 // object's members. Checks the tables first and writes nothing when a name
 // repeats or an order, raise or exception list names a missing object or
 // misses one. The second writes uic's output with the pages of the stacked
-// widgets built in their stacks (stackpages.h) and the style sheets of the
+// widgets built in their stacks and joined to them before their children
+// (stackpages.h) and the style sheets of the
 // pages that start hidden left for their first show, which the third file
 // lists (latesheets.h), and its icons made to read their pictures when first
 // drawn (lateicons.h).
@@ -57,8 +58,11 @@ int pagesInStacks(const FormTree &tree, const QString &in, const QString &out,
     const QByteArray born = pages.bornInStacks(uicOutput.readAll());
     if (reportErrors(pages.errors()))
         return 1;
+    const QByteArray joined = pages.joinedBeforeChildren(born);
+    if (reportErrors(pages.errors()))
+        return 1;
     LateSheets late(tree);
-    const QByteArray withoutSheets = late.withoutLateSheets(born);
+    const QByteArray withoutSheets = late.withoutLateSheets(joined);
     if (reportErrors(late.errors()))
         return 1;
     LateIcons icons;
