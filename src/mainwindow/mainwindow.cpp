@@ -47,11 +47,17 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     // The form: every object, text and by-name slot connection.
     kxSetupMainWindowForm(*ui, this);
     markPhase("form");
-    setFixedSize(sizeHint());
     findLineOutRows();
     findBypassWidgets();
     findRateLayoutWidgets();
     findStripPairs();
+    // The window's own sheets go on before anything below polishes the
+    // widgets (the size hint, the page and mode switches): set on a widget
+    // not yet polished, a sheet is only kept, not applied.
+    setFontforPixel();
+    styleNameFieldsAndCredits();
+    reportMissingObjects(QStringLiteral("strip value displays"));
+    setFixedSize(sizeHint());
 
     setConnectCh1_2();
     setConnectCh3_4();
@@ -138,10 +144,6 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     ui->label_BufferSizeDisp->hide();
     ui->label_AudioPeformance->hide();
     ui->hS_BufferSize->hide();
-
-    setFontforPixel();
-    styleNameFieldsAndCredits();
-    reportMissingObjects(QStringLiteral("strip value displays"));
 
     // Last: nothing the checker reports can reach a half-built window.
     createUpdateChecker();
