@@ -7,11 +7,13 @@
 // button, null texts set untranslated); pages joined to their stacks before
 // their children are made; the style sheets that name a
 // picture on the pages that start hidden are left out of setupUi and listed;
-// the icons are made on the engine that reads their files when first drawn.
+// the icons are made on the engine that reads their files when first drawn;
+// the slots are connected by name through the form's table.
 #include "formtables.h"
 #include "formtree.h"
 #include "lateicons.h"
 #include "latesheets.h"
+#include "slotconnection.h"
 #include "stackpages.h"
 #include "uiwriter.h"
 
@@ -192,6 +194,7 @@ private slots:
     void hiddenPagesPicturesWait();
     void panelPagesThatWait();
     void iconsReadWhenFirstDrawn();
+    void slotsConnectedThroughTheFormsTable();
 };
 
 void TestFormGen::smallFormIsSound()
@@ -446,6 +449,33 @@ void TestFormGen::iconsReadWhenFirstDrawn()
         QVERIFY2(icons.onLateEngine(faulty).isEmpty(), to.constData());
         QVERIFY(!icons.errors().isEmpty());
     }
+}
+
+// The one connection by name goes through the form's table, its header
+// included before the form's class; nothing else changes. A form without
+// that call is refused.
+void TestFormGen::slotsConnectedThroughTheFormsTable()
+{
+    const FormTree tree(smallForm());
+    const QByteArray code = uicOutput(tree);
+    QVERIFY(code.contains("QMetaObject::connectSlotsByName(Window);"));
+    SlotConnection connection;
+    const QByteArray patched = connection.byFormTable(code);
+    QVERIFY2(connection.errors().isEmpty(),
+             qPrintable(connection.errors().join(QLatin1Char('\n'))));
+    QVERIFY(!patched.contains("QMetaObject::connectSlotsByName"));
+    QVERIFY(inOrder(QString::fromUtf8(patched),
+                    {"#include \"slotsbyname.h\"", "QT_BEGIN_NAMESPACE", "class Ui_Window",
+                     "retranslateUi(Window);", "kxform::connectSlotsByName(Window);"}));
+    QByteArray back = patched;
+    back.replace("kxform::connectSlotsByName(", "QMetaObject::connectSlotsByName(");
+    back.replace("#include \"slotsbyname.h\"\n\n", "");
+    QCOMPARE(back, code);
+
+    QByteArray without = code;
+    without.replace("QMetaObject::connectSlotsByName(Window);", "");
+    QVERIFY(connection.byFormTable(without).isEmpty());
+    QCOMPARE(connection.errors().size(), 1);
 }
 
 QTEST_MAIN(TestFormGen)

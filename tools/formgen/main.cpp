@@ -11,11 +11,13 @@
 // widgets built in their stacks and joined to them before their children
 // (stackpages.h) and the style sheets of the
 // pages that start hidden left for their first show, which the third file
-// lists (latesheets.h), and its icons made to read their pictures when first
-// drawn (lateicons.h).
+// lists (latesheets.h), its icons made to read their pictures when first
+// drawn (lateicons.h) and its slots connected by name through a table of the
+// form's names (slotconnection.h).
 #include "formtables.h"
 #include "formtree.h"
 #include "lateicons.h"
+#include "slotconnection.h"
 #include "latesheets.h"
 #include "stackpages.h"
 #include "uiwriter.h"
@@ -66,8 +68,12 @@ int pagesInStacks(const FormTree &tree, const QString &in, const QString &out,
     if (reportErrors(late.errors()))
         return 1;
     LateIcons icons;
-    const QByteArray patched = icons.onLateEngine(withoutSheets);
+    const QByteArray lateIcons = icons.onLateEngine(withoutSheets);
     if (reportErrors(icons.errors()))
+        return 1;
+    SlotConnection connection;
+    const QByteArray patched = connection.byFormTable(lateIcons);
+    if (reportErrors(connection.errors()))
         return 1;
     return save(out, patched) && save(sheetsOut, late.table()) ? 0 : 1;
 }
