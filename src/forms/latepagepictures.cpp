@@ -60,6 +60,8 @@ bool LatePagePictures::holdBack(const QString &picture)
     QPixmap cached;
     if (QPixmapCache::find(key, &cached))
         return false;
+    // Opaque as the page pictures are: styling asks a background picture
+    // whether it is transparent (the form's test checks the pictures).
     QImage pixel(1, 1, QImage::Format_RGB32);
     pixel.fill(Qt::black);
     const QPixmap standIn = QPixmap::fromImage(pixel);

@@ -260,9 +260,11 @@ void TestFormLateSheets::eachPageAsItFirstShows()
         QVERIFY2(diff.isEmpty(), qPrintable(where + QStringLiteral(": ") + diff));
     }
     QCOMPARE(late.waiting(), 0);
+    // Decoded, and opaque as their stand-ins were.
     for (const QString &picture : latePictures()) {
         QVERIFY2(!LatePagePictures::isHeldBack(picture), qPrintable(picture));
         QCOMPARE(QPixmap(picture).size(), QSize(1260, 700));
+        QVERIFY2(!QPixmap(picture).hasAlpha(), qPrintable(picture));
     }
     const QStringList diff = differences(late, *m_early, true);
     QVERIFY2(diff.isEmpty(), qPrintable(diff.join(QLatin1String("; "))));
