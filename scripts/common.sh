@@ -15,7 +15,7 @@ KX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # (dpkg-dev) and is checked with lintian.
 KX_PACKAGES=(
   build-essential cmake pkg-config git
-  qtbase5-dev qtbase5-dev-tools libqt5svg5
+  qtbase5-dev qtbase5-dev-tools qtbase5-private-dev libqt5svg5
   libssl3 libssl-dev ca-certificates openssl
   unzip zip xdg-utils
   dpkg-dev lintian

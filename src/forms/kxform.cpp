@@ -6,6 +6,7 @@
 void kxSetupMainWindowForm(Ui_MainWindow &ui, QMainWindow *window)
 {
     kx_init_resources();
+    LatePageSheets::holdBackPictures();
     ui.setupUi(window);
     new LatePageSheets(ui, window);
 }

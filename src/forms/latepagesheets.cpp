@@ -1,5 +1,6 @@
 #include "latepagesheets.h"
 
+#include "latepagepictures.h"
 #include "mainwindow_latesheets.h"
 
 #include <QEvent>
@@ -7,13 +8,27 @@
 
 #include <algorithm>
 
+void LatePageSheets::holdBackPictures()
+{
+    for (const kxform::LatePagePicture &late : kxform::kLatePagePictures)
+        if (late.page)
+            LatePagePictures::holdBack(QString::fromUtf8(late.picture));
+}
+
 LatePageSheets::LatePageSheets(const Ui_MainWindow &ui, QObject *parent) : QObject(parent)
 {
     for (const kxform::LatePageSheet &late : kxform::kLatePageSheets) {
         if (!late.page)
             continue;
         QWidget *page = ui.*late.page;
-        m_waiting.push_back({page, late.sheet});
+        m_waiting.push_back({page, late.sheet, nullptr});
+        page->installEventFilter(this);
+    }
+    for (const kxform::LatePagePicture &late : kxform::kLatePagePictures) {
+        if (!late.page || !LatePagePictures::isHeldBack(QString::fromUtf8(late.picture)))
+            continue;
+        QWidget *page = ui.*late.page;
+        m_waiting.push_back({page, nullptr, late.picture});
         page->installEventFilter(this);
     }
 }
@@ -48,5 +63,8 @@ void LatePageSheets::applyAll()
 void LatePageSheets::apply(const Waiting &w)
 {
     w.page->removeEventFilter(this);
-    w.page->setStyleSheet(QString::fromUtf8(w.sheet));
+    if (w.sheet)
+        w.page->setStyleSheet(QString::fromUtf8(w.sheet));
+    if (w.picture)
+        LatePagePictures::decode(QString::fromUtf8(w.picture));
 }

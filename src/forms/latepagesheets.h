@@ -4,7 +4,9 @@
 // latesheets.h says why). Each is applied when its page first
 // shows, so a hidden page's full-page picture is decoded only when someone
 // looks at it; from then on the page carries the form's sheet as if setupUi
-// had set it.
+// had set it. The hidden pictured pages that hold combo boxes keep their
+// sheets in setupUi; their pictures wait instead (latepagepictures.h) and are
+// decoded when the page first shows.
 #pragma once
 
 #include <QObject>
@@ -19,11 +21,16 @@ class LatePageSheets : public QObject
     Q_OBJECT
 
 public:
+    // Before setupUi: holds back the pictures that wait on pages whose sheets
+    // stay (those not decoded yet).
+    static void holdBackPictures();
+
     // Watches the form's waiting pages; parent: the form's window.
     LatePageSheets(const Ui_MainWindow &ui, QObject *parent);
 
-    // Applies every sheet still waiting, shown or not (the form listing and
-    // tests that read sheets without showing every page).
+    // Applies every sheet and decodes every picture still waiting, shown or
+    // not (the form listing and tests that read sheets without showing every
+    // page).
     void applyAll();
     int waiting() const { return int(m_waiting.size()); }
 
@@ -33,7 +40,8 @@ protected:
 private:
     struct Waiting {
         QWidget *page;
-        const char *sheet; // UTF-8
+        const char *sheet;   // UTF-8; null on a page whose picture waits
+        const char *picture; // null on a page whose sheet waits
     };
     // Applies the waiting sheets of the pages that are visible now, a page
     // before the pages inside it.

@@ -1,16 +1,24 @@
-// The pages that start hidden get their picture style sheets when they first
-// show. Against a form whose sheets are all applied before it is shown (as
-// setupUi set them before), a form shown on the Mixer page and then led
-// through every page, routing page and mic-preamp page in turn shows the same
-// pixels at every step and, on what it shows, the same style sheets, fonts,
-// palettes and geometries; at the end every widget matches, the lists of the
-// combo boxes too. Until a page shows, its sheet waits; the form listing's
+// The pages that start hidden get their picture style sheets, or on pages
+// that hold combo boxes their pictures, when they first show. Against a form
+// built all at once (every picture decoded while setupUi styles it, every
+// sheet applied before it is shown), a form shown on the Mixer page and then
+// led through every page, routing page and mic-preamp page in turn shows the
+// same pixels at every step and, on what it shows, the same style sheets,
+// fonts, palettes and geometries; at the end every widget matches, the lists
+// of the combo boxes too, and each combo box's list opens with the same
+// pixels. Until a page shows, its sheet or picture waits; the form listing's
 // call applies them all at once.
 #include "formharness.h"
 #include "kxform.h"
+#include "kxresources.h"
+#include "latepagepictures.h"
 #include "latepagesheets.h"
+#include "mainwindow_latesheets.h"
 #include "stripfixture.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QPixmapCache>
 #include <QtTest>
 
 #include <memory>
@@ -22,9 +30,12 @@ struct ShownForm {
     QMainWindow window;
     Ui_MainWindow ui;
 
-    // Shown first on the given page, routing page and mic-preamp page.
+    // Shown first on the given page, routing page and mic-preamp page. The
+    // late form's pictures wait even where an earlier form decoded them.
     explicit ShownForm(bool allSheetsFirst, int page = 0, int routing = 0, int preAmp = 0)
     {
+        if (!allSheetsFirst)
+            QPixmapCache::clear();
         kxSetupMainWindowForm(ui, &window);
         if (allSheetsFirst)
             kxApplyLatePageSheets(&window);
@@ -108,6 +119,61 @@ QString shownDifferences(ShownForm &late, ShownForm &early)
     return out.join(QLatin1String("; "));
 }
 
+// The pictures that wait on pages whose sheets stay, those the resources hold.
+QStringList latePictures()
+{
+    QStringList out;
+    for (const kxform::LatePagePicture &late : kxform::kLatePagePictures)
+        if (late.page && QFile::exists(QString::fromUtf8(late.picture)))
+            out << QString::fromUtf8(late.picture);
+    return out;
+}
+
+// A form built all at once: the pictures decoded before setupUi (those still
+// waiting for an earlier form first), so that setupUi styles with them.
+std::unique_ptr<ShownForm> allAtOnce(int page = 0, int routing = 0)
+{
+    for (const QString &picture : latePictures()) {
+        LatePagePictures::decode(picture);
+        if (QPixmap(picture).size() != QSize(1260, 700))
+            return nullptr;
+    }
+    return std::make_unique<ShownForm>(true, page, routing);
+}
+
+// The combo boxes shown in both forms whose lists open differently: their
+// containers' geometries or pictures.
+QStringList listDifferences(ShownForm &late, ShownForm &early)
+{
+    QStringList out;
+    for (QComboBox *x : late.window.findChildren<QComboBox *>()) {
+        if (!x->isVisible())
+            continue;
+        auto *y = uniqueChild<QComboBox>(early.window, x->objectName());
+        if (!y) {
+            out << x->objectName() + QStringLiteral(": missing");
+            continue;
+        }
+        QImage opened[2];
+        QRect place[2];
+        QComboBox *const boxes[] = {x, y};
+        for (int i = 0; i < 2; ++i) {
+            boxes[i]->showPopup();
+            QWidget *list = boxes[i]->view()->parentWidget();
+            QApplication::processEvents();
+            place[i] = list->geometry();
+            opened[i] = list->grab().toImage();
+            boxes[i]->hidePopup();
+            QApplication::processEvents();
+        }
+        if (place[0] != place[1])
+            out << x->objectName() + QStringLiteral(": list geometry");
+        if (opened[0] != opened[1])
+            out << x->objectName() + QStringLiteral(": list pixels");
+    }
+    return out;
+}
+
 struct Step {
     int page, routing, preAmp;
 };
@@ -134,31 +200,45 @@ private slots:
     void hiddenPagesWaitUntilShown();
     void eachPageAsItFirstShows();
     void startingOnAnotherPage();
+    void comboListsOpenAlike();
     void allAtOnceForTheListing();
 
 private:
     std::unique_ptr<ShownForm> m_early;
 };
 
+// The form built all at once: its pictures decoded before setupUi, as setupUi
+// decodes them when nothing waits.
 void TestFormLateSheets::initTestCase()
 {
     clearSettings();
-    m_early = std::make_unique<ShownForm>(true);
+    kx_init_resources();
+    QVERIFY(!latePictures().isEmpty());
+    m_early = allAtOnce();
+    QVERIFY(m_early);
     QVERIFY(QTest::qWaitForWindowExposed(&m_early->window));
     QCOMPARE(m_early->waiting(), 0);
 }
 
 // Shown on the Mixer page, the form styles every page as setupUi built it
-// but the six mic-preamp pages, which wait without a sheet.
+// but the six mic-preamp pages, which wait without a sheet; the pictures of
+// the Interface page and the routing pages wait undecoded (loading one by
+// name gives its one-pixel stand-in).
 void TestFormLateSheets::hiddenPagesWaitUntilShown()
 {
     ShownForm late(false);
     QVERIFY(QTest::qWaitForWindowExposed(&late.window));
-    QCOMPARE(late.waiting(), 6);
+    QCOMPARE(late.waiting(), 9);
     QVERIFY(late.ui.Mixer->styleSheet().contains(QLatin1String("Tova_mixer_back.png")));
     QVERIFY(late.ui.DigitalMixerMode->styleSheet().contains(QLatin1String("D-Mixer.png")));
+    QVERIFY(late.ui.Interface->styleSheet().contains(QLatin1String("Tova_back-interface.png")));
     for (QWidget *page : {late.ui.PreAmp1xfs, late.ui.PreAmp4xfs_digital})
         QVERIFY2(page->styleSheet().isEmpty(), qPrintable(page->objectName()));
+    QCOMPARE(latePictures().size(), 3);
+    for (const QString &picture : latePictures()) {
+        QVERIFY2(LatePagePictures::isHeldBack(picture), qPrintable(picture));
+        QCOMPARE(QPixmap(picture).size(), QSize(1, 1));
+    }
     m_early->showPages(0, 0, 0);
     const QString diff = shownDifferences(late, *m_early);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
@@ -180,6 +260,12 @@ void TestFormLateSheets::eachPageAsItFirstShows()
         QVERIFY2(diff.isEmpty(), qPrintable(where + QStringLiteral(": ") + diff));
     }
     QCOMPARE(late.waiting(), 0);
+    // Decoded, and opaque as their stand-ins were.
+    for (const QString &picture : latePictures()) {
+        QVERIFY2(!LatePagePictures::isHeldBack(picture), qPrintable(picture));
+        QCOMPARE(QPixmap(picture).size(), QSize(1260, 700));
+        QVERIFY2(!QPixmap(picture).hasAlpha(), qPrintable(picture));
+    }
     const QStringList diff = differences(late, *m_early, true);
     QVERIFY2(diff.isEmpty(), qPrintable(diff.join(QLatin1String("; "))));
 }
@@ -190,12 +276,40 @@ void TestFormLateSheets::startingOnAnotherPage()
 {
     ShownForm late(false, 2, 2, 4);
     QVERIFY(QTest::qWaitForWindowExposed(&late.window));
-    QCOMPARE(late.waiting(), 5);
+    QCOMPARE(late.waiting(), 5 + 3);
     QVERIFY(late.ui.PreAmp2xfs_digital->styleSheet().contains(QLatin1String("M-Pre_D_2xfs")));
     QVERIFY(late.ui.PreAmp1xfs->styleSheet().isEmpty());
     m_early->showPages(2, 2, 4);
     const QString diff = shownDifferences(late, *m_early);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
+}
+
+// A combo box's list takes its look from the styling its box had when the
+// list was made in setupUi: on each page that holds combo boxes, shown
+// first or after the others, every list opens as the all-at-once form's.
+// (Opened lists keep their places: this test has forms of its own.)
+void TestFormLateSheets::comboListsOpenAlike()
+{
+    const QList<Step> pages{{1, 0, 0}, {2, 0, 0}, {2, 1, 0}};
+    for (int first = 0; first < pages.size(); ++first) {
+        const Step &s = pages[first];
+        const std::unique_ptr<ShownForm> early = allAtOnce(s.page, s.routing);
+        QVERIFY(early);
+        ShownForm late(false, s.page, s.routing, s.preAmp);
+        QVERIFY(QTest::qWaitForWindowExposed(&late.window));
+        QVERIFY(QTest::qWaitForWindowExposed(&early->window));
+        for (int i = 0; i < pages.size(); ++i) {
+            const Step &t = pages[(first + i) % pages.size()];
+            const QString where = QStringLiteral("first page %1.%2, now %3.%4")
+                                      .arg(s.page).arg(s.routing).arg(t.page).arg(t.routing);
+            late.showPages(t.page, t.routing, t.preAmp);
+            early->showPages(t.page, t.routing, t.preAmp);
+            QStringList diff = listDifferences(late, *early);
+            QVERIFY2(diff.isEmpty(), qPrintable(where + QStringLiteral(": ") + diff.join("; ")));
+            diff = differences(late, *early, false);
+            QVERIFY2(diff.isEmpty(), qPrintable(where + QStringLiteral(": ") + diff.join("; ")));
+        }
+    }
 }
 
 // The form listing reads every sheet without showing every page.

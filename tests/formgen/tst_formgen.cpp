@@ -348,8 +348,9 @@ void TestFormGen::pagesJoinTheirStacksBeforeTheirChildren()
 // A page that starts hidden and whose sheet names a picture of its own waits:
 // uic's call goes and nothing else, the table keeps the text byte for byte.
 // The shown page, a hidden page with only the shared transparent picture and
-// a hidden page that holds a combo box keep their calls. A call that is not
-// there is refused.
+// a hidden page that holds a combo box keep their calls; the last one's
+// pictures are listed to wait instead, each once. A call that is not there
+// is refused.
 void TestFormGen::hiddenPagesPicturesWait()
 {
     FormDescription form = smallForm(); // the stack starts on page1; page0 holds a combo box
@@ -357,7 +358,9 @@ void TestFormGen::hiddenPagesPicturesWait()
         "background-image: url(:/Resource/p.png);\nfont: 10pt \"\xE3\x83\xA1\";\n");
     for (Row &row : form.rows) {
         if (row.name == QLatin1String("page0"))
-            row.props = {styleSheet("background-image: url(:/Resource/o.png);")};
+            row.props = {styleSheet("background-image: url(:/Resource/o.png);\nborder-image: "
+                                    "url(:/Resource/trans.png);\nimage: url(:/Resource/r.png); "
+                                    "image: url(:/Resource/o.png);")};
         if (row.name == QLatin1String("page1"))
             row.props = {styleSheet("background-image: url(:/Resource/q.png);")};
     }
@@ -372,6 +375,8 @@ void TestFormGen::hiddenPagesPicturesWait()
     LateSheets late(tree);
     QCOMPARE(int(late.pages().size()), 1);
     QCOMPARE(tree.node(late.pages().front()).row.name, QStringLiteral("page2"));
+    QCOMPARE(int(late.picturePages().size()), 1);
+    QCOMPARE(tree.node(late.picturePages().front()).row.name, QStringLiteral("page0"));
     const QByteArray patched = late.withoutLateSheets(code);
     QVERIFY2(late.errors().isEmpty(), qPrintable(late.errors().join(QLatin1Char('\n'))));
     const int from = code.indexOf("        page2->setStyleSheet(");
@@ -386,15 +391,23 @@ void TestFormGen::hiddenPagesPicturesWait()
     QVERIFY2(table.contains("    {&Ui_Window::page2, \"background-image: url(:/Resource/p.png);\\n"
                             "font: 10pt \\\"\\343\\203\\241\\\";\\n\"},\n"),
              table.constData());
-    for (const char *kept : {"page0", "page1", "page3"})
+    QVERIFY(table.contains("    const char *picture; // a resource path\n"));
+    const int pictures = table.indexOf("kLatePagePictures[] = {\n");
+    QVERIFY(pictures > table.indexOf("{&Ui_Window::page2"));
+    QCOMPARE(table.mid(pictures, table.indexOf("};", pictures) - pictures),
+             QByteArray("kLatePagePictures[] = {\n"
+                        "    {&Ui_Window::page0, \":/Resource/o.png\"},\n"
+                        "    {&Ui_Window::page0, \":/Resource/r.png\"},\n"));
+    for (const char *kept : {"page1", "page3"})
         QVERIFY2(!table.contains(kept), kept);
 
     QVERIFY(late.withoutLateSheets(patched).isEmpty());
     QCOMPARE(late.errors().size(), 1);
 }
 
-// On the panel's form the mic-preamp pages wait; the Mixer page is shown at
-// start, and the Interface page and the routing pages hold combo boxes.
+// On the panel's form the mic-preamp pages' sheets wait; the Mixer page is
+// shown at start, and the pictures of the Interface page, the Output page and
+// its routing pages, which hold combo boxes, wait instead.
 void TestFormGen::panelPagesThatWait()
 {
     const FormTree tree(mainWindowForm());
@@ -404,6 +417,10 @@ void TestFormGen::panelPagesThatWait()
         names << tree.node(i).row.name;
     QCOMPARE(names, (QStringList{"PreAmp1xfs", "PreAmp2xfs", "PreAmp4xFs", "PreAmp1xfs_digital",
                                  "PreAmp2xfs_digital", "PreAmp4xfs_digital"}));
+    names.clear();
+    for (int i : late.picturePages())
+        names << tree.node(i).row.name;
+    QCOMPARE(names, (QStringList{"Interface", "Output", "AduioInterfaceMode", "DigitalMixerMode"}));
 }
 
 // Each icon uic makes is declared on the late engine, whose header is

@@ -47,9 +47,10 @@ LateSheets::LateSheets(const FormTree &tree) : m_tree(tree)
         const FormTree::Node &n = m_tree.node(i);
         if (n.parent < 0 || m_tree.node(n.parent).row.cls != kStackClass)
             continue;
-        if (n.row.cls == QLatin1String("QWidget") && !shownAtStart(i) &&
-            namesPicture(sheetOf(n.row)) && !holdsComboBox(i))
-            m_pages.push_back(i);
+        if (n.row.cls != QLatin1String("QWidget") || shownAtStart(i) ||
+            !namesPicture(sheetOf(n.row)))
+            continue;
+        (holdsComboBox(i) ? m_picturePages : m_pages).push_back(i);
     }
 }
 
@@ -62,14 +63,22 @@ QString LateSheets::sheetOf(const Row &row)
     return sheet;
 }
 
-bool LateSheets::namesPicture(const QString &sheet)
+QStringList LateSheets::picturesOf(const QString &sheet)
 {
     static const QRegularExpression url(QStringLiteral("url\\(\\s*([^)\\s]*)\\s*\\)"));
+    QStringList out;
     QRegularExpressionMatchIterator it = url.globalMatch(sheet);
-    while (it.hasNext())
-        if (it.next().captured(1) != kSharedPicture)
-            return true;
-    return false;
+    while (it.hasNext()) {
+        const QString picture = it.next().captured(1);
+        if (picture != kSharedPicture && !out.contains(picture))
+            out << picture;
+    }
+    return out;
+}
+
+bool LateSheets::namesPicture(const QString &sheet)
+{
+    return !picturesOf(sheet).isEmpty();
 }
 
 bool LateSheets::holdsComboBox(int index) const
@@ -130,11 +139,16 @@ QByteArray LateSheets::table() const
     // uic names the form class after the window.
     const QByteArray form = "Ui_" + m_tree.node(m_tree.root()).row.name.toUtf8();
     QByteArray out = "// Written by kx-formgen from the form tables: the style sheets that setupUi\n"
-                     "// leaves out, each applied when its page first shows.\n"
+                     "// leaves out, each applied when its page first shows; the pictures that\n"
+                     "// wait on pages whose sheets stay.\n"
                      "#pragma once\n\n#include \"ui_mainwindow.h\"\n\nnamespace kxform {\n\n"
                      "struct LatePageSheet {\n"
                      "    QWidget *" + form + "::*page;\n"
                      "    const char *sheet; // UTF-8\n"
+                     "};\n\n"
+                     "struct LatePagePicture {\n"
+                     "    QWidget *" + form + "::*page;\n"
+                     "    const char *picture; // a resource path\n"
                      "};\n\n"
                      "inline constexpr LatePageSheet kLatePageSheets[] = {\n";
     for (int i : m_pages) {
@@ -143,6 +157,21 @@ QByteArray LateSheets::table() const
                "\"},\n";
     }
     if (m_pages.empty())
+        out += "    {nullptr, nullptr},\n";
+    out += "};\n\n"
+           "// The pictures of the hidden pages that keep their sheets in setupUi,\n"
+           "// each decoded when its page first shows.\n"
+           "inline constexpr LatePagePicture kLatePagePictures[] = {\n";
+    int pictures = 0;
+    for (int i : m_picturePages) {
+        const Row &row = m_tree.node(i).row;
+        for (const QString &picture : picturesOf(sheetOf(row))) {
+            out += "    {&" + form + "::" + row.name.toUtf8() + ", \"" + cString(picture) +
+                   "\"},\n";
+            ++pictures;
+        }
+    }
+    if (pictures == 0)
         out += "    {nullptr, nullptr},\n";
     out += "};\n\n} // namespace kxform\n";
     return out;

@@ -10,7 +10,10 @@
 // Not a page that holds a combo box: styled again once shown, a combo box
 // hands its font and palette to its list, which the form's first styling
 // left with the ones it was made with; its lists would open looking
-// different.
+// different. Such a page keeps its sheet in setupUi, and its picture is
+// listed instead: the form holds a stand-in for the picture while setupUi
+// styles the page and fills it in when the page first shows
+// (src/forms/latepagepictures.h).
 #pragma once
 
 #include "formtree.h"
@@ -28,13 +31,17 @@ public:
     // The pages whose sheets wait, in creation order (a page before the
     // pages inside it).
     const std::vector<int> &pages() const { return m_pages; }
+    // The hidden pictured pages that hold a combo box, in creation order;
+    // their sheets stay in setupUi, their pictures wait.
+    const std::vector<int> &picturePages() const { return m_picturePages; }
 
     // uic's output without those pages' setStyleSheet calls. Reports in
     // errors() a page whose call is not found once, and then returns nothing.
     QByteArray withoutLateSheets(const QByteArray &uicOutput);
 
     // The header that lists each waiting page's member and sheet
-    // (kxform::kLatePageSheets).
+    // (kxform::kLatePageSheets), and each picture page's member and picture
+    // (kxform::kLatePagePictures).
     QByteArray table() const;
 
     const QStringList &errors() const { return m_errors; }
@@ -46,8 +53,11 @@ private:
     bool shownAtStart(int index) const;
     bool holdsComboBox(int index) const;
     static bool namesPicture(const QString &sheet);
+    // The pictures a sheet names, the shared transparent one left out.
+    static QStringList picturesOf(const QString &sheet);
 
     const FormTree &m_tree;
     std::vector<int> m_pages;
+    std::vector<int> m_picturePages;
     QStringList m_errors;
 };
