@@ -418,15 +418,15 @@ void QKxDevice::kx_recv()
 template <typename Visit>
 bool QKxDevice::visitPending(kxmsg_t *msg, Visit &&visit)
 {
-    auto take = [&](bool &pending, int size, auto &&encode) {
-        return !pending || visit(pending, size, encode);
-    };
+    // Sizes are worked out for pending marks only: nearly every mark is clear
+    // on each of the meters' many exchanges a second.
     auto run = [&](bool &pending, kxctl_run_t kind, auto &&encode) {
-        return take(pending, kxctl_run_size(kind), encode);
+        return !pending || visit(pending, kxctl_run_size(kind), encode);
     };
     auto item = [&](bool &pending, uint8_t id, uint8_t type, uint32_t value) {
-        return take(pending, kxmsg_item_size(type, 0),
-                    [&] { return kxmsg_put(msg, id, type, value, 0); });
+        return !pending || visit(pending, kxmsg_item_size(type, 0), [&] {
+                   return kxmsg_put(msg, id, type, value, 0);
+               });
     };
     auto flag = [&](bool &pending, uint8_t id) { return item(pending, id, KXMSG_TYPE_FLAG, 0); };
     auto u8 = [&](bool &pending, uint8_t id, uint8_t value) {

@@ -165,9 +165,10 @@ void MainWindow::fillMeterParam()
         }
         if (slot < DrawLevelMeter::kSlots && (!m.meterBar || !m.peakLamp))
             meterBarsComplete = false;
-        DrawLevelMeter::markOpaqueBar(m.meterBar, slot == kGrSlot
-                                                      ? DrawLevelMeter::tallestGrBar()
-                                                      : DrawLevelMeter::tallestLevelBar());
+        const int tallest = slot == kGrSlot ? DrawLevelMeter::tallestGrBar()
+                                            : DrawLevelMeter::tallestLevelBar();
+        DrawLevelMeter::markOpaqueBar(m.meterBar, tallest);
+        DrawLevelMeter::markOpaqueBackdrop(m.meterBar, tallest, slot == kGrSlot);
     }
     // Without every bar and lamp the engine is not fed; the levels still are.
     reportMissingObjects(QStringLiteral("meter objects"));

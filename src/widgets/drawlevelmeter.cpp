@@ -24,7 +24,9 @@ constexpr quint8 kPeakHoldTicks = 2;
 // only the missing label's part is skipped.
 void lightLamp(levelMeter &slot)
 {
-    if (slot.peakLamp)
+    // A bar held at the top lights its lamp tick after tick: one already
+    // shown is left alone.
+    if (slot.peakLamp && slot.peakLamp->isHidden())
         slot.peakLamp->show();
     slot.peakHold = kPeakHoldTicks;
 }
@@ -140,6 +142,33 @@ void DrawLevelMeter::markOpaqueBar(QLabel *bar, int tallest)
         return;
     bar->setAttribute(Qt::WA_OpaquePaintEvent);
     new MeterBarPainter(bar, tallest);
+}
+
+void DrawLevelMeter::markOpaqueBackdrop(QLabel *bar, int tallest, bool hanging)
+{
+    QWidget *parent = bar ? bar->parentWidget() : nullptr;
+    if (!parent)
+        return;
+    const int top = hanging ? bar->y() : bar->geometry().bottom() - tallest + 1;
+    const QRect column(bar->x(), top, bar->width(), tallest);
+    // Stacking order: a sibling listed earlier lies under the bar.
+    const QObjectList &siblings = parent->children();
+    for (int i = siblings.indexOf(bar) - 1; i >= 0; --i) {
+        auto *widget = qobject_cast<QWidget *>(siblings.at(i));
+        if (!widget || widget->isWindow() || widget->isHidden() ||
+            !widget->geometry().contains(column))
+            continue;
+        auto *label = qobject_cast<QLabel *>(widget);
+        if (!label || label->findChild<MeterBarPainter *>(QString(), Qt::FindDirectChildrenOnly))
+            return;
+        const QRect area = MeterBarPainter::opaqueArea(label);
+        if (!area.contains(column.translated(-label->pos())))
+            return;
+        label->setMask(area);
+        label->setAttribute(Qt::WA_OpaquePaintEvent);
+        new MeterBarPainter(label, label->height());
+        return;
+    }
 }
 
 int DrawLevelMeter::tallestLevelBar()

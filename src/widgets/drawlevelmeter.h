@@ -43,6 +43,14 @@ public:
     // backgrounds under it, and paints straight from its picture
     // (MeterBarPainter). A label that does not qualify is left as it is.
     static void markOpaqueBar(QLabel *bar, int tallest);
+    // The picture label right under a bar (its strip's background: the
+    // topmost sibling below it that holds the bar's tallest column) is
+    // masked to the part its picture covers and marked as painting all of
+    // that, when that part holds the column: a falling bar then uncovers
+    // that label alone, not the pages and the window behind it. Anything
+    // else under the bar is left as it is. hanging: the bar grows down from
+    // its top edge (the gain-reduction bar), not up from its bottom.
+    static void markOpaqueBackdrop(QLabel *bar, int tallest, bool hanging = false);
     // The tallest level bar and gain-reduction bar the engine draws.
     static int tallestLevelBar();
     static int tallestGrBar();

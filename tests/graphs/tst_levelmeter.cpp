@@ -94,6 +94,32 @@ void patternBackground(QWidget &page)
     page.setAutoFillBackground(true);
 }
 
+// A strip background as the form makes it: a label taller than its picture,
+// which it centres vertically, so that the page shows above and below it.
+QLabel *backdropLabel(QWidget *parent, const QPixmap &picture)
+{
+    auto *label = new QLabel(parent);
+    label->setPixmap(picture);
+    label->setGeometry(0, 0, 30, 130);
+    return label;
+}
+
+// The window as the screen shows it (what the repaints drew) and as a full
+// repaint draws it.
+QImage onScreen(QWidget &page)
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(page.winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+QImage fullRepaint(QWidget &page)
+{
+    return page.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 bool paintsItself(QLabel *bar)
 {
     return bar->testAttribute(Qt::WA_OpaquePaintEvent) &&
@@ -126,6 +152,11 @@ private slots:
     void opaqueBarPaintsAsTheLabel();
     void barsThatDoNotCoverAreLeftAlone();
     void movedBarsLeaveTheScreenAsAFullRepaint();
+    void backdropIsMaskedToItsPicture();
+    void backdropsThatDoNotHoldTheColumnAreLeftAlone_data();
+    void backdropsThatDoNotHoldTheColumnAreLeftAlone();
+    void barsOverABackdropLeaveTheScreenAsAFullRepaint();
+    void backdropWhosePictureChangesIsHandedBack();
 };
 
 void TestLevelMeter::startsEmpty()
@@ -515,6 +546,108 @@ void TestLevelMeter::movedBarsLeaveTheScreenAsAFullRepaint()
         const QImage full = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(screen, full);
     }
+}
+
+// The background under a bar is masked to its picture and paints it
+// straight from the picture; the bar is left as it was.
+void TestLevelMeter::backdropIsMaskedToItsPicture()
+{
+    QWidget page;
+    patternBackground(page);
+    QLabel *backdrop = backdropLabel(&page, barPicture(30, 110));
+    QLabel *plain = backdropLabel(&page, barPicture(30, 110));
+    plain->move(40, 0);
+    QLabel *bar = barLabel(&page, barPicture(6, 107));
+    bar->setGeometry(5, 119, 6, 1);
+    DrawLevelMeter::markOpaqueBackdrop(bar, 107);
+    QVERIFY(paintsItself(backdrop));
+    QCOMPARE(backdrop->mask(), QRegion(0, 10, 30, 110));
+    QVERIFY(!bar->testAttribute(Qt::WA_OpaquePaintEvent));
+    DrawLevelMeter::markOpaqueBackdrop(bar, 107); // once is enough
+    QCOMPARE(backdrop->findChildren<MeterBarPainter *>().size(), 1);
+    QCOMPARE(backdrop->grab(QRect(0, 10, 30, 110)).toImage().convertToFormat(QImage::Format_RGB32),
+             plain->grab(QRect(0, 10, 30, 110)).toImage().convertToFormat(QImage::Format_RGB32));
+    DrawLevelMeter::markOpaqueBackdrop(nullptr, 107);
+}
+
+void TestLevelMeter::backdropsThatDoNotHoldTheColumnAreLeftAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("translucent") << "translucent";
+    QTest::newRow("picture short of the column") << "short";
+    QTest::newRow("scaled") << "scaled";
+    QTest::newRow("plain widget between") << "between";
+    QTest::newRow("backdrop over the bar") << "over";
+}
+
+// The topmost sibling under the bar's whole column decides; a label whose
+// picture leaves part of the column to the page, or that is not under the
+// bar, is not marked.
+void TestLevelMeter::backdropsThatDoNotHoldTheColumnAreLeftAlone()
+{
+    QFETCH(QString, kind);
+    QWidget page;
+    const bool translucent = kind == QLatin1String("translucent");
+    QLabel *backdrop =
+        backdropLabel(&page, barPicture(30, kind == QLatin1String("short") ? 100 : 110, translucent));
+    backdrop->setScaledContents(kind == QLatin1String("scaled"));
+    if (kind == QLatin1String("between"))
+        (new QWidget(&page))->setGeometry(0, 0, 30, 130);
+    QLabel *bar = barLabel(&page, barPicture(6, 107));
+    bar->setGeometry(5, 119, 6, 1);
+    if (kind == QLatin1String("over"))
+        backdrop->raise();
+    DrawLevelMeter::markOpaqueBackdrop(bar, 107);
+    QVERIFY(!backdrop->testAttribute(Qt::WA_OpaquePaintEvent));
+    QVERIFY(backdrop->mask().isEmpty());
+    QVERIFY(!backdrop->findChild<MeterBarPainter *>());
+}
+
+// Bars over a masked backdrop, rising, falling and staying, with the page's
+// pattern above and below the backdrop's picture: the screen shows what a
+// repaint of the whole page draws.
+void TestLevelMeter::barsOverABackdropLeaveTheScreenAsAFullRepaint()
+{
+    QWidget page;
+    page.resize(40, 135);
+    patternBackground(page);
+    QLabel *backdrop = backdropLabel(&page, barPicture(30, 110));
+    QLabel *bars[2] = {barLabel(&page, barPicture(6, 107)), barLabel(&page, barPicture(6, 107))};
+    for (int i = 0; i < 2; ++i) {
+        bars[i]->setGeometry(5 + 15 * i, 119, 6, 1);
+        DrawLevelMeter::markOpaqueBar(bars[i], 107);
+        DrawLevelMeter::markOpaqueBackdrop(bars[i], 107);
+    }
+    QVERIFY(paintsItself(backdrop));
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const int heights[][2] = {{107, 20}, {99, 20}, {97, 60}, {1, 107}, {50, 1}, {42, 9}};
+    for (const auto &step : heights) {
+        for (int i = 0; i < 2; ++i)
+            bars[i]->setGeometry(5 + 15 * i, 120 - step[i], 6, step[i]);
+        QCOMPARE(onScreen(page), fullRepaint(page));
+    }
+}
+
+// A backdrop given a picture that no longer fills its mask paints as a plain
+// label again, and the page repaints what it uncovered.
+void TestLevelMeter::backdropWhosePictureChangesIsHandedBack()
+{
+    QWidget page;
+    page.resize(40, 135);
+    patternBackground(page);
+    QLabel *backdrop = backdropLabel(&page, barPicture(30, 110));
+    QLabel *bar = barLabel(&page, barPicture(6, 107));
+    bar->setGeometry(5, 60, 6, 60);
+    DrawLevelMeter::markOpaqueBackdrop(bar, 107);
+    QVERIFY(paintsItself(backdrop));
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    backdrop->setPixmap(barPicture(30, 60));
+    QTRY_VERIFY(!backdrop->testAttribute(Qt::WA_OpaquePaintEvent));
+    QVERIFY(backdrop->mask().isEmpty());
+    QVERIFY(!backdrop->findChild<MeterBarPainter *>());
+    QCOMPARE(onScreen(page), fullRepaint(page));
 }
 
 QTEST_MAIN(TestLevelMeter)

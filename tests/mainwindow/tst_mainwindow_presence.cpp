@@ -8,7 +8,9 @@
 // plugged in and noticed, or (for the few about arriving) away.
 #include "windowharness.h"
 
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 namespace {
@@ -24,6 +26,16 @@ WindowHarness::Options absentUnit()
         options.unit.meter[i] = uint16_t(1000 + 100 * i);
     return options;
 }
+
+// Paint events of the watched widgets.
+struct PaintCount : QObject {
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -138,6 +150,78 @@ private slots:
         }
         QCOMPARE(meters[40].level, uint16_t(201));
         QCOMPARE(meters[41].level, uint16_t(211));
+    }
+
+    // Bars rising, falling and held at the top, a channel selected midway
+    // (its strip takes another picture and its gain-reduction bar moves):
+    // where the bars are, the screen shows what a repaint of the whole
+    // window draws, and the level bars repaint no page behind the strips.
+    void movingMetersLeaveTheScreenAsAFullRepaint()
+    {
+        MainWindow &window = h->window();
+        auto *mixer = window.findChild<QWidget *>(QStringLiteral("Mixer"));
+        QVERIFY(mixer);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto settle = [] {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        };
+        settle();
+        // The strip stacks holding the level bars, and the gain-reduction
+        // bar's longest reach.
+        QVector<QRect> meterAreas;
+        for (int slot = 0; slot <= MainWindow::kGrSlot; ++slot) {
+            QLabel *bar = probe().meterParam()[slot].meterBar;
+            QVERIFY(bar);
+            QWidget *area = bar->parentWidget();
+            while (area->parentWidget() != mixer && area->parentWidget() != &window)
+                area = area->parentWidget();
+            const QRect reach = slot == MainWindow::kGrSlot
+                                    ? QRect(bar->mapTo(&window, QPoint()), QSize(bar->width(), 63))
+                                    : QRect(area->mapTo(&window, QPoint()), area->size());
+            if (!meterAreas.contains(reach))
+                meterAreas.append(reach);
+        }
+        PaintCount behind;
+        ChannelControl &cc = probe().channelControl();
+        for (int step = 0; step < 24; ++step) {
+            if (step == 12) {
+                cc.trackType = TRACK_TYPE_ODD;
+                cc.trackKey = QStringLiteral("Track1");
+                cc.clicked_channel(true);
+                QCOMPARE(ChannelControl::selectedCh, QStringLiteral("Track1"));
+                settle();
+            }
+            uint32_t *values = probe().fromKxMeter();
+            for (int i = 0; i < 22; ++i)
+                values[i] = (step + 3 * i) % 7 < 2 ? 32767u : uint32_t((step % 3) * 900 + 40 * i);
+            values[22] = uint32_t(3000 * (step % 5) + 500);
+            // Counted up to the grabs, which paint everything, and while no
+            // channel is selected: the gain-reduction bar lies on the
+            // Mixer page itself.
+            if (step < 12) {
+                mixer->installEventFilter(&behind);
+                window.installEventFilter(&behind);
+            }
+            QVERIFY(probe().tick());
+            settle();
+            mixer->removeEventFilter(&behind);
+            window.removeEventFilter(&behind);
+            const QImage screen = QGuiApplication::primaryScreen()
+                                      ->grabWindow(window.winId())
+                                      .toImage()
+                                      .convertToFormat(QImage::Format_RGB32);
+            const QImage full = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            for (const QRect &area : meterAreas) {
+                QVERIFY2(screen.copy(area) == full.copy(area),
+                         qPrintable(QStringLiteral("step %1, area %2,%3")
+                                        .arg(step)
+                                        .arg(area.x())
+                                        .arg(area.y())));
+            }
+        }
+        cc.initSelectedChannel();
+        QCOMPARE(behind.paints, 0);
     }
 
     void levelReply_data()
