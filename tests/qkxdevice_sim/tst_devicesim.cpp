@@ -274,11 +274,12 @@ void TestDeviceSim::settingsDeliveredWhileMetersAreRead()
     QVERIFY(h.waitFor([&] { return answers > 0; }));
 
     // Whatever request comes next stalls in the unit, and the setting is
-    // behind it on the worker's one thread.
-    h.unit().stallRequests(1, std::chrono::seconds(5));
+    // behind it on the worker's one thread. The worker may need a queued
+    // result handled before it sends again: the wait processes events.
+    h.unit().stallRequests(1, std::chrono::seconds(10));
     dev.set_hz(96000);
     QVERIFY(!dev.settingsDelivered());
-    QVERIFY(h.unit().waitStalled(1, std::chrono::seconds(5)));
+    QVERIFY(h.waitFor([&] { return h.unit().waitStalled(1, std::chrono::seconds(0)); }));
     QVERIFY(!dev.settingsDelivered());
     QCOMPARE(h.unit().state().hz, 48000u);
     h.unit().releaseStalled();
