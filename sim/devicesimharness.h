@@ -68,14 +68,15 @@ public:
     // transfer failed (a pending change waits for the next request).
     static bool settle(QKxDevice &device, int timeoutMs = 5000)
     {
-        return waitFor(
-            [&device] {
-                if (device.idle())
-                    return true;
-                device.kx_send();
-                return false;
-            },
-            timeoutMs);
+        return sendUntil(device, &QKxDevice::idle, timeoutMs);
+    }
+
+    // Until every setting made so far has reached the unit, asking again in
+    // the same way; questions may still be under way (a window reading the
+    // meters is never idle: each meter answer asks for the next).
+    static bool settleSettings(QKxDevice &device, int timeoutMs = 5000)
+    {
+        return sendUntil(device, &QKxDevice::settingsDelivered, timeoutMs);
     }
 
     // Until the device's presence answer is `present` (it answers one call
@@ -86,6 +87,18 @@ public:
     }
 
 private:
+    static bool sendUntil(QKxDevice &device, bool (QKxDevice::*done)(), int timeoutMs)
+    {
+        return waitFor(
+            [&device, done] {
+                if ((device.*done)())
+                    return true;
+                device.kx_send();
+                return false;
+            },
+            timeoutMs);
+    }
+
     LineCapture m_lines;
     SleepRecorder m_sleeps;
     SimUnit m_unit;

@@ -84,6 +84,16 @@ void registerMetaTypes()
     (void)done;
 }
 
+// Whether mark is one of object's members.
+template <typename T>
+bool holdsMark(const T &object, const bool *mark)
+{
+    const auto *begin = reinterpret_cast<const char *>(&object);
+    const auto *p = reinterpret_cast<const char *>(mark);
+    return !std::less<const char *>()(p, begin) &&
+           std::less<const char *>()(p, begin + sizeof object);
+}
+
 } // namespace
 
 QKxDevice::QKxDevice()
@@ -531,6 +541,19 @@ bool QKxDevice::idle()
     return !pending;
 }
 
+bool QKxDevice::settingsDelivered()
+{
+    const auto question = [this](const bool *mark) { return isQuestionMark(mark); };
+    if (!std::all_of(m_inFlight.begin(), m_inFlight.end(), question))
+        return false;
+    bool pending = false;
+    visitPending(nullptr, [&](bool &mark, int, auto &&) {
+        pending = !question(&mark);
+        return !pending;
+    });
+    return !pending;
+}
+
 void QKxDevice::initializeParameter()
 {
     logCall("initializeParameter");
@@ -544,10 +567,12 @@ void QKxDevice::initializeParameter()
 
 bool QKxDevice::isChannelMark(const bool *mark) const
 {
-    const auto *begin = reinterpret_cast<const char *>(&m_channels);
-    const auto *p = reinterpret_cast<const char *>(mark);
-    return !std::less<const char *>()(p, begin) &&
-           std::less<const char *>()(p, begin + sizeof m_channels);
+    return holdsMark(m_channels, mark);
+}
+
+bool QKxDevice::isQuestionMark(const bool *mark) const
+{
+    return holdsMark(m_requests, mark) || mark == &m_channels.grPending;
 }
 
 // --- Replies -------------------------------------------------------------------

@@ -138,6 +138,11 @@ public:
     // True when no message or read is in flight and nothing waits to be sent
     // (for tests and tools that wait for the unit to have everything).
     bool idle();
+    // True when every setting made so far has reached the unit: none waits
+    // to be sent and the message in flight, if any, carries questions only.
+    // Unlike idle() it holds while the meters are read, whose every answer
+    // asks for the next one at once.
+    bool settingsDelivered();
     // Presence answers received from the worker so far, so that a caller that
     // steps the presence poll can wait for the answer to its own question.
     uint32_t presenceAnswers() const { return m_presenceAnswers; }
@@ -346,6 +351,7 @@ private:
     std::vector<bool *> m_inFlight;
 
     bool isChannelMark(const bool *mark) const;
+    bool isQuestionMark(const bool *mark) const; // a request mark or the gain-reduction one
     // Logs the call, sets the mark and runs the scheduler.
     void request(const char *name, bool &mark);
     // The same, storing value in field first (interface settings).

@@ -95,8 +95,9 @@ public:
     // before the load (which leaves some of them as they were),
     // the widgets' class-wide state as in a fresh process (nothing selected,
     // no drag, the dials disarmed), the software solo's saved mutes cleared,
-    // the timers stopped, and the calls, modal records and protocol error
-    // lines empty. False when the window did not get there.
+    // the timers stopped, every setting sent so far in the unit (when
+    // plugged), and the calls, modal records and protocol error lines empty.
+    // False when the window did not get there.
     bool reset() { return reset(Options()); }
     bool reset(const Options &options)
     {
@@ -145,6 +146,11 @@ public:
         m_probe->bSampleRateLittleTime() = false;
         std::fill_n(m_probe->muteStatus(), kChannelCount, uint8_t(0));
         ui().stackedWidget->setCurrentIndex(PANEL_MIXER);
+        // What the loads and the combos sent (the construction's push of
+        // every setting included) reaches the unit now, not while the test
+        // changes the unit's state.
+        if (options.plugged)
+            ok = settleSends() && ok;
         m_calls.clear();
         m_modals.take();
         m_device.errorLines().clear();
@@ -159,20 +165,32 @@ public:
     {
         const int before = unit().answersQueued(ITEM_GET_DSPMODE);
         m_probe->second();
-        // The mode answer comes last of those the window follows.
-        const bool sent = DeviceSimHarness::waitFor([this, before] {
-            return unit().answersQueued(ITEM_GET_DSPMODE) > before &&
-                   unit().answersWaiting(ITEM_GET_DSPMODE) == 0;
+        // The mode answer comes last of those the window follows. The unit
+        // answers only when read, and the device reads on its own only after
+        // a send: while the meters are not read (no tick since a failed
+        // transfer ended their round) nothing else would fetch the rest.
+        QKxDevice &device = dm.device();
+        const bool sent = DeviceSimHarness::waitFor([this, before, &device] {
+            if (unit().answersQueued(ITEM_GET_DSPMODE) > before &&
+                unit().answersWaiting(ITEM_GET_DSPMODE) == 0)
+                return true;
+            device.kx_recv();
+            return false;
         });
         // The reply that carried it may still be on its way from the worker
         // thread: a presence question asked now comes back after it.
-        QKxDevice &device = dm.device();
         const uint32_t presence = device.presenceAnswers();
         device.is_selected();
         return DeviceSimHarness::waitFor(
                    [&device, presence] { return device.presenceAnswers() != presence; }) &&
                sent;
     }
+
+    // Waits until every setting the window has made has reached the unit
+    // (the meter questions it keeps asking left aside): a change the test
+    // then makes to the unit's state is not overwritten by one still on its
+    // way. Whether that happened within the wait.
+    bool settleSends() { return DeviceSimHarness::settleSettings(dm.device()); }
 
     // For a test's init(): reset(options), then prepare (the test's own
     // start state), at the first row of each test function (every call of a

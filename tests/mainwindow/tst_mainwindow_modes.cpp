@@ -61,13 +61,18 @@ class TestMainWindowModes : public QObject
     Ui_MainWindow &ui() { return h->ui(); }
 
     // The unit switches mode; the window follows on the next second. The
-    // ticks keep the device reading, as the running timers do.
+    // ticks keep the device reading, as the running timers do. What the
+    // window sends on the change (the mode's routing; in digital-mixer mode
+    // with the internal clock the rate the unit reported, echoed by the rate
+    // box) has reached the unit on return, so that a rate the test gives
+    // the unit next is not overwritten by that echo.
     bool unitMode(uint8_t mode)
     {
         h->unit().modify([mode](SimUnitState &s) { s.dspMode = mode; });
         h->probe().second();
-        return h->probe().tickUntil(
-            [this, mode] { return h->probe().settingsPanelMode() == mode; });
+        return h->probe().tickUntil([this, mode] {
+            return h->probe().settingsPanelMode() == mode;
+        }) && h->settleSends();
     }
 
     // Drags channel 3's fader by dy screen pixels (negative: up) with the

@@ -85,6 +85,7 @@ private slots:
     void unplugReportsFailureThenAbsence();
     void sendThatFailsOnceStillDelivers();
     void busyUnitHoldsChangesUntilReady();
+    void settingsDeliveredWhileMetersAreRead();
     void presenceIsAnsweredOneCallLate();
     void workerPausesAfterEachTransfer();
     void workerCutsMessagesTo64Bytes();
@@ -253,6 +254,40 @@ void TestDeviceSim::busyUnitHoldsChangesUntilReady()
     QVERIFY(h.settle(dev));
     QCOMPARE(int(h.unit().state().input[8].solo), 1);
     QVERIFY(h.unit().readCount() >= 6);
+}
+
+// The window reads the meters without a pause (each answer asks for the next
+// one), so the device is never idle; a test waiting for the unit to have a
+// setting waits for the settings alone: not while the message that carries
+// one is held up, and on return the unit has it.
+void TestDeviceSim::settingsDeliveredWhileMetersAreRead()
+{
+    DeviceSimHarness h;
+    QKxDevice dev;
+    QObject::connect(&dev, &QKxDevice::sig_recv_meter, &dev, [&dev] { dev.request_meter(); });
+    QVERIFY(h.settle(dev));
+    int answers = 0;
+    QObject::connect(&dev, &QKxDevice::sig_recv_meter, &dev, [&answers] { ++answers; });
+    dev.request_meter();
+    QVERIFY(!dev.idle());
+    QVERIFY(dev.settingsDelivered()); // a question only
+    QVERIFY(h.waitFor([&] { return answers > 0; }));
+
+    // Whatever request comes next stalls in the unit, and the setting is
+    // behind it on the worker's one thread. The worker may need a queued
+    // result handled before it sends again: the wait processes events.
+    h.unit().stallRequests(1, std::chrono::seconds(10));
+    dev.set_hz(96000);
+    QVERIFY(!dev.settingsDelivered());
+    QVERIFY(h.waitFor([&] { return h.unit().waitStalled(1, std::chrono::seconds(0)); }));
+    QVERIFY(!dev.settingsDelivered());
+    QCOMPARE(h.unit().state().hz, 48000u);
+    h.unit().releaseStalled();
+    answers = 0;
+    QVERIFY(h.settleSettings(dev));
+    QCOMPARE(h.unit().state().hz, 96000u);
+    // The meters go on being read meanwhile.
+    QVERIFY(h.waitFor([&] { return answers > 0 && !dev.idle(); }));
 }
 
 void TestDeviceSim::presenceIsAnsweredOneCallLate()
