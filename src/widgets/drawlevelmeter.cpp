@@ -137,7 +137,12 @@ void DrawLevelMeter::copyLevelMeter(levelMeter *meters)
 
 void DrawLevelMeter::markOpaqueBar(QLabel *bar, int tallest)
 {
-    if (!bar || !MeterBarPainter::covers(bar, tallest) ||
+    if (!bar)
+        return;
+    // Its contents rectangle comes from its style sheet: known once polished,
+    // and the window may not be shown yet.
+    bar->ensurePolished();
+    if (!MeterBarPainter::covers(bar, tallest) ||
         bar->findChild<MeterBarPainter *>(QString(), Qt::FindDirectChildrenOnly))
         return;
     bar->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -161,6 +166,7 @@ void DrawLevelMeter::markOpaqueBackdrop(QLabel *bar, int tallest, bool hanging)
         auto *label = qobject_cast<QLabel *>(widget);
         if (!label || label->findChild<MeterBarPainter *>(QString(), Qt::FindDirectChildrenOnly))
             return;
+        label->ensurePolished(); // as the bar above
         const QRect area = MeterBarPainter::opaqueArea(label);
         if (!area.contains(column.translated(-label->pos())))
             return;
