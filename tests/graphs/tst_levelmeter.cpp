@@ -4,15 +4,18 @@
 #include "drawlevelmeter.h"
 #include "meterbarpainter.h"
 #include "meterrecords.h"
+#include "screengrab.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QRect>
-#include <QScreen>
 #include <QWidget>
 #include <QtTest>
 
 #include <memory>
+
+using ScreenGrab::fullRepaint;
+using ScreenGrab::onScreen;
 
 namespace {
 
@@ -102,22 +105,6 @@ QLabel *backdropLabel(QWidget *parent, const QPixmap &picture)
     label->setPixmap(picture);
     label->setGeometry(0, 0, 30, 130);
     return label;
-}
-
-// The window as the screen shows it (what the repaints drew) and as a full
-// repaint draws it.
-QImage onScreen(QWidget &page)
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(page.winId())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-QImage fullRepaint(QWidget &page)
-{
-    return page.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 bool paintsItself(QLabel *bar)
@@ -537,14 +524,7 @@ void TestLevelMeter::movedBarsLeaveTheScreenAsAFullRepaint()
     for (const auto &step : heights) {
         for (int i = 0; i < 2; ++i)
             bars[i]->setGeometry(5 + 15 * i, 120 - step[i], 6, step[i]);
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        const QImage screen = QGuiApplication::primaryScreen()
-                                  ->grabWindow(page.winId())
-                                  .toImage()
-                                  .convertToFormat(QImage::Format_RGB32);
-        const QImage full = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(screen, full);
+        QCOMPARE(onScreen(page), fullRepaint(page));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "eqparameter.h"
 #include "knobmouse.h"
 #include "paintcounter.h"
+#include "screengrab.h"
 #include "settingsfile.h"
 #include "windowharness.h"
 
@@ -19,6 +20,7 @@
 using KnobMouse::doubleClick;
 using KnobMouse::drag;
 using KnobMouse::send;
+using ScreenGrab::staleAreas;
 using namespace SettingsFile;
 
 namespace {
@@ -393,6 +395,69 @@ private slots:
         unselect();
         QVERIFY(!lowCut()->isChecked());
         QVERIFY(!lowCut()->isCheckable());
+    }
+
+    // Each step a user takes on the editor repaints what it changes and no
+    // less: afterwards the screen, as the partial repaints left it, shows
+    // what a repaint of the whole window draws. Selections go through the
+    // strips' select buttons, whose slot repaints both graphs after the
+    // selection operation (that alone repaints no EQ graph).
+    void screenMatchesAFullRepaint()
+    {
+        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        // The steps start from a screen that is up to date: the set-up
+        // clears the selection through the operation alone.
+        window().repaint();
+        QCOMPARE(staleAreas(window()), QStringList());
+        auto click = [this](const char *name) {
+            return [this, name] {
+                auto *button = window().findChild<QPushButton *>(QLatin1String(name));
+                QVERIFY2(button && button->isVisible(), name);
+                QTest::mouseClick(button, Qt::LeftButton);
+            };
+        };
+        auto turn = [this](const char *stem, int dy) {
+            return [this, stem, dy] { drag(knob(QLatin1String(stem)), dy); };
+        };
+        const QList<std::pair<const char *, std::function<void()>>> steps = {
+            {"select a channel", click("pB_Analog1")},
+            {"select another channel", click("pB_Analog3")},
+            {"EQ on", click("pB_EQ3")},
+            {"EQ gain up", turn("LowMidGain", -40)},
+            {"EQ gain down", turn("HighGain", 50)},
+            {"EQ frequency", turn("LowMidFreq", -20)},
+            {"EQ Q", turn("HighMidQ", 20)},
+            {"EQ gain to 0 dB", [this] { doubleClick(knob(QStringLiteral("LowMidGain"))); }},
+            {"low cut on", click("pB_LowCutFilter")},
+            {"low cut off", click("pB_LowCutFilter")},
+            {"compressor on", click("pB_Comp3")},
+            {"threshold", turn("Threshold", 30)},
+            {"ratio", turn("Ratio", -30)},
+            {"EQ off", click("pB_EQ3")},
+            {"select a channel with its EQ off", click("pB_Analog8")},
+            {"link a pair", click("pB_LinkOn5_6")},
+            {"select the pair", click("pB_Analog5_6")},
+            {"pair EQ on", click("pB_EQ5_6")},
+            {"pair EQ gain", turn("LowGain", -30)},
+            {"deselect the pair", click("pB_Analog5_6")},
+            {"unlink", click("pB_LinkOff5_6")},
+            {"select a channel again", click("pB_Analog3")},
+            {"deselect", click("pB_Analog3")},
+            {"reverb on", click("pB_masterReverb")},
+            {"pre-delay", turn("PreDelay", -30)},
+            {"reverb time", turn("ReverbTime", -40)},
+            {"reverb type", click("pB_RevPlate")},
+            {"reverb off", click("pB_masterReverb")},
+        };
+        QStringList stale;
+        for (const auto &step : steps) {
+            step.second();
+            const QStringList areas = staleAreas(window());
+            if (!areas.isEmpty())
+                stale << QStringLiteral("%1: %2").arg(QLatin1String(step.first), areas.join(", "));
+        }
+        QVERIFY2(stale.isEmpty(), qPrintable(stale.join(QStringLiteral("; "))));
+        QCOMPARE(ChannelControl::selectedCh, kNone);
     }
 
     void colourTexts_data()
