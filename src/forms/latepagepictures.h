@@ -9,6 +9,10 @@
 // and no widget is styled again (styled again, a combo box's list takes its
 // box's sheet, which the form's first styling had not given it).
 //
+// The pictures that setupUi puts on labels of those pages wait the same way:
+// a label keeps the pixmap it is given, and nothing reads or draws it before
+// its page shows (the form places its labels by geometry, not by size hint).
+//
 // Where Qt does not hand out the stand-in for the picture's name, nothing
 // is held back and the picture is decoded as it always was.
 #pragma once

@@ -4,6 +4,8 @@
 #include "mainwindow_latesheets.h"
 
 #include <QEvent>
+#include <QLabel>
+#include <QPixmap>
 #include <QWidget>
 
 #include <algorithm>
@@ -66,5 +68,20 @@ void LatePageSheets::apply(const Waiting &w)
     if (w.sheet)
         w.page->setStyleSheet(QString::fromUtf8(w.sheet));
     if (w.picture)
-        LatePagePictures::decode(QString::fromUtf8(w.picture));
+        decodeOnPage(w.page, QString::fromUtf8(w.picture));
+}
+
+void LatePageSheets::decodeOnPage(QWidget *page, const QString &picture)
+{
+    if (!LatePagePictures::isHeldBack(picture))
+        return;
+    LatePagePictures::decode(picture);
+    // A label that holds the picture reads its size hint from it again
+    // (the one it may have worked out from the stand-in).
+    const qint64 decoded = QPixmap(picture).cacheKey();
+    for (QLabel *label : page->findChildren<QLabel *>()) {
+        const QPixmap held = label->pixmap(Qt::ReturnByValue);
+        if (!held.isNull() && held.cacheKey() == decoded)
+            label->setPixmap(held);
+    }
 }

@@ -6,13 +6,15 @@
 // looks at it; from then on the page carries the form's sheet as if setupUi
 // had set it. The hidden pictured pages that hold combo boxes keep their
 // sheets in setupUi; their pictures wait instead (latepagepictures.h) and are
-// decoded when the page first shows.
+// decoded when the page first shows, as are the pictures that setupUi puts on
+// labels of the waiting pages.
 #pragma once
 
 #include <QObject>
 
 #include <vector>
 
+class QString;
 class QWidget;
 class Ui_MainWindow;
 
@@ -47,6 +49,7 @@ private:
     // before the pages inside it.
     void applyVisible();
     void apply(const Waiting &w);
+    void decodeOnPage(QWidget *page, const QString &picture);
 
     std::vector<Waiting> m_waiting; // creation order
 };

@@ -62,12 +62,20 @@ inline bool isStored(const QString &group, const QString &key)
     return settings.contains(group + QLatin1Char('/') + key);
 }
 
-// Whether label shows the embedded picture path (which must exist).
+// Whether label shows the embedded picture path (which must exist). A label
+// on a page not shown yet may hold the picture's stand-in until the page
+// shows (src/forms/latepagepictures.h): the very pixmap that loading the
+// picture by the form's name (":/Resource/...") gives.
 inline bool showsPicture(const QLabel *label, const QString &path)
 {
     const QPixmap expected(path);
     const QPixmap shown = label->pixmap(Qt::ReturnByValue);
-    return !expected.isNull() && !shown.isNull() && shown.toImage() == expected.toImage();
+    if (expected.isNull() || shown.isNull())
+        return false;
+    const QString formName =
+        path.startsWith(QLatin1String(":Resource/")) ? QLatin1String(":/") + path.mid(1) : path;
+    return shown.cacheKey() == QPixmap(formName).cacheKey() ||
+           shown.toImage() == expected.toImage();
 }
 
 // Signatures of the methods of kind that meta declares itself (not its

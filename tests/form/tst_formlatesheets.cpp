@@ -6,8 +6,10 @@
 // same pixels at every step and, on what it shows, the same style sheets,
 // fonts, palettes and geometries; at the end every widget matches, the lists
 // of the combo boxes too, and each combo box's list opens with the same
-// pixels. Until a page shows, its sheet or picture waits; the form listing's
-// call applies them all at once.
+// pixels. The pictures that setupUi puts on labels of those pages wait too,
+// and each label ends with the same picture and size hint. Until a page
+// shows, its sheet or picture waits; the form listing's call applies them
+// all at once.
 #include "formharness.h"
 #include "kxform.h"
 #include "kxresources.h"
@@ -18,6 +20,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QImageReader>
+#include <QLabel>
 #include <QPixmapCache>
 #include <QtTest>
 
@@ -73,7 +77,15 @@ QString path(const QWidget *w)
     return names.join(QLatin1Char('/'));
 }
 
-// Where the two forms' widgets differ in sheet, font, palette or geometry;
+bool samePicture(const QLabel &a, const QLabel &b)
+{
+    const QPixmap x = a.pixmap(Qt::ReturnByValue), y = b.pixmap(Qt::ReturnByValue);
+    return x.cacheKey() == y.cacheKey() ||
+           (x.size() == y.size() && x.toImage() == y.toImage());
+}
+
+// Where the two forms' widgets differ in sheet, font, palette, geometry, or
+// on labels in picture or size hint;
 // only the widgets visible in `late` unless all.
 QStringList differences(const ShownForm &late, const ShownForm &early, bool all)
 {
@@ -105,6 +117,11 @@ QStringList differences(const ShownForm &late, const ShownForm &early, bool all)
             out << name + QStringLiteral(": geometry");
         if (x->isVisible() != y->isVisible())
             out << name + QStringLiteral(": visibility");
+        const auto *label = qobject_cast<const QLabel *>(x);
+        if (label && label->sizeHint() != static_cast<const QLabel *>(y)->sizeHint())
+            out << name + QStringLiteral(": size hint");
+        if (label && !samePicture(*label, *static_cast<const QLabel *>(y)))
+            out << name + QStringLiteral(": picture");
     }
     return out;
 }
@@ -119,7 +136,8 @@ QString shownDifferences(ShownForm &late, ShownForm &early)
     return out.join(QLatin1String("; "));
 }
 
-// The pictures that wait on pages whose sheets stay, those the resources hold.
+// The pictures that wait on pages whose sheets stay and on labels of the
+// waiting pages, those the resources hold.
 QStringList latePictures()
 {
     QStringList out;
@@ -129,13 +147,19 @@ QStringList latePictures()
     return out;
 }
 
+// Whether loading the picture by name gives it decoded.
+bool decoded(const QString &picture)
+{
+    return QPixmap(picture).size() == QImageReader(picture).size();
+}
+
 // A form built all at once: the pictures decoded before setupUi (those still
 // waiting for an earlier form first), so that setupUi styles with them.
 std::unique_ptr<ShownForm> allAtOnce(int page = 0, int routing = 0)
 {
     for (const QString &picture : latePictures()) {
         LatePagePictures::decode(picture);
-        if (QPixmap(picture).size() != QSize(1260, 700))
+        if (!decoded(picture))
             return nullptr;
     }
     return std::make_unique<ShownForm>(true, page, routing);
@@ -222,19 +246,27 @@ void TestFormLateSheets::initTestCase()
 
 // Shown on the Mixer page, the form styles every page as setupUi built it
 // but the six mic-preamp pages, which wait without a sheet; the pictures of
-// the Interface page and the routing pages wait undecoded (loading one by
-// name gives its one-pixel stand-in).
+// the Interface page and the routing pages and those of their labels wait
+// undecoded (loading one by name gives its one-pixel stand-in), but for a
+// label picture the Mixer page shows too.
 void TestFormLateSheets::hiddenPagesWaitUntilShown()
 {
     ShownForm late(false);
     QVERIFY(QTest::qWaitForWindowExposed(&late.window));
-    QCOMPARE(late.waiting(), 9);
+    // Page pictures, the rear view, the 20 and 6 arrows of the routing pages.
+    QCOMPARE(latePictures().size(), 3 + 1 + 20 + 6);
+    QCOMPARE(late.waiting(), 6 + latePictures().size());
+    QCOMPARE(late.ui.label_KxBackPicture->pixmap(Qt::ReturnByValue).size(), QSize(1, 1));
+    QCOMPARE(late.ui.label_LineOut20Arrow_2->pixmap(Qt::ReturnByValue).size(), QSize(1, 1));
+    const QString shared = QStringLiteral(":/Resource/track/mode/mode_audio-interface.png");
+    QVERIFY(!latePictures().contains(shared));
+    QVERIFY(decoded(shared));
+    QVERIFY(late.ui.label_MixerModeDisp->isVisible());
     QVERIFY(late.ui.Mixer->styleSheet().contains(QLatin1String("Tova_mixer_back.png")));
     QVERIFY(late.ui.DigitalMixerMode->styleSheet().contains(QLatin1String("D-Mixer.png")));
     QVERIFY(late.ui.Interface->styleSheet().contains(QLatin1String("Tova_back-interface.png")));
     for (QWidget *page : {late.ui.PreAmp1xfs, late.ui.PreAmp4xfs_digital})
         QVERIFY2(page->styleSheet().isEmpty(), qPrintable(page->objectName()));
-    QCOMPARE(latePictures().size(), 3);
     for (const QString &picture : latePictures()) {
         QVERIFY2(LatePagePictures::isHeldBack(picture), qPrintable(picture));
         QCOMPARE(QPixmap(picture).size(), QSize(1, 1));
@@ -244,10 +276,13 @@ void TestFormLateSheets::hiddenPagesWaitUntilShown()
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
 }
 
+// (Size hints asked of the labels while their pictures wait are not kept.)
 void TestFormLateSheets::eachPageAsItFirstShows()
 {
     ShownForm late(false);
     QVERIFY(QTest::qWaitForWindowExposed(&late.window));
+    for (const QLabel *label : late.window.findChildren<QLabel *>())
+        label->sizeHint();
     int waiting = late.waiting();
     for (const Step &s : everyPage()) {
         const QString where =
@@ -260,11 +295,15 @@ void TestFormLateSheets::eachPageAsItFirstShows()
         QVERIFY2(diff.isEmpty(), qPrintable(where + QStringLiteral(": ") + diff));
     }
     QCOMPARE(late.waiting(), 0);
-    // Decoded, and opaque as their stand-ins were.
-    for (const QString &picture : latePictures()) {
+    // Decoded; the page pictures opaque as their stand-ins were.
+    for (const kxform::LatePagePicture &w : kxform::kLatePagePictures) {
+        const QString picture = QString::fromUtf8(w.picture);
+        if (!latePictures().contains(picture))
+            continue;
         QVERIFY2(!LatePagePictures::isHeldBack(picture), qPrintable(picture));
-        QCOMPARE(QPixmap(picture).size(), QSize(1260, 700));
-        QVERIFY2(!QPixmap(picture).hasAlpha(), qPrintable(picture));
+        QVERIFY2(decoded(picture), qPrintable(picture));
+        if ((late.ui.*w.page)->styleSheet().contains(picture))
+            QVERIFY2(!QPixmap(picture).hasAlpha(), qPrintable(picture));
     }
     const QStringList diff = differences(late, *m_early, true);
     QVERIFY2(diff.isEmpty(), qPrintable(diff.join(QLatin1String("; "))));
@@ -276,7 +315,7 @@ void TestFormLateSheets::startingOnAnotherPage()
 {
     ShownForm late(false, 2, 2, 4);
     QVERIFY(QTest::qWaitForWindowExposed(&late.window));
-    QCOMPARE(late.waiting(), 5 + 3);
+    QCOMPARE(late.waiting(), 5 + latePictures().size());
     QVERIFY(late.ui.PreAmp2xfs_digital->styleSheet().contains(QLatin1String("M-Pre_D_2xfs")));
     QVERIFY(late.ui.PreAmp1xfs->styleSheet().isEmpty());
     m_early->showPages(2, 2, 4);

@@ -192,6 +192,7 @@ private slots:
     void pagesAreBornInTheirStacks();
     void pagesJoinTheirStacksBeforeTheirChildren();
     void hiddenPagesPicturesWait();
+    void labelPicturesOfWaitingPagesWait();
     void panelPagesThatWait();
     void iconsReadWhenFirstDrawn();
     void slotsConnectedThroughTheFormsTable();
@@ -405,6 +406,44 @@ void TestFormGen::hiddenPagesPicturesWait()
     QCOMPARE(late.errors().size(), 1);
 }
 
+// A picture that setupUi puts on a label of a waiting page waits with the
+// innermost such page, listed once a page after the page pictures; not one
+// that a label elsewhere shows, that a sheet names or that a label scales.
+void TestFormGen::labelPicturesOfWaitingPagesWait()
+{
+    FormDescription form = smallForm(); // the stack starts on page1; page0 holds a combo box
+    for (Row &row : form.rows)
+        if (row.name == QLatin1String("page0"))
+            row.props = {styleSheet("background-image: url(:/Resource/o.png);")};
+    const QRect place(0, 0, 10, 10);
+    form.add(object("QLabel", "pic0", "page0", place, {pixmap(":/Resource/u.png")}));
+    form.add(object("QLabel", "pic1", "page0", place, {pixmap(":/Resource/s.png")}));
+    form.add(object("QLabel", "pic2", "page0", place,
+                    {pixmap(":/Resource/v.png"), boolProp("scaledContents", true)}));
+    form.creationOrders.front().runs.push_back({"pic0", "pic2"});
+    form.add(object("QLabel", "shown", "page1", place, {pixmap(":/Resource/s.png")}));
+    form.add(object("QWidget", "page2", "stack", std::nullopt,
+                    {styleSheet("background-image: url(:/Resource/p.png);")}));
+    form.add(object("QLabel", "pic3", "page2", place, {pixmap(":/Resource/u.png")}));
+    form.add(object("QLabel", "pic4", "page2", place, {pixmap(":/Resource/o.png")}));
+    form.add(object("QLabel", "pic5", "page2", place, {pixmap(":/Resource/u.png")}));
+    const FormTree tree(form);
+    QVERIFY2(tree.errors().isEmpty(), qPrintable(tree.errors().join(QLatin1Char('\n'))));
+
+    const LateSheets late(tree);
+    QStringList listed;
+    for (const auto &[page, picture] : late.labelPictures())
+        listed << tree.node(page).row.name + QLatin1Char(' ') + picture;
+    QCOMPARE(listed, (QStringList{"page0 :/Resource/u.png", "page2 :/Resource/u.png"}));
+    const QByteArray table = late.table();
+    const int pictures = table.indexOf("kLatePagePictures[] = {\n");
+    QCOMPARE(table.mid(pictures, table.indexOf("};", pictures) - pictures),
+             QByteArray("kLatePagePictures[] = {\n"
+                        "    {&Ui_Window::page0, \":/Resource/o.png\"},\n"
+                        "    {&Ui_Window::page0, \":/Resource/u.png\"},\n"
+                        "    {&Ui_Window::page2, \":/Resource/u.png\"},\n"));
+}
+
 // On the panel's form the mic-preamp pages' sheets wait; the Mixer page is
 // shown at start, and the pictures of the Interface page, the Output page and
 // its routing pages, which hold combo boxes, wait instead.
@@ -421,6 +460,18 @@ void TestFormGen::panelPagesThatWait()
     for (int i : late.picturePages())
         names << tree.node(i).row.name;
     QCOMPARE(names, (QStringList{"Interface", "Output", "AduioInterfaceMode", "DigitalMixerMode"}));
+    // The rear view and the routing arrows; the mode picture is on the Mixer
+    // page too.
+    QHash<QString, int> perPage;
+    QStringList pictures;
+    for (const auto &[page, picture] : late.labelPictures()) {
+        ++perPage[tree.node(page).row.name];
+        pictures << picture;
+    }
+    QCOMPARE(perPage, (QHash<QString, int>{{"Interface", 1}, {"AduioInterfaceMode", 20},
+                                           {"DigitalMixerMode", 6}}));
+    QVERIFY(pictures.contains(":/Resource/Rear.png"));
+    QVERIFY(!pictures.contains(":/Resource/track/mode/mode_audio-interface.png"));
 }
 
 // Each icon uic makes is declared on the late engine, whose header is

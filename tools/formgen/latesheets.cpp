@@ -1,6 +1,9 @@
 #include "latesheets.h"
 
 #include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
 
 using kxform::Prop;
 using kxform::Row;
@@ -52,6 +55,50 @@ LateSheets::LateSheets(const FormTree &tree) : m_tree(tree)
             continue;
         (holdsComboBox(i) ? m_picturePages : m_pages).push_back(i);
     }
+    findLabelPictures();
+}
+
+int LateSheets::waitingPageOf(int index) const
+{
+    for (int i = m_tree.node(index).parent; i >= 0; i = m_tree.node(i).parent)
+        if (std::find(m_pages.begin(), m_pages.end(), i) != m_pages.end() ||
+            std::find(m_picturePages.begin(), m_picturePages.end(), i) != m_picturePages.end())
+            return i;
+    return -1;
+}
+
+void LateSheets::findLabelPictures()
+{
+    QSet<QString> shownElsewhere;
+    std::vector<std::pair<int, QString>> candidates;
+    for (int i : m_tree.creationOrder()) {
+        const Row &row = m_tree.node(i).row;
+        bool scaled = false;
+        for (const Prop &p : row.props)
+            if (p.kind == Prop::Kind::Bool && p.name == QLatin1String("scaledContents"))
+                scaled = p.a != 0;
+        const int page = waitingPageOf(i);
+        for (const Prop &p : row.props) {
+            if (p.kind == Prop::Kind::String && p.name == QLatin1String("styleSheet"))
+                for (const QString &picture : picturesOf(p.text))
+                    shownElsewhere.insert(picture);
+            if (p.kind == Prop::Kind::Icon)
+                for (const QString &picture : {p.icon.normalOff, p.icon.normalOn,
+                                               p.icon.disabledOff, p.icon.disabledOn})
+                    shownElsewhere.insert(picture);
+            if (p.kind != Prop::Kind::Pixmap)
+                continue;
+            if (row.cls == QLatin1String("QLabel") && page >= 0 && !scaled)
+                candidates.emplace_back(page, p.text);
+            else
+                shownElsewhere.insert(p.text);
+        }
+    }
+    for (const auto &candidate : candidates)
+        if (!shownElsewhere.contains(candidate.second) &&
+            std::find(m_labelPictures.begin(), m_labelPictures.end(), candidate) ==
+                m_labelPictures.end())
+            m_labelPictures.push_back(candidate);
 }
 
 QString LateSheets::sheetOf(const Row &row)
@@ -140,7 +187,7 @@ QByteArray LateSheets::table() const
     const QByteArray form = "Ui_" + m_tree.node(m_tree.root()).row.name.toUtf8();
     QByteArray out = "// Written by kx-formgen from the form tables: the style sheets that setupUi\n"
                      "// leaves out, each applied when its page first shows; the pictures that\n"
-                     "// wait on pages whose sheets stay.\n"
+                     "// wait on pages whose sheets stay, and on labels of the waiting pages.\n"
                      "#pragma once\n\n#include \"ui_mainwindow.h\"\n\nnamespace kxform {\n\n"
                      "struct LatePageSheet {\n"
                      "    QWidget *" + form + "::*page;\n"
@@ -159,8 +206,9 @@ QByteArray LateSheets::table() const
     if (m_pages.empty())
         out += "    {nullptr, nullptr},\n";
     out += "};\n\n"
-           "// The pictures of the hidden pages that keep their sheets in setupUi,\n"
-           "// each decoded when its page first shows.\n"
+           "// The pictures of the hidden pages that keep their sheets in setupUi and\n"
+           "// those of labels on the waiting pages, each decoded when its page first\n"
+           "// shows.\n"
            "inline constexpr LatePagePicture kLatePagePictures[] = {\n";
     int pictures = 0;
     for (int i : m_picturePages) {
@@ -170,6 +218,11 @@ QByteArray LateSheets::table() const
                    "\"},\n";
             ++pictures;
         }
+    }
+    for (const auto &[page, picture] : m_labelPictures) {
+        out += "    {&" + form + "::" + m_tree.node(page).row.name.toUtf8() + ", \"" +
+               cString(picture) + "\"},\n";
+        ++pictures;
     }
     if (pictures == 0)
         out += "    {nullptr, nullptr},\n";

@@ -14,6 +14,13 @@
 // listed instead: the form holds a stand-in for the picture while setupUi
 // styles the page and fills it in when the page first shows
 // (src/forms/latepagepictures.h).
+//
+// The pictures that setupUi puts on labels of those pages wait the same way,
+// each until its label's page first shows: a label keeps the pixmap it is
+// given, and the stand-in it holds becomes the picture. Not a picture that
+// anything else in the form shows (a label outside those pages, any sheet,
+// any icon), nor that of a label that scales its picture (it keeps a scaled
+// copy once drawn).
 #pragma once
 
 #include "formtree.h"
@@ -21,6 +28,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 class LateSheets
@@ -34,6 +42,9 @@ public:
     // The hidden pictured pages that hold a combo box, in creation order;
     // their sheets stay in setupUi, their pictures wait.
     const std::vector<int> &picturePages() const { return m_picturePages; }
+    // The pictures of labels on the waiting pages, each with the innermost
+    // such page that holds its label, once per page, in creation order.
+    const std::vector<std::pair<int, QString>> &labelPictures() const { return m_labelPictures; }
 
     // uic's output without those pages' setStyleSheet calls. Reports in
     // errors() a page whose call is not found once, and then returns nothing.
@@ -41,7 +52,7 @@ public:
 
     // The header that lists each waiting page's member and sheet
     // (kxform::kLatePageSheets), and each picture page's member and picture
-    // (kxform::kLatePagePictures).
+    // and each label picture with its page (kxform::kLatePagePictures).
     QByteArray table() const;
 
     const QStringList &errors() const { return m_errors; }
@@ -55,9 +66,13 @@ private:
     static bool namesPicture(const QString &sheet);
     // The pictures a sheet names, the shared transparent one left out.
     static QStringList picturesOf(const QString &sheet);
+    void findLabelPictures();
+    // The innermost waiting page above the object; -1 where none is.
+    int waitingPageOf(int index) const;
 
     const FormTree &m_tree;
     std::vector<int> m_pages;
     std::vector<int> m_picturePages;
+    std::vector<std::pair<int, QString>> m_labelPictures;
     QStringList m_errors;
 };
