@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 
 #include "channeltable.h"
+#include "formpicture.h"
 #include "ui_mainwindow.h"
 
 #include <QPixmap>
@@ -196,5 +197,5 @@ void MainWindow::slt_changeColorComp(QString state)
         picture = &kGrActive;
     else if (state == QLatin1String("GR_Available"))
         picture = &kGrAvailable;
-    ui->label_GRMeter->setPixmap(QPixmap(*picture));
+    ui->label_GRMeter->setPixmap(formPicture(*picture));
 }

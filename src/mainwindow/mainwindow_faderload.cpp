@@ -7,6 +7,7 @@
 
 #include "datamanager.h"
 #include "drawreverb.h"
+#include "formpicture.h"
 #include "ui_mainwindow.h"
 
 #include <QPixmap>
@@ -54,8 +55,8 @@ void MainWindow::initFader()
 
 void MainWindow::initPan()
 {
-    const QPixmap centre(kPanCentrePicture);
-    const QPixmap offCentre(kPanOffCentrePicture);
+    const QPixmap centre = formPicture(kPanCentrePicture);
+    const QPixmap offCentre = formPicture(kPanOffCentrePicture);
     // The 20 channels' own knobs, then the same 20 channels' knobs on the
     // linked pages (_L first channel, _R second); only the first are sent.
     for (const StripView view : {kMonoView, kLinkedView}) {

@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 
 #include "datamanager.h"
+#include "formpicture.h"
 #include "ui_mainwindow.h"
 
 #include <QPixmap>
@@ -77,7 +78,7 @@ const ReverbDefaults *rvb()
 void MainWindow::chooseReverbType(int type)
 {
     const ReverbType &t = kReverbTypes[type];
-    ui->label_RvbPicture->setPixmap(QPixmap(QLatin1String(t.picture)));
+    ui->label_RvbPicture->setPixmap(formPicture(QLatin1String(t.picture)));
     dm.notifyReverbMode(t.number);
     loadReverbParameter(QLatin1String(t.name));
     doReverbRepaint();

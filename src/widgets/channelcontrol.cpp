@@ -4,6 +4,7 @@
 #include "channelcontrol.h"
 
 #include "datamanager.h"
+#include "formpicture.h"
 
 #include <QPixmap>
 #include <QPushButton>
@@ -163,7 +164,7 @@ void ChannelControl::select(const QString &key, bool linked)
     clear(selectionIsSt);
     selectedCh = key;
     if (stripLabel)
-        stripLabel->setPixmap(QPixmap(QLatin1String(kind.selectedPicture)));
+        stripLabel->setPixmap(formPicture(QLatin1String(kind.selectedPicture)));
     emit signal_setLowCutFilterEnable();
     if (kind.repaintsCompressor)
         emit signal_doCompressorRepaint();
@@ -176,7 +177,7 @@ void ChannelControl::clear(bool linked)
     selectedCh = kNone;
     emit signal_setLowCutFilterDisable();
     if (prevStripLabel) {
-        prevStripLabel->setPixmap(QPixmap(QLatin1String(kind.clearedPicture)));
+        prevStripLabel->setPixmap(formPicture(QLatin1String(kind.clearedPicture)));
         if (prevSelectButton)
             prevSelectButton->setChecked(false);
     }

@@ -7,6 +7,7 @@
 #include "channelcontrol.h"
 
 #include "datamanager.h"
+#include "formpicture.h"
 #include "knobtexts.h"
 
 #include <QMouseEvent>
@@ -93,7 +94,8 @@ void ChannelControl::applyPan()
     PanControl::setPanValue(panDisplayLabelSt, text);
     dm.notifyTrackPan(trackKey, ccMovement, text);
     const bool centred = ccMovement == trackParam[trackType].panCentre;
-    const QPixmap picture(QLatin1String(centred ? kPanCentrePicture : kPanOffCentrePicture));
+    const QPixmap picture =
+        formPicture(QLatin1String(centred ? kPanCentrePicture : kPanOffCentrePicture));
     for (PanControl *knob : {panKnobLabel, panKnobLabelSt}) {
         if (knob)
             knob->setPixmap(picture);

@@ -1,5 +1,6 @@
 #include "lineout.h"
 
+#include "formpicture.h"
 #include "lineoutsources.h"
 
 #include <QLabel>
@@ -14,17 +15,11 @@ QString pictureOf(bool digitalMixer, int source)
     return row ? QString::fromLatin1(row->arrow) : QString();
 }
 
-// Loaded by the name the form gives the same picture (":/Resource/..."):
-// pictures are cached by the name they were loaded by, and the form has
-// already decoded each preset arrow under that name.
 void showPicture(QLabel *arrow, const QString &path)
 {
-    static const QLatin1String shortPrefix(":Resource/");
     if (!arrow || path.isEmpty())
         return;
-    arrow->setPixmap(QPixmap(path.startsWith(shortPrefix)
-                                 ? QStringLiteral(":/") + path.mid(1)
-                                 : path));
+    arrow->setPixmap(formPicture(path));
 }
 
 } // namespace
