@@ -21,6 +21,8 @@ int main(int argc, char *argv[])
         window.show();
         result = app.exec();
     }
-    DataManager::writeSettingsBack();
+    // Settings that could not be saved make the exit a failure.
+    if (!DataManager::writeSettingsBack() && DataManager::settingsChangesPending() && result == 0)
+        result = 1;
     return result;
 }

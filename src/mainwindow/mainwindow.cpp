@@ -10,6 +10,8 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPixmapCache>
 #include <QSettings>
 #include <QtDebug>
@@ -38,12 +40,14 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     // again for nearly every widget the sheets reach.
     if (QPixmapCache::cacheLimit() < kPictureCacheKiB)
         QPixmapCache::setCacheLimit(kPictureCacheKiB);
-    // A settings file that cannot be written is told once; the box opens
-    // after the timer slot or step that found it has returned.
-    DataManager::setSettingsWriteFailureHandler([this](const QString &path, const QString &why) {
-        QMetaObject::invokeMethod(
-            this, [this, path, why] { warnSettingsNotWritten(path, why); }, Qt::QueuedConnection);
-    });
+    // A settings file that cannot be read or written is told once; the box
+    // opens after the timer slot or step that found it has returned.
+    DataManager::setSettingsFailureHandler(
+        [this](IniSettingsFile::Failure failure, const QString &path, const QString &why) {
+            QMetaObject::invokeMethod(
+                this, [this, failure, path, why] { warnSettingsFailure(failure, path, why); },
+                Qt::QueuedConnection);
+        });
     // The form: every object, text and by-name slot connection.
     kxSetupMainWindowForm(*ui, this);
     markPhase("form");
@@ -152,7 +156,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
 
 MainWindow::~MainWindow()
 {
-    DataManager::setSettingsWriteFailureHandler(nullptr);
+    DataManager::setSettingsFailureHandler(nullptr);
     DataManager::writeSettingsBack();
     {
         // Written for the platform; nothing reads it back at start.
@@ -168,18 +172,49 @@ MainWindow::~MainWindow()
 
 void MainWindow::mousePressEvent(QMouseEvent *) {}
 
+// The user's changes are on the disk before the window goes, or the user
+// chose to close without them.
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     closeUpdateNotices();
-    DataManager::writeSettingsBack();
+    QString reason;
+    while (!DataManager::writeSettingsBack(&reason) && DataManager::settingsChangesPending()) {
+        if (!askRetrySavingSettings(reason))
+            break;
+    }
     event->accept();
 }
 
-void MainWindow::warnSettingsNotWritten(const QString &path, const QString &reason)
+bool MainWindow::askRetrySavingSettings(const QString &reason)
 {
+    QMessageBox box(QMessageBox::Warning, QString(), DataManager::settingsNotSavedText(reason),
+                    QMessageBox::NoButton, this);
+    box.setInformativeText(tr("The changes made since the settings were last saved are lost "
+                              "if the panel closes now."));
+    QPushButton *retry = box.addButton(tr("Retry"), QMessageBox::AcceptRole);
+    box.addButton(tr("Close Anyway"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(retry);
+    box.exec();
+    return box.clickedButton() == retry;
+}
+
+void MainWindow::warnSettingsFailure(IniSettingsFile::Failure failure, const QString &path,
+                                     const QString &reason)
+{
+    // The window closed meanwhile: its close asked about what is unsaved.
+    if (!isVisible())
+        return;
+    const QString file = QDir::toNativeSeparators(path);
+    if (failure == IniSettingsFile::Failure::NotRead) {
+        warn(tr("The settings file %1 cannot be read: %2\nThe panel leaves it as it is and "
+                "starts from its defaults; your changes are kept while the panel runs and saved "
+                "into the file as soon as it can be read again.")
+                 .arg(file, reason));
+        return;
+    }
     warn(tr("The settings could not be saved to %1: %2\nThey are kept while the panel runs and "
             "saved as soon as that works again.")
-             .arg(QDir::toNativeSeparators(path), reason));
+             .arg(file, reason));
 }
 
 // The strips' value displays get pixel sizes in place of the form's point

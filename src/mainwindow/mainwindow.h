@@ -44,6 +44,7 @@
 #include "dialcontrol.h"
 #include "dialcontrolsend.h"
 #include "drawlevelmeter.h"
+#include "inisettingsfile.h"
 #include "kxconstants.h"
 #include "kxitems.h"
 #include "lowcutreading.h"
@@ -1590,8 +1591,13 @@ private:
     void showMixerPanel(const char *refusal);
     // A modal warning: window as parent, empty title, Ok.
     void warn(const QString &text);
-    // A settings file could not be written (path, the system's reason).
-    void warnSettingsNotWritten(const QString &path, const QString &reason);
+    // A settings file could not be read or written (path, the system's
+    // reason); shown only over a window that is open.
+    void warnSettingsFailure(IniSettingsFile::Failure failure, const QString &path,
+                             const QString &reason);
+    // Closing with changes that cannot be written: true for "Retry", false
+    // for "Close Anyway". reason as DataManager::writeSettingsBack gives it.
+    bool askRetrySavingSettings(const QString &reason);
     // Step 20 of the whole-view load: the current mode's routing page.
     void initLineOutSettings();
 

@@ -120,10 +120,10 @@ void MainWindow::setSceneMemoryTitle(const QString &key)
     SceneMemoryDialog dialog(nullptr);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QString title = dialog.getSceneMemoryText();
+    // The store keeps the title as the menu shows it (no control characters).
+    dm.notifySceneMemoryName(key, dialog.getSceneMemoryText());
     if (menu)
-        menu->setTitle(title);
-    dm.notifySceneMemoryName(key, title);
+        menu->setTitle(dm.getSceneMemoryName(key));
 }
 
 // An unnamed scene shows its key, which is also the form's title.

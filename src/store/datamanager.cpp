@@ -6,6 +6,8 @@
 #include "interfacechoices.h"
 #include "inisettingsfile.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <string>
 
@@ -84,6 +86,21 @@ bool DataManager::settingsPending()
     return false;
 }
 
+bool DataManager::settingsChangesPending()
+{
+    for (IniSettingsFile *file : allFiles()) {
+        if (file->changesPending())
+            return true;
+    }
+    return false;
+}
+
+QString DataManager::settingsNotSavedText(const QString &reason)
+{
+    return QCoreApplication::translate("DataManager", "The settings could not be saved to %1")
+        .arg(reason);
+}
+
 void DataManager::settingsFileReplaced(const QString &application)
 {
     for (IniSettingsFile *file : allFiles()) {
@@ -98,7 +115,7 @@ void DataManager::settingsFilesReplaced()
         file->reload();
 }
 
-void DataManager::setSettingsWriteFailureHandler(IniSettingsFile::FailureHandler handler)
+void DataManager::setSettingsFailureHandler(IniSettingsFile::FailureHandler handler)
 {
     IniSettingsFile::setFailureHandler(std::move(handler));
 }
@@ -378,7 +395,8 @@ QString DataManager::getDeviceName()
 
 void DataManager::notifySceneMemoryName(QString key, QString title)
 {
-    sceneNameFile().setValue(kGroupSceneMemory, key, title);
+    // Stored as it is read back, so the menu shows now what it shows after a restart.
+    sceneNameFile().setValue(kGroupSceneMemory, key, shownSceneTitle(title, key));
 }
 
 QString DataManager::getSceneMemoryName(QString key)

@@ -12,9 +12,10 @@
 // Each settings file is kept in memory for the whole run (IniSettingsFile): reads
 // come from memory after a cheap check that no other process changed the
 // file; changes reach the disk after a short quiet time, at most a second
-// late during a drag, and at once through writeSettingsBack(), which every
-// step that reads, copies or deletes a file as a whole calls first, as quit
-// does. Stores write before they send, except where an operation says
+// late during a drag, written and synced by a writer thread; and at once
+// through writeSettingsBack(), which every step that reads, copies or deletes
+// a file as a whole calls first, as quit does. A file that cannot be read is
+// never written over. Stores write before they send, except where an operation says
 // otherwise (true bypass, pre-amp mode, computer out to stereo bus send
 // first). Nothing is reported to the caller; a failed write-back goes to the
 // handler the window installs. GUI thread only.
@@ -67,23 +68,33 @@ public:
     static bool loadSettingBool_True(const QString &group, const QString &key);
 
     // --- The settings files as wholes ----------------------------------------
-    // Writes what the live file and the scene-name file have not written yet,
-    // synced to disk: call it before reading, copying or deleting a file as a
-    // whole. True when both files hold what the store holds; reason says why not.
+    // Writes what the live file and the scene-name file have not written yet
+    // and waits until it is on the disk: call it before reading, copying or
+    // deleting a file as a whole. True when both files hold what the store
+    // holds; reason says why not ("<file>: <system's reason>").
     static bool writeSettingsBack(QString *reason = nullptr);
     // Whether values are waiting to be written.
     static bool settingsPending();
+    // Whether any of them is a change of the user's (more than a default
+    // stored back by a view load): what closing would lose when it cannot be
+    // written.
+    static bool settingsChangesPending();
+    // The one text that tells the user that changes could not be saved:
+    // reason as writeSettingsBack() gives it.
+    static QString settingsNotSavedText(const QString &reason);
     // The panel replaced or removed the file of application (FILE_NAME or
     // SCENE_FILE_NAME) itself: unwritten values are dropped and the store
     // follows the file. The plural form takes every file and also follows a
     // moved settings location (QSettings::setPath).
     static void settingsFileReplaced(const QString &application);
     static void settingsFilesReplaced();
-    // Told once per run of failed write-backs: the file and the system's reason.
-    static void setSettingsWriteFailureHandler(IniSettingsFile::FailureHandler handler);
+    // Told once per run of failures (a file that cannot be read, or written):
+    // the kind, the file and the system's reason.
+    static void setSettingsFailureHandler(IniSettingsFile::FailureHandler handler);
 
-    // Values read and stored, whole files read and written, disk syncs, over
-    // both files since the process started. For tests and benchmarks.
+    // Values read and stored, whole files read and written, disk syncs by
+    // thread, over both files since the process started. For tests and
+    // benchmarks.
     using FileAccesses = IniSettingsFile::Counters;
     static FileAccesses fileAccesses();
 
@@ -184,7 +195,9 @@ public:
     // --- Scene-memory names (own file, SCENE_FILE_NAME) ----------------------
     // The longest title the rename dialog takes (QLineEdit's own limit).
     static constexpr int kSceneNameMaxLength = 32767;
-    void notifySceneMemoryName(QString key, QString title); // key "SceneMemory1".."SceneMemory10"
+    // key "SceneMemory1".."SceneMemory10"; the title is stored as the menu
+    // shows it (control characters dropped, cut to kSceneNameMaxLength).
+    void notifySceneMemoryName(QString key, QString title);
     // The key itself when missing; control characters dropped and cut to
     // kSceneNameMaxLength.
     QString getSceneMemoryName(QString key);

@@ -1,6 +1,7 @@
 #include "inisettingsfile.h"
 
 #include "kxconstants.h"
+#include "settingswriter.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -8,56 +9,21 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
 IniSettingsFile::Counters counts;
 IniSettingsFile::FailureHandler failureHandler;
 
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// Creates the folders of path that are missing; 0 or the errno.
-int makeFolders(const QByteArray &path)
-{
-    for (int slash = path.indexOf('/', 1); slash > 0; slash = path.indexOf('/', slash + 1)) {
-        const QByteArray folder = path.left(slash);
-        if (::mkdir(folder.constData(), 0777) != 0 && errno != EEXIST)
-            return errno;
-    }
-    return 0;
-}
-
-int writeAll(int fd, const QByteArray &bytes)
-{
-    const char *data = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, size_t(left));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        data += n;
-        left -= n;
-    }
-    return 0;
-}
-
 } // namespace
 
 IniSettingsFile::Counters IniSettingsFile::counters()
 {
-    return counts;
+    Counters now = counts;
+    const SettingsDisk::SyncCounts syncs = SettingsDisk::syncCounts();
+    now.writerSyncs = syncs.onWriterThread;
+    now.otherSyncs = syncs.onOtherThreads;
+    return now;
 }
 
 void IniSettingsFile::setFailureHandler(FailureHandler handler)
@@ -65,15 +31,22 @@ void IniSettingsFile::setFailureHandler(FailureHandler handler)
     failureHandler = std::move(handler);
 }
 
-IniSettingsFile::IniSettingsFile(const QString &application) : m_application(application) {}
+IniSettingsFile::IniSettingsFile(const QString &application)
+    : m_application(application), m_cache(std::make_shared<SettingsDisk::WriteCache>())
+{
+    // Built first, so that it outlives this file.
+    SettingsWriter::instance();
+}
 
 IniSettingsFile::~IniSettingsFile()
 {
     // Process exit: the window (and whatever the handler reached) is gone.
-    if (pending()) {
-        failureHandler = nullptr;
-        writeNow(true, nullptr);
-    }
+    failureHandler = nullptr;
+    if (m_timer)
+        m_timer->stop();
+    waitForWriter();
+    if (pending())
+        writeBack();
 }
 
 QString IniSettingsFile::path()
@@ -86,19 +59,13 @@ QString IniSettingsFile::path()
     return m_path;
 }
 
-IniSettingsFile::FileStamp IniSettingsFile::stampOf(const QByteArray &path)
+bool IniSettingsFile::changesPending() const
 {
-    FileStamp stamp;
-    struct stat st;
-    if (::stat(path.constData(), &st) != 0)
-        return stamp;
-    stamp.exists = true;
-    stamp.size = st.st_size;
-    stamp.device = st.st_dev;
-    stamp.inode = st.st_ino;
-    stamp.seconds = st.st_mtim.tv_sec;
-    stamp.nanoseconds = st.st_mtim.tv_nsec;
-    return stamp;
+    for (const Change &change : m_changed) {
+        if (!change.weak)
+            return true;
+    }
+    return false;
 }
 
 void IniSettingsFile::followFile()
@@ -107,36 +74,40 @@ void IniSettingsFile::followFile()
         load();
         return;
     }
-    if (!(stampOf(m_nativePath) == m_stamp))
+    // Our own write is on its way: its outcome brings the new version (and
+    // anything the writer found another process had written).
+    if (m_inFlight.ticket)
+        return;
+    if (SettingsDisk::stampOf(m_nativePath) != m_stamp)
         load();
 }
 
 void IniSettingsFile::load()
 {
     path();
-    // Stamp first: a change while reading shows at the next check.
-    m_stamp = stampOf(m_nativePath);
+    if (!m_loaded) {
+        // Temporary files of panels that died mid-write.
+        const QByteArray native = m_nativePath;
+        SettingsWriter::instance().post([native] { SettingsDisk::removeStaleTemporaries(native); });
+    }
     m_loaded = true;
     ++counts.loads;
-    QByteArray text;
-    if (m_stamp.exists) {
-        // A file that cannot be read (a folder in its place, no permission)
-        // takes nothing away: the store keeps what it holds (nothing at the
-        // first read, as QSettings reads it).
-        QFile file(m_path);
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        text = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return;
+    const SettingsDisk::ReadResult read = SettingsDisk::readWhole(m_nativePath);
+    m_stamp = read.stamp;
+    if (read.status == SettingsDisk::ReadResult::Unreadable) {
+        // What memory holds stays (nothing at the first read, so the
+        // readers give their defaults); the file is not written over.
+        m_readable = false;
+        reportFailure(Failure::NotRead, read.reason);
+        return;
     }
-    IniFile::Entries entries = IniFile::parse(text);
+    m_readable = true;
+    IniFile::Entries entries = IniFile::parse(read.text);
     // What this process has not written yet stays on top of the file.
-    for (const QString &key : qAsConst(m_changed)) {
-        auto mine = m_entries.constFind(key);
-        if (mine != m_entries.cend())
-            entries.insert(key, *mine);
-    }
+    SettingsDisk::Changes mine;
+    for (auto it = m_changed.cbegin(); it != m_changed.cend(); ++it)
+        (it->weak ? mine.weak : mine.strong).insert(it.key(), m_entries.value(it.key()));
+    mine.layOver(entries);
     m_entries = std::move(entries);
 }
 
@@ -157,11 +128,14 @@ void IniSettingsFile::setValue(const QString &group, const QString &key, const Q
     auto it = m_entries.find(full);
     if (it != m_entries.end() && IniFile::valueText(*it) == IniFile::valueText(stored))
         return;
+    // Storing into a key that had no value is how a default is stored back.
+    const bool weak = it == m_entries.end();
     m_entries.insert(full, stored);
-    const bool first = m_changed.isEmpty();
-    m_changed.insert(full);
-    if (first)
+    m_changed.insert(full, Change{++m_generation, weak});
+    if (!m_firstChangeTimed) {
         m_firstChange.start();
+        m_firstChangeTimed = true;
+    }
     m_lastChange.start();
     schedule();
 }
@@ -172,7 +146,7 @@ void IniSettingsFile::schedule()
         QCoreApplication *app = QCoreApplication::instance();
         if (!app) {
             // No event loop to wait in: write through.
-            writeNow(false, nullptr);
+            writeBack();
             return;
         }
         m_timer = std::make_unique<QTimer>();
@@ -190,7 +164,8 @@ void IniSettingsFile::schedule()
 
 void IniSettingsFile::onTimer()
 {
-    if (!pending())
+    // One write at a time; the outcome of the one in flight comes back here.
+    if (!pending() || m_inFlight.ticket)
         return;
     const qint64 quietLeft = kQuietMs - m_lastChange.elapsed();
     const qint64 capLeft = kMaxDelayMs - m_firstChange.elapsed();
@@ -199,109 +174,145 @@ void IniSettingsFile::onTimer()
         m_timer->start(int(wait));
         return;
     }
-    writeNow(false, nullptr);
+    m_inFlight.flush = false;
+    startWrite(kTimedLockWaitMs, true);
+}
+
+quint64 IniSettingsFile::startWrite(int lockWaitMs, bool queued)
+{
+    path();
+    SettingsDisk::WriteRequest request;
+    request.path = m_nativePath;
+    for (auto it = m_changed.cbegin(); it != m_changed.cend(); ++it)
+        (it->weak ? request.changes.weak : request.changes.strong)
+            .insert(it.key(), m_entries.value(it.key()));
+    request.knownValid = m_loaded && m_readable;
+    request.known = m_stamp;
+    request.lockWaitMs = lockWaitMs;
+
+    const quint64 generation = m_generation;
+    // Changes from here on are timed from their own first one.
+    m_firstChangeTimed = false;
+    std::shared_ptr<SettingsDisk::WriteCache> cache = m_cache;
+    const bool flush = !queued;
+    m_inFlight.ticket = SettingsWriter::instance().submit(
+        [request = std::move(request), cache] { return SettingsDisk::writeBack(request, *cache); },
+        queued ? &m_context : nullptr,
+        [this, generation, flush](const SettingsDisk::WriteOutcome &outcome) {
+            finished(outcome, generation, flush);
+        });
+    m_inFlight.generation = generation;
+    m_inFlight.flush = flush;
+    return m_inFlight.ticket;
+}
+
+void IniSettingsFile::waitForWriter()
+{
+    if (!m_inFlight.ticket)
+        return;
+    const InFlight flight = m_inFlight;
+    finished(SettingsWriter::instance().wait(flight.ticket), flight.generation, flight.flush);
 }
 
 bool IniSettingsFile::writeBack(QString *reason)
 {
+    waitForWriter();
     if (!pending())
         return true;
-    return writeNow(true, reason);
+    startWrite(kFlushLockWaitMs, false);
+    const InFlight flight = m_inFlight;
+    const SettingsDisk::WriteOutcome outcome = SettingsWriter::instance().wait(flight.ticket);
+    finished(outcome, flight.generation, true);
+    if (outcome.status == SettingsDisk::WriteOutcome::Written && !pending())
+        return true;
+    if (reason)
+        *reason = outcome.reason;
+    return false;
+}
+
+void IniSettingsFile::finished(const SettingsDisk::WriteOutcome &outcome, quint64 generation,
+                               bool flush)
+{
+    m_inFlight = InFlight();
+    using Outcome = SettingsDisk::WriteOutcome;
+    switch (outcome.status) {
+    case Outcome::Written: {
+        ++counts.writeBacks;
+        if (outcome.adopt) {
+            // The writer merged what another process (or a file we could not
+            // read before) holds: memory follows, with what changed since on top.
+            IniFile::Entries entries = outcome.entries;
+            SettingsDisk::Changes later;
+            for (auto it = m_changed.cbegin(); it != m_changed.cend(); ++it) {
+                if (it->generation > generation)
+                    (it->weak ? later.weak : later.strong).insert(it.key(), m_entries.value(it.key()));
+            }
+            later.layOver(entries);
+            m_entries = std::move(entries);
+        }
+        for (auto it = m_changed.begin(); it != m_changed.end();) {
+            if (it->generation <= generation)
+                it = m_changed.erase(it);
+            else
+                ++it;
+        }
+        m_stamp = outcome.stamp;
+        m_readable = true;
+        m_failing = false;
+        if (m_timer && pending()) {
+            const qint64 quietLeft = kQuietMs - m_lastChange.elapsed();
+            const qint64 capLeft = kMaxDelayMs - m_firstChange.elapsed();
+            m_timer->start(int(std::max<qint64>(0, std::min(quietLeft, capLeft))));
+        }
+        return;
+    }
+    case Outcome::Locked:
+        if (!flush) {
+            // Another program is writing the file: ours comes after it.
+            if (m_timer)
+                m_timer->start(kQuietMs);
+            return;
+        }
+        reportFailure(Failure::NotWritten, outcome.reason);
+        break;
+    case Outcome::NotRead:
+        m_readable = false;
+        reportFailure(Failure::NotRead, outcome.reason);
+        break;
+    case Outcome::Failed:
+        reportFailure(Failure::NotWritten, outcome.reason);
+        break;
+    }
+    if (m_timer)
+        m_timer->start(kRetryMs);
 }
 
 void IniSettingsFile::reload()
 {
+    // A write still on its way lands before the caller's replacement, and
+    // nothing of it is kept.
+    if (m_inFlight.ticket) {
+        SettingsWriter::instance().wait(m_inFlight.ticket);
+        m_inFlight = InFlight();
+    }
     if (m_timer)
         m_timer->stop();
     m_changed.clear();
     m_entries.clear();
     m_loaded = false;
+    m_readable = true;
     m_failing = false;
+    m_firstChangeTimed = false;
     m_path.clear();
     m_nativePath.clear();
+    m_cache = std::make_shared<SettingsDisk::WriteCache>();
 }
 
-// The whole file through a temporary file in its folder and a rename, so a
-// reader sees the old file or the new one, never a part. durable: wait until
-// the data is on the disk before the rename (quit and whole-file steps only;
-// a sync costs milliseconds, more on a busy disk).
-bool IniSettingsFile::writeNow(bool durable, QString *reason)
+void IniSettingsFile::reportFailure(Failure failure, const QString &reason)
 {
-    // Another process wrote since: write its values with ours on top.
-    followFile();
-    const QByteArray bytes = IniFile::serialize(m_entries);
-
-    int error = makeFolders(m_nativePath);
-    QByteArray temporary;
-    int fd = -1;
-    for (int attempt = 0; !error && fd < 0; ++attempt) {
-        static unsigned serial = 0;
-        temporary = m_nativePath + '.' + QByteArray::number(qint64(::getpid())) + '.' +
-                    QByteArray::number(++serial) + ".tmp";
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && (errno != EEXIST || attempt > 100))
-            error = errno;
-    }
-    if (!error) {
-        error = writeAll(fd, bytes);
-        struct stat written;
-        if (!error && m_stamp.exists && ::fstat(fd, &written) == 0) {
-            // Keep the mode of the file it replaces.
-            struct stat old;
-            if (::stat(m_nativePath.constData(), &old) == 0)
-                ::fchmod(fd, old.st_mode & 07777);
-            // Readers that cache a parsed file by size and millisecond time
-            // (QSettings does) would keep the old one: give the new one a
-            // later time when both would match.
-            if (written.st_size == m_stamp.size && written.st_mtim.tv_sec == m_stamp.seconds &&
-                written.st_mtim.tv_nsec / 1000000 == m_stamp.nanoseconds / 1000000) {
-                timespec times[2];
-                times[0].tv_nsec = UTIME_OMIT;
-                times[1].tv_sec = m_stamp.seconds;
-                times[1].tv_nsec = (m_stamp.nanoseconds / 1000000 + 1) * 1000000;
-                if (times[1].tv_nsec >= 1000000000) {
-                    times[1].tv_sec += 1;
-                    times[1].tv_nsec -= 1000000000;
-                }
-                ::futimens(fd, times);
-            }
-        }
-        if (!error && durable) {
-            ++counts.syncs;
-            if (::fdatasync(fd) != 0)
-                error = errno;
-        }
-        if (::close(fd) != 0 && !error)
-            error = errno;
-        if (!error && ::rename(temporary.constData(), m_nativePath.constData()) != 0)
-            error = errno;
-        if (error)
-            ::unlink(temporary.constData());
-    }
-
-    if (error) {
-        const QString why = systemReason(error);
-        if (reason)
-            *reason = why;
-        writeFailed(why);
-        return false;
-    }
-    ++counts.writeBacks;
-    m_changed.clear();
-    m_stamp = stampOf(m_nativePath);
-    m_failing = false;
-    if (m_timer)
-        m_timer->stop();
-    return true;
-}
-
-void IniSettingsFile::writeFailed(const QString &reason)
-{
-    if (!m_failing) {
-        m_failing = true;
-        if (failureHandler)
-            failureHandler(m_path, reason);
-    }
-    if (m_timer)
-        m_timer->start(kRetryMs);
+    if (m_failing)
+        return;
+    m_failing = true;
+    if (failureHandler)
+        failureHandler(failure, m_path, reason);
 }

@@ -4,23 +4,36 @@
 // Reads come from memory; before each, a stat of the file (size, inode,
 // modification time in nanoseconds) notices another process's change or
 // removal and reads the file again, with this process's unwritten values laid
-// over it (a removed file gives the defaults). A write that leaves the stored
-// text as it is writes nothing. Changed values are written back whole and
-// atomically (temporary file in the same folder, then rename) after kQuietMs
-// without a change, and at most kMaxDelayMs after the first unwritten change,
-// so a continuous drag writes about once a second and never waits for the
-// disk. writeBack() writes at once and waits for the disk: call it before
+// over it (a removed file gives the defaults). A read counts only when the
+// file held still while it was read. An existing file that cannot be read
+// completely is never written over: the store keeps serving what it holds,
+// reports it once, and its write-backs wait until the file can be read, then
+// lay this session's changes over what it holds.
+//
+// Changed values are written back whole after kQuietMs without a change, and
+// at most kMaxDelayMs after the first unwritten change, by the writer thread
+// (SettingsWriter, SettingsDisk::writeBack): the GUI thread hands it the
+// changed values and never serialises, writes or syncs. Every write-back is
+// durable (file synced, renamed over, folder synced) and merges under the
+// lock QSettings takes. writeBack() waits for the writer: call it before
 // anything reads, copies or deletes the file as a whole, and at quit.
+//
+// A change that only stores back a default (the key had no value here when
+// it was set, as in a view load over an unreadable or new file) is weak: it
+// fills a key the file lacks and never replaces the file's value.
 //
 // A write that fails keeps every value in memory and is retried at the next
 // change and every kRetryMs; the failure handler hears of it once per run of
-// failures (the file and the system's reason). GUI thread only.
+// failures (the file and the system's reason). A live lock holder only
+// delays a timed write-back. GUI thread only.
 #pragma once
 
 #include "inifile.h"
+#include "settingsdisk.h"
 
 #include <QElapsedTimer>
-#include <QSet>
+#include <QHash>
+#include <QObject>
 #include <QString>
 #include <QVariant>
 
@@ -36,21 +49,31 @@ public:
     static constexpr int kQuietMs = 300;
     static constexpr int kMaxDelayMs = 1000;
     static constexpr int kRetryMs = 5000;
+    // How long the writer waits for another program's lock: briefly for a
+    // timed write-back (it comes again), longer at a flush point.
+    static constexpr int kTimedLockWaitMs = 100;
+    static constexpr int kFlushLockWaitMs = 5000;
 
     // Counters over every settings file of the process, for tests and benchmarks.
     struct Counters {
-        unsigned long reads = 0;      // values read
-        unsigned long writes = 0;     // values stored (changed or not)
-        unsigned long loads = 0;      // whole files read from disk
-        unsigned long writeBacks = 0; // whole files written to disk
-        unsigned long syncs = 0;      // disk syncs (only in writeBack())
+        unsigned long reads = 0;          // values read
+        unsigned long writes = 0;         // values stored (changed or not)
+        unsigned long loads = 0;          // whole files read on this thread
+        unsigned long writeBacks = 0;     // whole files written to disk
+        unsigned long writerSyncs = 0;    // data and folder syncs on the writer thread
+        unsigned long otherSyncs = 0;     // syncs on any other thread (none)
     };
     static Counters counters();
 
-    // Told of a failed write: the file's path and the system's reason. Called
-    // from a timer slot or a writeBack() caller; it must not open a modal box
-    // itself (queue it).
-    using FailureHandler = std::function<void(const QString &path, const QString &reason)>;
+    enum class Failure {
+        NotRead,    // an existing file could not be read: it is left alone
+        NotWritten, // the file could not be written; the values are kept
+    };
+    // Told of a failure: its kind, the file's path and the system's reason.
+    // Called from a timer slot, a queued result or a writeBack() caller; it
+    // must not open a modal box itself (queue it).
+    using FailureHandler =
+        std::function<void(Failure failure, const QString &path, const QString &reason)>;
     static void setFailureHandler(FailureHandler handler);
 
     // application: the file's application name (FILE_NAME, SCENE_FILE_NAME).
@@ -63,8 +86,8 @@ public:
     QVariant value(const QString &group, const QString &key, const QVariant &def);
     void setValue(const QString &group, const QString &key, const QVariant &value);
 
-    // Writes unwritten values now, synced to disk. True when the file holds
-    // what memory holds; on false, reason (when given) says why.
+    // Writes unwritten values now and waits for the disk. True when the file
+    // holds what memory holds; on false, reason (when given) says why.
     bool writeBack(QString *reason = nullptr);
 
     // The file was replaced or removed by this process (or the settings
@@ -77,39 +100,47 @@ public:
 
     // Whether values are waiting to be written.
     bool pending() const { return !m_changed.isEmpty(); }
+    // Whether any of them is more than a default stored back.
+    bool changesPending() const;
 
 private:
-    struct FileStamp {
-        bool exists = false;
-        qint64 size = 0;
-        quint64 device = 0;
-        quint64 inode = 0;
-        qint64 seconds = 0;
-        qint64 nanoseconds = 0;
-        bool operator==(const FileStamp &o) const
-        {
-            return exists == o.exists && size == o.size && device == o.device && inode == o.inode &&
-                   seconds == o.seconds && nanoseconds == o.nanoseconds;
-        }
+    struct Change {
+        quint64 generation; // when it was made; a write-back takes those up to its own
+        bool weak;
     };
-    static FileStamp stampOf(const QByteArray &path);
+    struct InFlight {
+        quint64 ticket = 0;     // 0: no write on its way
+        quint64 generation = 0; // the last change it carries
+        bool flush = false;     // a flush point waits for it
+    };
 
     void followFile();
     void load();
     void schedule();
     void onTimer();
-    bool writeNow(bool durable, QString *reason);
-    void writeFailed(const QString &reason);
+    // Hands the changes to the writer; its outcome comes back queued, or
+    // (queued false) to the caller's wait.
+    quint64 startWrite(int lockWaitMs, bool queued);
+    void finished(const SettingsDisk::WriteOutcome &outcome, quint64 generation, bool flush);
+    void waitForWriter();
+    void reportFailure(Failure failure, const QString &reason);
 
     QString m_application;
     QString m_path;
     QByteArray m_nativePath;
     bool m_loaded = false;
-    FileStamp m_stamp;
+    bool m_readable = true; // the last look at the file read it whole
+    SettingsDisk::FileStamp m_stamp;
     IniFile::Entries m_entries;
-    QSet<QString> m_changed; // keys not yet written
-    QElapsedTimer m_firstChange;
+    QHash<QString, Change> m_changed; // keys not yet written
+    quint64 m_generation = 0;
+    QElapsedTimer m_firstChange; // the first change no write-back has taken yet
+    bool m_firstChangeTimed = false;
     QElapsedTimer m_lastChange;
     bool m_failing = false;
+    InFlight m_inFlight;
+    // The writer's knowledge of the file, used only by the job in flight.
+    std::shared_ptr<SettingsDisk::WriteCache> m_cache;
+    QObject m_context; // where the writer's outcomes arrive
     std::unique_ptr<QTimer> m_timer;
 };

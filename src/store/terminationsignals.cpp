@@ -1,10 +1,13 @@
 #include "terminationsignals.h"
 
+#include "datamanager.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -59,5 +62,9 @@ void TerminationSignals::onSignal()
     char bytes[16];
     while (::read(signalSockets[1], bytes, sizeof bytes) > 0) {
     }
+    // Nobody can be asked: what cannot be saved is said where it can be read.
+    QString reason;
+    if (!DataManager::writeSettingsBack(&reason) && DataManager::settingsChangesPending())
+        std::fprintf(stderr, "%s\n", qPrintable(DataManager::settingsNotSavedText(reason)));
     QCoreApplication::quit();
 }

@@ -92,7 +92,7 @@ Figures measure(int steps, const std::function<void(int)> &step)
     Figures f;
     f.cpuUs = cpu / steps;
     f.dragWriteBacks = after.writeBacks - before.writeBacks;
-    f.dragSyncs = after.syncs - before.syncs;
+    f.dragSyncs = after.otherSyncs - before.otherSyncs;
     f.quietWriteBacks = quiet.writeBacks - after.writeBacks;
     for (double u : us)
         f.meanUs += u / steps;

@@ -31,7 +31,8 @@ int main(int argc, char **argv)
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
             return 2;
         int reports = 0;
-        DataManager::setSettingsWriteFailureHandler([&](const QString &path, const QString &why) {
+        DataManager::setSettingsFailureHandler([&](IniSettingsFile::Failure, const QString &path,
+                                                   const QString &why) {
             ++reports;
             std::printf("failed %s: %s\n", qPrintable(path), qPrintable(why));
         });
@@ -43,7 +44,7 @@ int main(int argc, char **argv)
         std::printf("written %d %d reason %s\nreports %d\nkept %d %s\n", first, second,
                     qPrintable(reason.toLower()), reports, dm.getTrackFaderPosition("Track3"),
                     qPrintable(dm.getChannelName(QStringLiteral("Track1"))));
-        DataManager::setSettingsWriteFailureHandler(nullptr);
+        DataManager::setSettingsFailureHandler(nullptr);
         // Nothing to write at exit that could succeed: leave the values unwritten.
         DataManager::settingsFilesReplaced();
         return 0;

@@ -128,13 +128,15 @@ void SettingsFileTest::init()
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir->path());
     DataManager::settingsFilesReplaced();
     m_failures.clear();
-    DataManager::setSettingsWriteFailureHandler(
-        [this](const QString &path, const QString &reason) { m_failures << path + ": " + reason; });
+    DataManager::setSettingsFailureHandler(
+        [this](IniSettingsFile::Failure, const QString &path, const QString &reason) {
+            m_failures << path + ": " + reason;
+        });
 }
 
 void SettingsFileTest::cleanup()
 {
-    DataManager::setSettingsWriteFailureHandler(nullptr);
+    DataManager::setSettingsFailureHandler(nullptr);
     DataManager::settingsFilesReplaced();
 }
 
@@ -253,7 +255,9 @@ void SettingsFileTest::writeBackPutsMemoryOnDisk()
     QCOMPARE(names.value("SceneMemory/SceneMemory4").toString(), QString("Verse"));
     const IniSettingsFile::Counters after = DataManager::fileAccesses();
     QCOMPARE(after.writeBacks - before.writeBacks, 2ul);
-    QCOMPARE(after.syncs - before.syncs, 2ul);
+    // Each file's data and its folder, on the writer thread only.
+    QCOMPARE(after.writerSyncs - before.writerSyncs, 4ul);
+    QCOMPARE(after.otherSyncs, before.otherSyncs);
     QVERIFY(DataManager::writeSettingsBack()); // nothing left: no second write
     QCOMPARE(DataManager::fileAccesses().writeBacks, after.writeBacks);
 }
@@ -283,7 +287,9 @@ void SettingsFileTest::dragWritesAtLeastTwice()
     const IniSettingsFile::Counters after = DataManager::fileAccesses();
     QVERIFY2(after.writeBacks - before.writeBacks >= 2,
              qPrintable(QString::number(after.writeBacks - before.writeBacks)));
-    QCOMPARE(after.syncs, before.syncs); // a drag never waits for the disk
+    // A drag never waits for the disk: the writer thread syncs.
+    QCOMPARE(after.otherSyncs, before.otherSyncs);
+    QVERIFY(after.writerSyncs > before.writerSyncs);
 }
 
 void SettingsFileTest::otherProcessEditSeen()

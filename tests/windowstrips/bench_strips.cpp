@@ -85,7 +85,7 @@ MoveFigures measureMoves(QWidget *knob, int moves, int rounds)
             double(after.reads - before.reads) / count,
             double(after.writes - before.writes) / count,
             double(after.writeBacks - before.writeBacks) / rounds,
-            double(after.syncs - before.syncs) / rounds};
+            double(after.otherSyncs - before.otherSyncs) / rounds};
 }
 
 int intOption(const QStringList &args, const QString &name, int fallback)
