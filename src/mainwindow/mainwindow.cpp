@@ -16,6 +16,8 @@
 #include <QSettings>
 #include <QtDebug>
 
+#include <optional>
+
 namespace {
 
 // Room for every picture of the form at once (about 40 MB decoded).
@@ -112,6 +114,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
 
     markPhase("wiring");
 
+    // From here to the output format the window shows what is stored and
+    // stores it back.
+    std::optional<DataManager::LoadingView> loading(std::in_place);
     // The stored page; the unset value selects none, so Mixer stays.
     ui->stackedWidget->setCurrentIndex(dm.getPanelIndex());
 
@@ -140,6 +145,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     const QString outputFormat = dm.getDigitalOutputFormat();
     ui->cB_DigitalOutput->setCurrentText(outputFormat);
     dm.notifyDigitalOutputFormat(outputFormat);
+    loading.reset();
 
     // No rate band is known yet.
     doSelectDigitalInput(false);

@@ -78,6 +78,7 @@ void MainWindow::timerInterrupt_100ms()
         // The unit's name, firmware and state are asked for now, not at the
         // next second: the questions travel ahead of the reload's settings.
         requestStatus();
+        const DataManager::LoadingView loading;
         const QString storedRate = dm.getInternalSampleRate();
         settingReload = true;
         initWindowView();

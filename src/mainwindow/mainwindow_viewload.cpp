@@ -15,6 +15,7 @@
 
 void MainWindow::initWindowView()
 {
+    const DataManager::LoadingView loading;
     if (!viewRowsFound)
         findViewRows();
     // 1. The device layer forgets what it sent, so every value below reaches

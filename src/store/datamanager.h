@@ -92,6 +92,18 @@ public:
     // the kind, the file and the system's reason.
     static void setSettingsFailureHandler(IniSettingsFile::FailureHandler handler);
 
+    // While one lives, the store takes its stores as a view load's: what was
+    // read stored back, where a default never replaces a value the file holds
+    // (it matters when the file could not be read).
+    class LoadingView
+    {
+    public:
+        LoadingView() { IniSettingsFile::beginStoringBack(); }
+        ~LoadingView() { IniSettingsFile::endStoringBack(); }
+        LoadingView(const LoadingView &) = delete;
+        LoadingView &operator=(const LoadingView &) = delete;
+    };
+
     // Values read and stored, whole files read and written, disk syncs by
     // thread, over both files since the process started. For tests and
     // benchmarks.

@@ -14,6 +14,7 @@ namespace {
 
 IniSettingsFile::Counters counts;
 IniSettingsFile::FailureHandler failureHandler;
+int storingBack = 0; // depth of view loads under way
 
 } // namespace
 
@@ -29,6 +30,16 @@ IniSettingsFile::Counters IniSettingsFile::counters()
 void IniSettingsFile::setFailureHandler(FailureHandler handler)
 {
     failureHandler = std::move(handler);
+}
+
+void IniSettingsFile::beginStoringBack()
+{
+    ++storingBack;
+}
+
+void IniSettingsFile::endStoringBack()
+{
+    --storingBack;
 }
 
 IniSettingsFile::IniSettingsFile(const QString &application)
@@ -128,8 +139,13 @@ void IniSettingsFile::setValue(const QString &group, const QString &key, const Q
     auto it = m_entries.find(full);
     if (it != m_entries.end() && IniFile::valueText(*it) == IniFile::valueText(stored))
         return;
-    // Storing into a key that had no value is how a default is stored back.
-    const bool weak = it == m_entries.end();
+    // A view load storing into a key that had no value stores a default
+    // (also when it stores that key again).
+    bool weak = false;
+    if (storingBack > 0) {
+        const auto change = m_changed.constFind(full);
+        weak = it == m_entries.end() || (change != m_changed.cend() && change->weak);
+    }
     m_entries.insert(full, stored);
     m_changed.insert(full, Change{++m_generation, weak});
     if (!m_firstChangeTimed) {

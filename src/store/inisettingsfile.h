@@ -18,9 +18,11 @@
 // lock QSettings takes. writeBack() waits for the writer: call it before
 // anything reads, copies or deletes the file as a whole, and at quit.
 //
-// A change that only stores back a default (the key had no value here when
-// it was set, as in a view load over an unreadable or new file) is weak: it
-// fills a key the file lacks and never replaces the file's value.
+// A view load stores back what it read (between beginStoringBack() and
+// endStoringBack()): where the key had no value here, that is a default, a
+// weak change that fills a key the file lacks and never replaces the file's
+// value. So a view load over a file that could not be read stores nothing
+// over the user's settings once it can.
 //
 // A write that fails keeps every value in memory and is retried at the next
 // change and every kRetryMs; the failure handler hears of it once per run of
@@ -76,6 +78,10 @@ public:
         std::function<void(Failure failure, const QString &path, const QString &reason)>;
     static void setFailureHandler(FailureHandler handler);
 
+    // Stores between these (nested) are a view load's stores back.
+    static void beginStoringBack();
+    static void endStoringBack();
+
     // application: the file's application name (FILE_NAME, SCENE_FILE_NAME).
     explicit IniSettingsFile(const QString &application);
     ~IniSettingsFile(); // writes back what is unwritten, reporting nothing
@@ -100,7 +106,7 @@ public:
 
     // Whether values are waiting to be written.
     bool pending() const { return !m_changed.isEmpty(); }
-    // Whether any of them is more than a default stored back.
+    // Whether any of them is more than a default stored back (a user's change).
     bool changesPending() const;
 
 private:
