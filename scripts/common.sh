@@ -12,13 +12,14 @@ KX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # opens through xdg-open (xdg-utils); the update tests pack with zip. The
 # curve-table test runs its generator with python3. The
 # panel's Debian package takes its dependencies from dpkg-shlibdeps
-# (dpkg-dev) and is checked with lintian.
+# (dpkg-dev) and is checked with lintian; its manual page is written by
+# pod2man (perl) and checked with man (man-db).
 KX_PACKAGES=(
   build-essential cmake pkg-config git
   qtbase5-dev qtbase5-dev-tools qtbase5-private-dev libqt5svg5
   libssl3 libssl-dev ca-certificates openssl
   unzip zip xdg-utils
-  dpkg-dev lintian
+  dpkg-dev lintian perl man-db
   libusb-1.0-0-dev
   clang libclang-rt-14-dev
   fonts-liberation2 fonts-noto-cjk
