@@ -24,6 +24,7 @@ KX_PACKAGES=(
   clang libclang-rt-14-dev
   fonts-liberation2 fonts-noto-cjk
   xvfb xauth
+  strace
   python3
 )
 

@@ -184,10 +184,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     closeUpdateNotices();
     QString reason;
+    closingWithUnsavedSettings = true;
     while (!DataManager::writeSettingsBack(&reason) && DataManager::settingsChangesPending()) {
         if (!askRetrySavingSettings(reason))
             break;
     }
+    closingWithUnsavedSettings = false;
     event->accept();
 }
 
@@ -199,7 +201,9 @@ bool MainWindow::askRetrySavingSettings(const QString &reason)
                               "if the panel closes now."));
     QPushButton *retry = box.addButton(tr("Retry"), QMessageBox::AcceptRole);
     box.addButton(tr("Close Anyway"), QMessageBox::DestructiveRole);
+    // Escape and the box's own close button take the choice that loses nothing.
     box.setDefaultButton(retry);
+    box.setEscapeButton(retry);
     box.exec();
     return box.clickedButton() == retry;
 }
@@ -207,8 +211,8 @@ bool MainWindow::askRetrySavingSettings(const QString &reason)
 void MainWindow::warnSettingsFailure(IniSettingsFile::Failure failure, const QString &path,
                                      const QString &reason)
 {
-    // The window closed meanwhile: its close asked about what is unsaved.
-    if (!isVisible())
+    // The window is closing or closed: its close asks, or asked, about what is unsaved.
+    if (closingWithUnsavedSettings || !isVisible())
         return;
     const QString file = QDir::toNativeSeparators(path);
     if (failure == IniSettingsFile::Failure::NotRead) {

@@ -1598,6 +1598,8 @@ private:
     // Closing with changes that cannot be written: true for "Retry", false
     // for "Close Anyway". reason as DataManager::writeSettingsBack gives it.
     bool askRetrySavingSettings(const QString &reason);
+    // While the close asks about unsaved settings, their warning stays unsaid.
+    bool closingWithUnsavedSettings = false;
     // Step 20 of the whole-view load: the current mode's routing page.
     void initLineOutSettings();
 

@@ -12,6 +12,8 @@
 
 #include <functional>
 
+#include <sys/resource.h>
+
 using Step = std::function<void(WindowHarness &)>;
 Q_DECLARE_METATYPE(Step)
 
@@ -43,6 +45,16 @@ QVariant onDisk(const QString &path, const QString &key)
     if (!file.open(QIODevice::ReadOnly))
         return QVariant();
     return IniFile::parse(file.readAll()).value(key);
+}
+
+// A file size limit of this process: the settings file (tens of kilobytes)
+// cannot be written, the lock file beside it can. -1: no limit.
+void limitFileSize(qint64 bytes)
+{
+    rlimit limit{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    limit.rlim_cur = bytes < 0 ? limit.rlim_max : rlim_t(bytes);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
 }
 
 // Longer than a quiet time: a write-back that was still due has happened.
@@ -85,6 +97,7 @@ private slots:
 
     void cleanup()
     {
+        limitFileSize(-1);
         QCOMPARE(h->modals().open(), 0);
         QCOMPARE(h->modals().pendingAnswers(), 0);
         h->modals().take();
@@ -117,6 +130,63 @@ private slots:
         QCOMPARE(onDisk(file, QStringLiteral("Track2/Fader_pos")).toString(),
                  QString::number(fader));
         QCOMPARE(onDisk(namesPath(), QStringLiteral("SceneMemory/SceneMemory5")).toString(), title);
+        h->window().show();
+    }
+
+    // Closing while the user's changes cannot be written asks once, naming
+    // the file and the reason: "Retry" saves once the disk takes the file
+    // again, "Close Anyway" closes without it. Nothing more is said.
+    void closingWithUnsavedChanges_data()
+    {
+        QTest::addColumn<bool>("retry");
+        QTest::newRow("Retry") << true;
+        QTest::newRow("Close Anyway") << false;
+    }
+    void closingWithUnsavedChanges()
+    {
+        QFETCH(bool, retry);
+        const QVariant before = onDisk(livePath(), QStringLiteral("Track2/Fader_pos"));
+        const int fader = retry ? 402 : 403;
+        dm.notifyTrackFader(QStringLiteral("Track2"), fader, QStringLiteral("x"));
+        limitFileSize(1024);
+        h->modals().answerWith([retry](QWidget *box) {
+            limitFileSize(-1); // the disk takes the file again
+            for (QAbstractButton *button : box->findChildren<QAbstractButton *>()) {
+                if (button->text() == (retry ? QStringLiteral("Retry") : QStringLiteral("Close Anyway")))
+                    button->click();
+            }
+        });
+        QVERIFY(h->window().close());
+        QVERIFY(!h->window().isVisible());
+        pastTheQuietTime(); // a warning queued by the failure would show by now
+        const QList<ModalRecord> asked = h->modals().take();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.first().buttons, QStringList({"Retry", "Close Anyway"}));
+        QVERIFY2(asked.first().text.contains(livePath()) && asked.first().text.contains("too large"),
+                 qPrintable(asked.first().text));
+        QCOMPARE(DataManager::settingsPending(), !retry);
+        QCOMPARE(onDisk(livePath(), QStringLiteral("Track2/Fader_pos")).toString(),
+                 retry ? QString::number(fader) : before.toString());
+        h->window().show();
+    }
+
+    // Only a view load's defaults are unsaved: nothing of the user's is lost,
+    // so closing does not ask.
+    void closingWithOnlyDefaultsUnsaved()
+    {
+        QVERIFY(dm.getDoNotUpdateInfoDialog().isEmpty()); // no value: a default goes in
+        {
+            const DataManager::LoadingView loading;
+            dm.setDoNotUpdateInfoDialog(QStringLiteral("stored back"));
+        }
+        QVERIFY(DataManager::settingsPending());
+        QVERIFY(!DataManager::settingsChangesPending());
+        limitFileSize(1024);
+        QVERIFY(h->window().close());
+        pastTheQuietTime();
+        QCOMPARE(h->modals().take().size(), 0);
+        limitFileSize(-1);
+        QVERIFY(DataManager::writeSettingsBack());
         h->window().show();
     }
 

@@ -1,5 +1,6 @@
 // A process over the store for the settings-file test: "signal" stores two
-// values and waits for a termination signal; "fullDisk" may not grow a file
+// values and waits for a termination signal ("signalUnsaved": where they
+// cannot be written); "fullDisk" may not grow a file
 // beyond a few bytes and reports what happens to its writes.
 #include "datamanager.h"
 #include "terminationsignals.h"
@@ -15,10 +16,17 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QString mode = app.arguments().value(1);
-    if (mode == QLatin1String("signal")) {
+    if (mode == QLatin1String("signal") || mode == QLatin1String("signalUnsaved")) {
         TerminationSignals termination;
         if (!termination.installed())
             return 2;
+        if (mode == QLatin1String("signalUnsaved")) {
+            // Room for the lock file, none for the settings.
+            const rlimit limit{512, RLIM_INFINITY};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                return 2;
+            dm.setDoNotUpdateInfoDialog(QString(1024, QLatin1Char('i')));
+        }
         dm.notifyTrackFader(QStringLiteral("Track3"), 400, QStringLiteral("-20 dB"));
         dm.notifyChannelName(QStringLiteral("Track1"), QStringLiteral("Vox"));
         std::printf("ready\n");
@@ -26,7 +34,6 @@ int main(int argc, char **argv)
         return app.exec();
     }
     if (mode == QLatin1String("fullDisk")) {
-        std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{16, 16};
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
             return 2;

@@ -112,11 +112,14 @@ private slots:
     void quitWritesBack();
     void terminationSignalWritesBack_data();
     void terminationSignalWritesBack();
+    void terminationSignalNamesWhatIsNotSaved();
 
     void folderInPlaceOfFile();
     void fullDisk();
 
 private:
+    void startReadyChild(QProcess &child, const QString &mode);
+
     QScopedPointer<QTemporaryDir> m_dir;
     QStringList m_failures;
 };
@@ -353,16 +356,14 @@ void SettingsFileTest::terminationSignalWritesBack_data()
     QTest::newRow("SIGHUP") << int(SIGHUP);
 }
 
-// A panel process that stores values and waits; the signal comes before its
-// quiet time has passed.
-void SettingsFileTest::terminationSignalWritesBack()
+// Starts settings_child in mode over this test's folder and waits until it
+// has stored its values.
+void SettingsFileTest::startReadyChild(QProcess &child, const QString &mode)
 {
-    QFETCH(int, number);
-    QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_CONFIG_HOME", m_dir->path());
     child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationDirPath() + "/settings_child", {"signal"});
+    child.start(QCoreApplication::applicationDirPath() + "/settings_child", {mode});
     QVERIFY(child.waitForStarted());
     QByteArray out;
     QDeadlineTimer deadline(30000);
@@ -370,6 +371,15 @@ void SettingsFileTest::terminationSignalWritesBack()
         if (child.waitForReadyRead(1000))
             out += child.readAllStandardOutput();
     QVERIFY2(out.contains("ready"), out.constData());
+}
+
+// A panel process that stores values and waits; the signal comes before its
+// quiet time has passed.
+void SettingsFileTest::terminationSignalWritesBack()
+{
+    QFETCH(int, number);
+    QProcess child;
+    startReadyChild(child, "signal");
     ::kill(pid_t(child.processId()), number);
     QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
@@ -378,6 +388,23 @@ void SettingsFileTest::terminationSignalWritesBack()
         parsed(bytesOf(m_dir->filePath("Varnel/Kx-Tova_Setting.ini")));
     QCOMPARE(file.value("Track3/Fader_pos").toString(), QString("400"));
     QCOMPARE(file.value("Track1/Name").toString(), QString("Vox"));
+}
+
+// The same where the changes cannot be written: nobody can be asked, so
+// standard error says what is lost, with the file and the reason.
+void SettingsFileTest::terminationSignalNamesWhatIsNotSaved()
+{
+    QProcess child;
+    startReadyChild(child, "signalUnsaved");
+    ::kill(pid_t(child.processId()), SIGTERM);
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    const QString errors = QString::fromLocal8Bit(child.readAllStandardError());
+    const QString file = m_dir->filePath("Varnel/Kx-Tova_Setting.ini");
+    QVERIFY2(errors.contains(DataManager::settingsNotSavedText(file + ": File too large")),
+             qPrintable(errors));
+    QCOMPARE(errors.count(QStringLiteral("could not be saved")), 1);
+    QVERIFY(!QFileInfo::exists(file));
 }
 
 // --- Failed writes ----------------------------------------------------------------------------

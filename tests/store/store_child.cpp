@@ -1,0 +1,151 @@
+// A panel process over the store, driven line by line on standard input, for
+// the store's fault tests: another user, a second panel, a file size limit,
+// a process that dies holding the lock. Each command answers one line; a
+// failure the store reports is printed as it happens ("report ...").
+//
+//   store_child [--other-user]   run as user nobody when started as root
+//
+//   load                 a view load of Track3 and Track5: read, stored back
+//   fader <key> <pos>    the user moves a fader
+//   get <key>            "fader <pos>"
+//   flush                "flushed 1", or "flushed 0 <reason>"
+//   flushat <ms>         the same at that time (ms since the epoch), so that
+//                        two processes flush at one moment
+//   wait <ms>            runs the event loop (timed write-backs happen)
+//   limit <bytes>        largest file this process may write (-1: none)
+//   counters             "counters <write-backs> <writer syncs> <other syncs>"
+//   holdlock             takes the settings file's lock and keeps it
+//   quit                 quits through the event loop, as the panel does
+#include "datamanager.h"
+#include "kxconstants.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLockFile>
+#include <QSettings>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include <grp.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+void say(const QByteArray &line)
+{
+    std::fputs(line.constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+QString livePath()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME).fileName();
+}
+
+std::unique_ptr<QLockFile> heldLock;
+
+void run(const QList<QByteArray> &words)
+{
+    const QByteArray command = words.value(0);
+    const QString key = QString::fromLatin1(words.value(1));
+    if (command == "load") {
+        const DataManager::LoadingView loading;
+        for (const char *track : {"Track3", "Track5"}) {
+            const QString name = QString::fromLatin1(track);
+            dm.notifyTrackFader(name, dm.getTrackFaderPosition(name), dm.getTrackFaderValue(name));
+        }
+        say("loaded");
+    } else if (command == "fader") {
+        dm.notifyTrackFader(key, words.value(2).toInt(), QStringLiteral("x"));
+        say("ok");
+    } else if (command == "get") {
+        say("fader " + QByteArray::number(dm.getTrackFaderPosition(key)));
+    } else if (command == "flush" || command == "flushat") {
+        if (command == "flushat") {
+            const qint64 at = words.value(1).toLongLong();
+            while (QDateTime::currentMSecsSinceEpoch() < at) {
+            }
+        }
+        QString reason;
+        say(DataManager::writeSettingsBack(&reason) ? QByteArray("flushed 1")
+                                                    : "flushed 0 " + reason.toUtf8());
+    } else if (command == "wait") {
+        QEventLoop loop;
+        QTimer::singleShot(words.value(1).toInt(), &loop, &QEventLoop::quit);
+        loop.exec();
+        say("waited");
+    } else if (command == "limit") {
+        const qint64 bytes = words.value(1).toLongLong();
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = bytes < 0 ? limit.rlim_max : rlim_t(bytes);
+        say(setrlimit(RLIMIT_FSIZE, &limit) == 0 ? "ok" : "failed");
+    } else if (command == "counters") {
+        const DataManager::FileAccesses counts = DataManager::fileAccesses();
+        say("counters " + QByteArray::number(qulonglong(counts.writeBacks)) + ' ' +
+            QByteArray::number(qulonglong(counts.writerSyncs)) + ' ' +
+            QByteArray::number(qulonglong(counts.otherSyncs)));
+    } else if (command == "holdlock") {
+        heldLock = std::make_unique<QLockFile>(livePath() + QStringLiteral(".lock"));
+        say(heldLock->tryLock(5000) ? "locked" : "failed");
+    } else if (command == "quit") {
+        QCoreApplication::quit();
+    } else {
+        say("unknown " + command);
+    }
+}
+
+// Root takes the user nobody's part: the permission faults then hold for it.
+bool becomeOtherUser()
+{
+    if (::geteuid() != 0)
+        return true;
+    return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (app.arguments().contains(QStringLiteral("--other-user")) && !becomeOtherUser())
+        return 2;
+    DataManager::setSettingsFailureHandler(
+        [](IniSettingsFile::Failure failure, const QString &path, const QString &reason) {
+            say(QByteArray("report ") +
+                (failure == IniSettingsFile::Failure::NotRead ? "NotRead " : "NotWritten ") +
+                path.toUtf8() + ": " + reason.toUtf8());
+        });
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QByteArray buffer;
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char chunk[4096];
+        const ssize_t n = ::read(STDIN_FILENO, chunk, sizeof chunk);
+        if (n <= 0) {
+            input.setEnabled(false);
+            QCoreApplication::quit();
+            return;
+        }
+        buffer.append(chunk, int(n));
+        for (int end = buffer.indexOf('\n'); end >= 0; end = buffer.indexOf('\n')) {
+            const QByteArray line = buffer.left(end).trimmed();
+            buffer.remove(0, end + 1);
+            if (!line.isEmpty())
+                run(line.split(' '));
+        }
+    });
+    say("pid " + QByteArray::number(qint64(::getpid())));
+    const int result = app.exec();
+    DataManager::setSettingsFailureHandler(nullptr);
+    return result;
+}

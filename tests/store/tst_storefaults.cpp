@@ -1,0 +1,631 @@
+// What the settings store promises when the file or the system is at fault,
+// one row per promise, each with the fault it catches made real: another
+// user (root runs the panel as the user nobody, as permissions do not hold
+// root), a directory in the file's place, a file size limit, two panel
+// processes on one file, a writer that pauses in the middle of the file, a
+// process killed while holding the lock, system calls traced with strace.
+// The panel processes are store_child; the rows that need no other process
+// use this process's own store.
+#include "datamanager.h"
+#include "inifile.h"
+#include "kxconstants.h"
+#include "settingsdisk.h"
+
+#include <QtTest>
+
+#include <functional>
+
+#include <csignal>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kAnswerMs = 30000;
+constexpr uid_t kNobody = 65534;
+
+// The user the panel runs as in the rows that need another user.
+uid_t otherUser()
+{
+    return ::geteuid() == 0 ? kNobody : ::geteuid();
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    QCOMPARE(f.write(bytes), qint64(bytes.size()));
+}
+
+struct stat statOf(const QString &path, bool follow = true)
+{
+    struct stat st {};
+    const QByteArray native = QFile::encodeName(path);
+    if (follow)
+        ::stat(native.constData(), &st);
+    else
+        ::lstat(native.constData(), &st);
+    return st;
+}
+
+QVariant valueIn(const QByteArray &text, const QString &key)
+{
+    return IniFile::parse(text).value(key);
+}
+
+QStringList leftovers(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden);
+}
+
+// A pid of no running process: one that has just ended.
+qint64 deadPid()
+{
+    QProcess done;
+    done.start(QStringLiteral("true"), QStringList());
+    done.waitForStarted();
+    const qint64 pid = done.processId();
+    done.waitForFinished();
+    return pid;
+}
+
+// A store_child process, asked one command at a time.
+class Child
+{
+public:
+    Child(const QString &configHome, const QStringList &arguments = {},
+          const QStringList &wrapper = {})
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const QString program = QCoreApplication::applicationDirPath() + "/store_child";
+        if (wrapper.isEmpty())
+            m_process.start(program, arguments);
+        else
+            m_process.start(wrapper.first(), wrapper.mid(1) << program << arguments);
+        const QByteArray first = answer();
+        if (first.startsWith("pid "))
+            m_pid = first.mid(4).toLongLong();
+    }
+    ~Child()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+
+    qint64 pid() const { return m_pid; }
+    qint64 processId() const { return m_process.processId(); }
+    QStringList reports() const { return m_reports; }
+
+    // Written through at once: QProcess would hold it until this process waits on it.
+    void send(const QByteArray &command)
+    {
+        m_process.write(command + '\n');
+        m_process.waitForBytesWritten(kAnswerMs);
+    }
+
+    // The next line that is no report; empty when none came in time.
+    QByteArray answer()
+    {
+        QDeadlineTimer deadline(kAnswerMs);
+        for (;;) {
+            takeLines();
+            if (!m_lines.isEmpty())
+                return m_lines.takeFirst();
+            if (deadline.hasExpired() || m_process.state() == QProcess::NotRunning)
+                return QByteArray();
+            m_process.waitForReadyRead(100);
+        }
+    }
+
+    QByteArray ask(const QByteArray &command)
+    {
+        send(command);
+        return answer();
+    }
+
+    // Quits as the panel does; true when the process ended normally with 0.
+    bool quit()
+    {
+        send("quit");
+        return ended();
+    }
+    bool ended()
+    {
+        m_process.closeWriteChannel();
+        const bool ended = m_process.waitForFinished(kAnswerMs);
+        takeLines();
+        return ended && m_process.exitStatus() == QProcess::NormalExit &&
+               m_process.exitCode() == 0;
+    }
+
+private:
+    void takeLines()
+    {
+        m_buffer += m_process.readAllStandardOutput();
+        for (int end = m_buffer.indexOf('\n'); end >= 0; end = m_buffer.indexOf('\n')) {
+            const QByteArray line = m_buffer.left(end);
+            m_buffer.remove(0, end + 1);
+            if (line.startsWith("report "))
+                m_reports << QString::fromUtf8(line.mid(7));
+            else
+                m_lines << line;
+        }
+    }
+
+    QProcess m_process;
+    QByteArray m_buffer;
+    QList<QByteArray> m_lines;
+    QStringList m_reports;
+    qint64 m_pid = 0;
+};
+
+// The settings files of one row: a folder of its own that the other user may
+// enter and write in.
+class Files
+{
+public:
+    Files()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(QDir().mkpath(folder()));
+        ::chmod(QFile::encodeName(m_dir.path()).constData(), 0777);
+        ::chmod(QFile::encodeName(folder()).constData(), 0777);
+    }
+    QString home() const { return m_dir.path(); }
+    QString folder() const { return m_dir.filePath(FILE_DIR); }
+    QString live() const { return folder() + QLatin1Char('/') + FILE_NAME + ".ini"; }
+    QString file(const QString &name) const { return m_dir.filePath(name); }
+
+    // This process's own store on these files.
+    void useInThisProcess() const
+    {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home());
+        DataManager::settingsFilesReplaced();
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+const QByteArray kUserFile = "[Junk]\nkept=1\n\n[Track3]\nFader_pos=400\nFader_value=-20 dB\n\n"
+                             "[Track5]\nFader_pos=380\nFader_value=-10 dB\n";
+
+using Promise = std::function<void(Files &)>;
+
+// --- The rows -----------------------------------------------------------------------------
+
+// How a file is made unreadable for the panel's user.
+enum class Unreadable {
+    LeftByRoot, // root's, 0600, as one run under sudo leaves it (mode 000 when not root)
+    WriteOnly,  // the user's own, mode 0200: writable, never readable
+};
+
+void unreadableFileNeverReplaced(Files &files, Unreadable how)
+{
+    writeBytes(files.live(), kUserFile);
+    const QByteArray native = QFile::encodeName(files.live());
+    if (how == Unreadable::WriteOnly) {
+        QCOMPARE(::chown(native.constData(), otherUser(), gid_t(-1)), 0);
+        QCOMPARE(::chmod(native.constData(), 0200), 0);
+    } else if (::geteuid() == 0) {
+        QCOMPARE(::chmod(native.constData(), 0600), 0);
+    } else {
+        QCOMPARE(::chmod(native.constData(), 0000), 0);
+    }
+    const struct stat before = statOf(files.live());
+
+    Child panel(files.home(), {QStringLiteral("--other-user")});
+    QCOMPARE(panel.ask("load"), QByteArray("loaded"));          // defaults stored back
+    QCOMPARE(panel.ask("fader Track5 410"), QByteArray("ok")); // the user's change
+    const QByteArray flushed = panel.ask("flush");
+    QVERIFY2(flushed.startsWith("flushed 0 ") && flushed.contains("Permission denied"),
+             flushed.constData());
+    QCOMPARE(panel.ask("wait 700"), QByteArray("waited")); // timed write-backs: refused too
+    QCOMPARE(panel.reports().size(), 1);
+    QVERIFY2(panel.reports().first().startsWith("NotRead " + files.live()),
+             qPrintable(panel.reports().first()));
+    const struct stat after = statOf(files.live());
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    QCOMPARE(bytesOf(files.live()), kUserFile);
+
+    // The file is the panel's user's again: the user's settings stay, the
+    // change of this session goes on top, the view load's defaults do not.
+    QCOMPARE(::chown(native.constData(), otherUser(), gid_t(-1)), 0);
+    QCOMPARE(::chmod(native.constData(), 0600), 0);
+    QCOMPARE(panel.ask("flush"), QByteArray("flushed 1"));
+    const QByteArray text = bytesOf(files.live());
+    QCOMPARE(valueIn(text, "Track3/Fader_pos").toString(), QString("400"));
+    QCOMPARE(valueIn(text, "Track5/Fader_pos").toString(), QString("410"));
+    QCOMPARE(valueIn(text, "Junk/kept").toString(), QString("1"));
+    QCOMPARE(panel.ask("get Track3"), QByteArray("fader 400"));
+    QCOMPARE(statOf(files.live()).st_uid, otherUser());
+    QCOMPARE(statOf(files.live()).st_mode & 07777, mode_t(0600));
+    QVERIFY(panel.quit());
+    QCOMPARE(panel.reports().size(), 1);
+}
+
+// A folder where the file must be: never replaced, its content kept.
+void directoryNeverReplaced(Files &files)
+{
+    QVERIFY(QDir().mkpath(files.live()));
+    writeBytes(files.live() + "/inside", "mine");
+    Child panel(files.home());
+    QCOMPARE(panel.ask("load"), QByteArray("loaded"));
+    QCOMPARE(panel.ask("fader Track5 410"), QByteArray("ok"));
+    const QByteArray flushed = panel.ask("flush");
+    QVERIFY2(flushed.startsWith("flushed 0 ") && flushed.contains("directory"), flushed.constData());
+    QVERIFY(panel.quit());
+    QCOMPARE(panel.reports().size(), 1);
+    QVERIFY(QFileInfo(files.live()).isDir());
+    QCOMPARE(bytesOf(files.live() + "/inside"), QByteArray("mine"));
+    QCOMPARE(leftovers(files.folder()), QStringList());
+}
+
+// A restore with "cat backup > file" writes the file in place, in two parts,
+// while the store reads it: what it keeps is the whole new file.
+void fileChangingDuringTheRead(Files &files)
+{
+    QByteArray next;
+    for (int i = 0; i < 60; ++i)
+        next += "[Track" + QByteArray::number(i) + "]\nName=restored" + QByteArray::number(i) + "\n";
+    writeBytes(files.file("backup.ini"), next);
+    writeBytes(files.live(), kUserFile);
+    const int half = next.size() / 2;
+    const QByteArray backup = QFile::encodeName(files.file("backup.ini"));
+    const QByteArray live = QFile::encodeName(files.live());
+    const QByteArray firstPart = "head -c " + QByteArray::number(half) + " '" + backup + "' > '" +
+                                 live + "'";
+    const QByteArray secondPart = "tail -c +" + QByteArray::number(half + 1) + " '" + backup +
+                                  "' >> '" + live + "'";
+    QStringList ran;
+    SettingsDisk::setReadPause([&](int attempt) {
+        if (attempt == 0 && std::system(firstPart.constData()) == 0)
+            ran << "first";
+        if (attempt == 1 && std::system(secondPart.constData()) == 0)
+            ran << "second";
+    });
+    files.useInThisProcess();
+    const QString name = dm.getChannelName(QStringLiteral("Track59"));
+    SettingsDisk::setReadPause(nullptr);
+    QCOMPARE(ran, QStringList({"first", "second"}));
+    QCOMPARE(name, QString("restored59"));
+    QCOMPARE(dm.getChannelName(QStringLiteral("Track0")), QString("restored0"));
+    QCOMPARE(DataManager::fileAccesses().loads > 0, true);
+}
+
+// A file that never holds still is not taken, and nothing is written over it.
+void fileThatKeepsChanging(Files &files)
+{
+    writeBytes(files.live(), kUserFile);
+    const QByteArray appendLine = "echo 'x=1' >> '" + QFile::encodeName(files.live()) + "'";
+    int writes = 0;
+    SettingsDisk::setReadPause([&](int) { writes += std::system(appendLine.constData()) == 0; });
+    QStringList failures;
+    DataManager::setSettingsFailureHandler(
+        [&](IniSettingsFile::Failure failure, const QString &, const QString &reason) {
+            failures << QString(failure == IniSettingsFile::Failure::NotRead ? "NotRead: "
+                                                                                 : "NotWritten: ") +
+                            reason;
+        });
+    files.useInThisProcess();
+    QCOMPARE(int(dm.getTrackFaderPosition(QStringLiteral("Track3"))), 365); // not taken
+    dm.notifyTrackFader(QStringLiteral("Track3"), 420, QStringLiteral("-40 dB"));
+    QString reason;
+    QVERIFY(!DataManager::writeSettingsBack(&reason));
+    SettingsDisk::setReadPause(nullptr);
+    DataManager::setSettingsFailureHandler(nullptr);
+    QVERIFY2(reason.contains("changing"), qPrintable(reason));
+    QCOMPARE(failures.size(), 1);
+    QVERIFY2(failures.first().startsWith("NotRead: "), qPrintable(failures.first()));
+    QCOMPARE(bytesOf(files.live()), kUserFile + QByteArray("x=1\n").repeated(writes));
+    DataManager::settingsFilesReplaced(); // the unwritten change goes with this row
+}
+
+// A chain of two links, relative, across folders: both stay links, the final
+// file holds the values, nothing is left beside either.
+void symlinkKept(Files &files)
+{
+    QVERIFY(QDir().mkpath(files.file("elsewhere")));
+    QVERIFY(QDir().mkpath(files.file("real")));
+    writeBytes(files.file("real/settings.ini"), kUserFile);
+    QVERIFY(QFile::link("../real/settings.ini", files.file("elsewhere/link.ini")));
+    QVERIFY(QFile::link("../elsewhere/link.ini", files.live()));
+    files.useInThisProcess();
+    dm.notifyTrackFader(QStringLiteral("Track3"), 420, QStringLiteral("-40 dB"));
+    QVERIFY(DataManager::writeSettingsBack());
+    QVERIFY(S_ISLNK(statOf(files.live(), false).st_mode));
+    QVERIFY(S_ISLNK(statOf(files.file("elsewhere/link.ini"), false).st_mode));
+    const QByteArray text = bytesOf(files.file("real/settings.ini"));
+    QCOMPARE(valueIn(text, "Track3/Fader_pos").toString(), QString("420"));
+    QCOMPARE(valueIn(text, "Junk/kept").toString(), QString("1"));
+    for (const QString &folder : {files.folder(), files.file("elsewhere"), files.file("real")})
+        QCOMPARE(leftovers(folder), QStringList());
+    // And the store follows the link on the next change as well.
+    dm.notifyTrackFader(QStringLiteral("Track3"), 430, QStringLiteral("-50 dB"));
+    QVERIFY(DataManager::writeSettingsBack());
+    QCOMPARE(valueIn(bytesOf(files.file("real/settings.ini")), "Track3/Fader_pos").toString(),
+             QString("430"));
+    QVERIFY(S_ISLNK(statOf(files.live(), false).st_mode));
+}
+
+// The user's own file, made read-only: refused, with the warning.
+void readOnlyFileRefused(Files &files)
+{
+    writeBytes(files.live(), kUserFile);
+    const QByteArray native = QFile::encodeName(files.live());
+    QCOMPARE(::chown(native.constData(), otherUser(), gid_t(-1)), 0);
+    QCOMPARE(::chmod(native.constData(), 0444), 0);
+    const struct stat before = statOf(files.live());
+    Child panel(files.home(), {QStringLiteral("--other-user")});
+    QCOMPARE(panel.ask("load"), QByteArray("loaded"));
+    QCOMPARE(panel.ask("get Track3"), QByteArray("fader 400")); // readable
+    QCOMPARE(panel.ask("fader Track3 410"), QByteArray("ok"));
+    const QByteArray flushed = panel.ask("flush");
+    QVERIFY2(flushed.startsWith("flushed 0 ") && flushed.contains("Permission denied"),
+             flushed.constData());
+    QVERIFY(panel.quit());
+    QCOMPARE(panel.reports().size(), 1);
+    QVERIFY2(panel.reports().first().startsWith("NotWritten " + files.live()),
+             qPrintable(panel.reports().first()));
+    QCOMPARE(statOf(files.live()).st_ino, before.st_ino);
+    QCOMPARE(statOf(files.live()).st_mode, before.st_mode);
+    QCOMPARE(bytesOf(files.live()), kUserFile);
+    QCOMPARE(leftovers(files.folder()), QStringList());
+}
+
+// Two panels on one file flush a fresh change each at the same moment. The
+// file holds a megabyte of keys the panel keeps, so each write-back takes
+// long enough for the two to overlap whenever nothing holds one back.
+void twoPanelsKeepBothChanges(Files &files)
+{
+    QByteArray junk = kUserFile + "\n[Junk2]\n";
+    for (int i = 0; junk.size() < 1024 * 1024; ++i)
+        junk += "key" + QByteArray::number(i) + '=' + QByteArray(60, 'j') + '\n';
+    writeBytes(files.live(), junk);
+    Child first(files.home());
+    Child second(files.home());
+    constexpr int kRounds = 20;
+    for (int round = 0; round < kRounds; ++round) {
+        const QByteArray one = QByteArray::number(352 + round);
+        const QByteArray two = QByteArray::number(452 - round);
+        QCOMPARE(first.ask("fader Track1 " + one), QByteArray("ok"));
+        QCOMPARE(second.ask("fader Track2 " + two), QByteArray("ok"));
+        // Both at one moment, a little ahead, whatever the time to hear it.
+        const QByteArray at = QByteArray::number(QDateTime::currentMSecsSinceEpoch() + 100);
+        first.send("flushat " + at);
+        second.send("flushat " + at);
+        QCOMPARE(first.answer(), QByteArray("flushed 1"));
+        QCOMPARE(second.answer(), QByteArray("flushed 1"));
+        const QByteArray text = bytesOf(files.live());
+        QCOMPARE(valueIn(text, "Track1/Fader_pos").toByteArray(), one);
+        QCOMPARE(valueIn(text, "Track2/Fader_pos").toByteArray(), two);
+    }
+    // And both quitting at once, as at a logout.
+    QCOMPARE(first.ask("fader Track7 400"), QByteArray("ok"));
+    QCOMPARE(second.ask("fader Track8 410"), QByteArray("ok"));
+    first.send("quit");
+    second.send("quit");
+    QVERIFY(first.ended());
+    QVERIFY(second.ended());
+    const QByteArray text = bytesOf(files.live());
+    QCOMPARE(valueIn(text, "Track7/Fader_pos").toString(), QString("400"));
+    QCOMPARE(valueIn(text, "Track8/Fader_pos").toString(), QString("410"));
+    QCOMPARE(valueIn(text, "Junk/kept").toString(), QString("1"));
+    QCOMPARE(first.reports() + second.reports(), QStringList());
+}
+
+// The file size limit: the write fails with the warning, the panel lives,
+// the old file stays and no temporary file is left.
+void fileSizeLimit(Files &files)
+{
+    const QByteArray notes = kUserFile + "\n[Notes]\ntext=" + QByteArray(400, 'n') + "\n";
+    writeBytes(files.live(), notes);
+    Child panel(files.home());
+    // Room for the lock file, not for the settings.
+    QCOMPARE(panel.ask("limit 300"), QByteArray("ok"));
+    QCOMPARE(panel.ask("load"), QByteArray("loaded"));
+    QCOMPARE(panel.ask("fader Track3 410"), QByteArray("ok"));
+    const QByteArray flushed = panel.ask("flush");
+    QVERIFY2(flushed.startsWith("flushed 0 ") && flushed.contains("too large"), flushed.constData());
+    QCOMPARE(panel.ask("get Track3"), QByteArray("fader 410")); // alive, value kept
+    QCOMPARE(leftovers(files.folder()), QStringList());
+    QCOMPARE(bytesOf(files.live()), notes);
+    QCOMPARE(panel.reports().size(), 1);
+    QVERIFY2(panel.reports().first().contains("too large"), qPrintable(panel.reports().first()));
+    QCOMPARE(panel.ask("limit -1"), QByteArray("ok"));
+    QCOMPARE(panel.ask("flush"), QByteArray("flushed 1"));
+    QCOMPARE(valueIn(bytesOf(files.live()), "Track3/Fader_pos").toString(), QString("410"));
+    QVERIFY(panel.quit());
+}
+
+// Temporary files of a panel that died mid-write go when the file is opened;
+// those of running processes and other programs' stay.
+void staleTemporaryRemoved(Files &files)
+{
+    writeBytes(files.live(), kUserFile);
+    const QString dead = files.live() + QStringLiteral(".%1.7.tmp").arg(deadPid());
+    const QString living = files.live() + QStringLiteral(".%1.1.tmp").arg(QCoreApplication::applicationPid());
+    const QString others = files.live() + QStringLiteral(".Xa3b9Q");
+    const QString notOurs = files.folder() + QStringLiteral("/other.ini.1.1.tmp");
+    for (const QString &path : {dead, living, others, notOurs})
+        writeBytes(path, "half");
+    Child panel(files.home());
+    QCOMPARE(panel.ask("get Track3"), QByteArray("fader 400"));
+    QCOMPARE(panel.ask("fader Track3 410"), QByteArray("ok"));
+    QCOMPARE(panel.ask("flush"), QByteArray("flushed 1")); // after the clean-up, in order
+    QVERIFY(!QFileInfo::exists(dead));
+    for (const QString &path : {living, others, notOurs})
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+    QVERIFY(panel.quit());
+}
+
+// A lock whose owner was killed is taken over; a live owner only delays.
+void locksOfOthers(Files &files)
+{
+    writeBytes(files.live(), kUserFile);
+    {
+        Child killed(files.home());
+        QCOMPARE(killed.ask("holdlock"), QByteArray("locked"));
+        ::kill(pid_t(killed.pid()), SIGKILL);
+    }
+    QVERIFY(QFileInfo::exists(files.live() + ".lock"));
+    Child panel(files.home());
+    QCOMPARE(panel.ask("fader Track3 410"), QByteArray("ok"));
+    QCOMPARE(panel.ask("flush"), QByteArray("flushed 1"));
+    QCOMPARE(valueIn(bytesOf(files.live()), "Track3/Fader_pos").toString(), QString("410"));
+
+    // A live holder: the timed write-backs wait for it without a word, and
+    // the panel keeps answering meanwhile.
+    QLockFile held(files.live() + ".lock");
+    QVERIFY(held.tryLock(5000));
+    QCOMPARE(panel.ask("fader Track3 420"), QByteArray("ok"));
+    QCOMPARE(panel.ask("wait 1500"), QByteArray("waited"));
+    QCOMPARE(panel.ask("get Track3"), QByteArray("fader 420"));
+    QCOMPARE(valueIn(bytesOf(files.live()), "Track3/Fader_pos").toString(), QString("410"));
+    QCOMPARE(panel.reports(), QStringList());
+    held.unlock();
+    QCOMPARE(panel.ask("wait 1500"), QByteArray("waited"));
+    QCOMPARE(valueIn(bytesOf(files.live()), "Track3/Fader_pos").toString(), QString("420"));
+    QVERIFY(panel.quit());
+}
+
+// A drag with its timed write-backs and a flush, traced: strace's lines and
+// the panel's GUI thread (its process id).
+void traceDrag(Files &files, const QString &calls, qint64 *guiThread, QStringList *lines)
+{
+    writeBytes(files.live(), kUserFile);
+    const QString log = files.file("strace.log");
+    {
+        Child panel(files.home(), {},
+                    {QStringLiteral("strace"), QStringLiteral("-f"), QStringLiteral("-qq"),
+                     QStringLiteral("-y"), QStringLiteral("-e"), QStringLiteral("trace=") + calls,
+                     QStringLiteral("-o"), log});
+        *guiThread = panel.pid();
+        QVERIFY2(panel.pid() > 0, "store_child did not start under strace");
+        QCOMPARE(panel.ask("load"), QByteArray("loaded"));
+        for (int step = 0; step < 60; ++step) {
+            QCOMPARE(panel.ask("fader Track3 " + QByteArray::number(352 + step)), QByteArray("ok"));
+            QCOMPARE(panel.ask("wait 40"), QByteArray("waited"));
+        }
+        QCOMPARE(panel.ask("wait 700"), QByteArray("waited"));
+        QCOMPARE(panel.ask("fader Track5 400"), QByteArray("ok"));
+        QCOMPARE(panel.ask("flush"), QByteArray("flushed 1"));
+        const QList<QByteArray> counted = panel.ask("counters").split(' ');
+        QCOMPARE(counted.value(3), QByteArray("0")); // no sync off the writer thread
+        QVERIFY(counted.value(1).toInt() >= 3);     // two timed write-backs or more, one flush
+        QVERIFY(panel.quit());
+    }
+    for (const QByteArray &line : bytesOf(log).split('\n'))
+        if (!line.isEmpty())
+            *lines << QString::fromUtf8(line);
+}
+
+void noSyncOnTheGuiThread(Files &files)
+{
+    qint64 gui = 0;
+    QStringList lines;
+    traceDrag(files, QStringLiteral("fsync,fdatasync"), &gui, &lines);
+    int synced = 0;
+    for (const QString &line : lines) {
+        if (!line.contains(QRegularExpression("\\b(fsync|fdatasync)\\(")))
+            continue;
+        ++synced;
+        QVERIFY2(line.section(' ', 0, 0).toLongLong() != gui, qPrintable(line));
+    }
+    QVERIFY2(synced >= 6, qPrintable(lines.join('\n')));
+}
+
+// Per write-back: the temporary file's data synced, renamed over the file,
+// then its folder synced.
+void syncRenameSyncInOrder(Files &files)
+{
+    qint64 gui = 0;
+    QStringList lines;
+    traceDrag(files, QStringLiteral("fsync,fdatasync,rename,renameat,renameat2"), &gui, &lines);
+    const QString live = files.live();
+    const QString folder = files.folder();
+    QStringList steps;
+    for (const QString &line : lines) {
+        if (line.contains("fdatasync(") && line.contains(live + ".") && line.contains(".tmp>"))
+            steps << "data";
+        else if (line.contains(QRegularExpression("rename(at2?)?\\(")) && line.contains(".tmp\"") &&
+                 line.contains('"' + live + '"'))
+            steps << "rename";
+        else if (line.contains("fsync(") && line.contains('<' + folder + '>'))
+            steps << "folder";
+    }
+    QVERIFY2(steps.size() >= 9, qPrintable(steps.join(' ')));
+    QCOMPARE(steps.size() % 3, 0);
+    for (int i = 0; i < steps.size(); i += 3)
+        QCOMPARE(steps.mid(i, 3), QStringList({"data", "rename", "folder"}));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Promise)
+
+class StoreFaultsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A row that failed half-way leaves nothing behind for the next.
+    void cleanup()
+    {
+        SettingsDisk::setReadPause(nullptr);
+        DataManager::setSettingsFailureHandler(nullptr);
+        DataManager::settingsFilesReplaced();
+    }
+
+    void promises_data()
+    {
+        QTest::addColumn<Promise>("promise");
+        QTest::newRow("an unreadable file is never replaced, warned once, merged once readable")
+            << Promise([](Files &f) { unreadableFileNeverReplaced(f, Unreadable::LeftByRoot); });
+        QTest::newRow("a write-only file is never replaced, warned once, merged once readable")
+            << Promise([](Files &f) { unreadableFileNeverReplaced(f, Unreadable::WriteOnly); });
+        QTest::newRow("a directory in the file's place is never replaced")
+            << Promise(directoryNeverReplaced);
+        QTest::newRow("a file rewritten in place during the read is read whole")
+            << Promise(fileChangingDuringTheRead);
+        QTest::newRow("a file that keeps changing is neither taken nor written over")
+            << Promise(fileThatKeepsChanging);
+        QTest::newRow("a symlink stays and its target is written") << Promise(symlinkKept);
+        QTest::newRow("a read-only file is refused with the warning")
+            << Promise(readOnlyFileRefused);
+        QTest::newRow("two panels flushing at once keep both changes")
+            << Promise(twoPanelsKeepBothChanges);
+        QTest::newRow("past the file size limit: the warning, no temporary file")
+            << Promise(fileSizeLimit);
+        QTest::newRow("a dead panel's temporary file is removed")
+            << Promise(staleTemporaryRemoved);
+        QTest::newRow("a killed holder's lock is taken over, a live one delays")
+            << Promise(locksOfOthers);
+        QTest::newRow("the GUI thread makes no disk sync") << Promise(noSyncOnTheGuiThread);
+        QTest::newRow("each write-back syncs the file, renames it, syncs the folder")
+            << Promise(syncRenameSyncInOrder);
+    }
+    void promises()
+    {
+        QFETCH(Promise, promise);
+        Files files;
+        promise(files);
+    }
+};
+
+QTEST_GUILESS_MAIN(StoreFaultsTest)
+#include "tst_storefaults.moc"
