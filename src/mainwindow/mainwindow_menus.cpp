@@ -57,9 +57,9 @@ void MainWindow::delSettingsFile()
     if (!confirmInitialize(
             tr("This operation initializes MIXER Panel & OUTPUT SETTING Panel parameters.")))
         return;
-    // A missing file is no error.
+    // A missing file is no error; a link to the file stays.
     DataManager::writeSettingsBack();
-    QFile::remove(iniFilePath(FILE_NAME));
+    QFile::remove(DataManager::settingsFileTarget(FILE_NAME));
     DataManager::settingsFileReplaced(FILE_NAME);
     // The current selection's strip and select button, for the undo below.
     getSelectedCh();

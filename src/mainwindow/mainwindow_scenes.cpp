@@ -144,7 +144,7 @@ void MainWindow::on_actionInitialize_Memory_triggered()
         return;
     DataManager::writeSettingsBack();
     QStringList left;
-    QStringList files{iniFilePath(SCENE_FILE_NAME)};
+    QStringList files{DataManager::settingsFileTarget(SCENE_FILE_NAME)};
     for (int scene = 1; scene <= kSceneCount; ++scene)
         files << iniFilePath(settingFile[scene]);
     for (const QString &file : qAsConst(files)) {

@@ -5,8 +5,10 @@
 #include "datamanager_p.h"
 #include "interfacechoices.h"
 #include "inisettingsfile.h"
+#include "settingsdisk.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <array>
 #include <string>
@@ -31,6 +33,16 @@ IniSettingsFile &sceneNameFile()
 std::array<IniSettingsFile *, 2> allFiles()
 {
     return {&liveFile(), &sceneNameFile()};
+}
+
+// The file of application (FILE_NAME or SCENE_FILE_NAME); nullptr for any other.
+IniSettingsFile *fileOf(const QString &application)
+{
+    if (application == FILE_NAME)
+        return &liveFile();
+    if (application == SCENE_FILE_NAME)
+        return &sceneNameFile();
+    return nullptr;
 }
 
 QVariant readValue(const QString &group, const QString &key, const QVariant &def)
@@ -103,10 +115,15 @@ QString DataManager::settingsNotSavedText(const QString &reason)
 
 void DataManager::settingsFileReplaced(const QString &application)
 {
-    for (IniSettingsFile *file : allFiles()) {
-        if (file == &liveFile() ? application == FILE_NAME : application == SCENE_FILE_NAME)
-            file->reload();
-    }
+    if (IniSettingsFile *file = fileOf(application))
+        file->reload();
+}
+
+QString DataManager::settingsFileTarget(const QString &application)
+{
+    IniSettingsFile *file = fileOf(application);
+    return file ? QFile::decodeName(SettingsDisk::finalTarget(QFile::encodeName(file->path())))
+                : QString();
 }
 
 void DataManager::settingsFilesReplaced()

@@ -87,6 +87,10 @@ public:
     // follows the file. The plural form takes every file and also follows a
     // moved settings location (QSettings::setPath).
     static void settingsFileReplaced(const QString &application);
+    // The file the settings of application are written into: the end of its
+    // chain of symbolic links, the settings path itself when it is no link.
+    // Removing this one keeps a link the user made.
+    static QString settingsFileTarget(const QString &application);
     static void settingsFilesReplaced();
     // Told once per run of failures (a file that cannot be read, or written):
     // the kind, the file and the system's reason.

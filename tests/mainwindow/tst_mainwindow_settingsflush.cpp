@@ -220,6 +220,32 @@ private slots:
                  QStringLiteral("365"));
     }
 
+    // A settings file the user keeps elsewhere behind a link: the reset
+    // empties the file the link points to, and the link stays.
+    void resetKeepsALink()
+    {
+        QVERIFY(DataManager::writeSettingsBack());
+        const QString target = besideLive(QStringLiteral("kept/elsewhere.ini"));
+        QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+        QFile::remove(target);
+        QVERIFY(QFile::rename(livePath(), target));
+        QVERIFY(QFile::link(QStringLiteral("kept/elsewhere.ini"), livePath()));
+        DataManager::settingsFilesReplaced();
+        storeUnwritten(425, QStringLiteral("Before reset"));
+        h->modals().answer(QStringLiteral("OK"));
+        h->ui().actionSettings_Reset->trigger();
+        QCOMPARE(h->modals().take().size(), 1);
+        QVERIFY(DataManager::writeSettingsBack());
+        const bool stillALink = QFileInfo(livePath()).isSymLink();
+        QCOMPARE(onDisk(target, QStringLiteral("Track2/Fader_pos")).toString(),
+                 QStringLiteral("365"));
+        // The panel's folder as the other tests know it.
+        QFile::remove(livePath());
+        QVERIFY(QFile::rename(target, livePath()));
+        DataManager::settingsFilesReplaced();
+        QVERIFY(stillALink);
+    }
+
     // "Initialize Memory" deletes the scene-name file: the titles stay default.
     void initializeMemoryStaysInitialized()
     {
