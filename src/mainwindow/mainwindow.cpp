@@ -13,7 +13,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPixmapCache>
-#include <QSettings>
 #include <QtDebug>
 
 #include <optional>
@@ -166,10 +165,7 @@ MainWindow::~MainWindow()
     DataManager::writeSettingsBack();
     {
         // Written for the platform; nothing reads it back at start.
-        QSettings geometry(QSettings::NativeFormat, QSettings::UserScope, FILE_DIR, REG_NAME);
-        geometry.beginGroup(QStringLiteral("Window"));
-        geometry.setValue(QStringLiteral("geometry"), saveGeometry());
-        geometry.endGroup();
+        DataManager::storeWindowGeometry(saveGeometry());
         releaseUpdateChecker();
         delete ui;
         ui = nullptr;

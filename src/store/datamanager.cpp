@@ -6,9 +6,11 @@
 #include "interfacechoices.h"
 #include "inisettingsfile.h"
 #include "settingsdisk.h"
+#include "settingswriter.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSettings>
 
 #include <array>
 #include <string>
@@ -117,6 +119,17 @@ void DataManager::settingsFileReplaced(const QString &application)
 {
     if (IniSettingsFile *file = fileOf(application))
         file->reload();
+}
+
+void DataManager::storeWindowGeometry(const QByteArray &geometry)
+{
+    SettingsWriter::instance().perform([geometry] {
+        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, FILE_DIR, REG_NAME);
+        settings.beginGroup(QStringLiteral("Window"));
+        settings.setValue(QStringLiteral("geometry"), geometry);
+        settings.endGroup();
+        settings.sync();
+    });
 }
 
 QString DataManager::settingsFileTarget(const QString &application)

@@ -108,6 +108,11 @@ public:
         LoadingView &operator=(const LoadingView &) = delete;
     };
 
+    // The main window's geometry, written for the platform (QSettings, native
+    // format, FILE_DIR/REG_NAME, "Window/geometry") by the writer thread, so
+    // that its sync too stays off the GUI thread; returns once it is written.
+    static void storeWindowGeometry(const QByteArray &geometry);
+
     // Values read and stored, whole files read and written, disk syncs by
     // thread, over both files since the process started. For tests and
     // benchmarks.

@@ -53,6 +53,16 @@ void SettingsWriter::post(std::function<void()> task)
     m_wake.notify_one();
 }
 
+void SettingsWriter::perform(std::function<void()> task)
+{
+    wait(submit(
+        [task = std::move(task)] {
+            task();
+            return SettingsDisk::WriteOutcome();
+        },
+        nullptr, nullptr));
+}
+
 SettingsDisk::WriteOutcome SettingsWriter::wait(quint64 ticket)
 {
     std::unique_lock<std::mutex> hold(m_mutex);

@@ -37,6 +37,8 @@ public:
     quint64 submit(Job job, QObject *context, Done done);
     // Runs task on the writer thread, with nothing to report.
     void post(std::function<void()> task);
+    // The same, and waits until it has run.
+    void perform(std::function<void()> task);
     // Waits until ticket's job has run and returns its outcome; its done is
     // then never called. A ticket whose outcome was delivered gives a
     // default outcome.
