@@ -256,6 +256,41 @@ private slots:
                  QStringLiteral("Drums & bass"));
     }
 
+    // A typed title with control characters (pasted): the menu shows now,
+    // and the file keeps, what a restart shows; nothing but controls gives the
+    // scene's own name.
+    void renameDropsControlCharacters_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("tab and newline") << "Verse\t1\nB" << "Verse1B";
+        QTest::newRow("carriage return and escape") << "\x1b[Intro]\r" << "[Intro]";
+        QTest::newRow("controls only") << "\t\n" << "SceneMemory8";
+    }
+    void renameDropsControlCharacters()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        h->modals().answerWith([typed](QWidget *dialog) {
+            dialog->findChild<QLineEdit *>()->setText(typed);
+            for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+                if (button->text() == QLatin1String("&OK"))
+                    button->click();
+            }
+        });
+        action("Rename", 8)->trigger();
+        QCOMPARE(h->modals().take().size(), 1);
+        QCOMPARE(menu(8)->title(), shown);
+        QVERIFY(DataManager::writeSettingsBack());
+        QSettings names(namesPath(), QSettings::IniFormat);
+        names.setIniCodec("UTF-8");
+        QCOMPARE(names.value(QStringLiteral("SceneMemory/SceneMemory8")).toString(), shown);
+        // As after a restart: the names read again from the file.
+        DataManager::settingsFilesReplaced();
+        h->probe().initWindowView();
+        QCOMPARE(menu(8)->title(), shown);
+    }
+
     void initializeDeclined_data()
     {
         QTest::addColumn<QString>("answer"); // empty: Escape
