@@ -6,6 +6,8 @@
 #include "windowcase.h"
 #include "windowharness.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QSlider>
@@ -64,11 +66,55 @@ QJsonObject startFacts(WindowHarness &h)
     return f;
 }
 
+// "unreadable": a directory stands where the settings file should be (no
+// user may read it, root included). Reports the warnings the start shows,
+// whether a write-back went through, and what closing asks.
+int unreadableChild()
+{
+    const QString live =
+        QSettings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME).fileName();
+    QFile::remove(live);
+    QDir().mkpath(live);
+    QFile inside(live + QStringLiteral("/inside"));
+    if (!inside.open(QIODevice::WriteOnly) || inside.write("mine") != 4)
+        return 2;
+    inside.close();
+    WindowHarness::Options options;
+    options.clearStore = false;
+    WindowHarness h(options);
+    QTest::qWait(100); // the warning opens once the constructor has returned
+    QJsonObject facts;
+    // The unit found (the whole view loaded and sent again) and polled.
+    facts[QStringLiteral("found")] = h.reachPresent();
+    for (int second = 0; second < 3; ++second) {
+        h.probe().second();
+        h.probe().tick();
+    }
+    QStringList warnings;
+    for (const ModalRecord &box : h.modals().take())
+        warnings << box.text;
+    facts[QStringLiteral("startWarnings")] = QJsonArray::fromStringList(warnings);
+    facts[QStringLiteral("written")] = DataManager::writeSettingsBack();
+    facts[QStringLiteral("userChangesPending")] = DataManager::settingsChangesPending();
+    h.window().close();
+    QTest::qWait(100);
+    facts[QStringLiteral("closeAsked")] = h.modals().take().size();
+    facts[QStringLiteral("stillDirectory")] = QFileInfo(live).isDir();
+    inside.open(QIODevice::ReadOnly);
+    facts[QStringLiteral("inside")] = QString::fromLatin1(inside.readAll());
+    facts[QStringLiteral("path")] = live;
+    h.destroyWindow();
+    WindowCase::report(facts);
+    return 0;
+}
+
 // Child: builds the window over the stored state the parent seeded.
 // "start": reports the state after construction. "close": also closes the
-// window through View > Close, then destroys it.
+// window through View > Close, then destroys it. "unreadable": as above.
 int lifecycleChild(const QStringList &arguments)
 {
+    if (arguments.value(0) == QLatin1String("unreadable"))
+        return unreadableChild();
     WindowHarness::Options options;
     options.clearStore = false;
     WindowHarness h(options);
@@ -347,6 +393,28 @@ private slots:
         QCOMPARE(f[QStringLiteral("formatText")].toString(), formatText);
         if (!lockGreyed) // the form's text, left alone
             QCOMPARE(f[QStringLiteral("lockText")].toString(), QStringLiteral("No Input"));
+    }
+
+    // A settings file that cannot be read: one warning naming it and the
+    // reason; the view load's defaults never go over it; closing, with none
+    // of the user's changes unsaved, does not ask.
+    void unreadableSettingsFileLeftAlone()
+    {
+        const WindowCase::Result r = WindowCase::run({QStringLiteral("unreadable")});
+        QVERIFY2(r.ok, qPrintable(r.error));
+        const QJsonObject &f = r.facts;
+        QVERIFY(f[QStringLiteral("found")].toBool());
+        const QJsonArray warnings = f[QStringLiteral("startWarnings")].toArray();
+        QCOMPARE(warnings.size(), 1);
+        const QString text = warnings.first().toString();
+        QVERIFY2(text.contains(f[QStringLiteral("path")].toString()) &&
+                     text.contains(QStringLiteral("cannot be read: Is a directory")),
+                 qPrintable(text));
+        QCOMPARE(f[QStringLiteral("written")].toBool(), false);
+        QCOMPARE(f[QStringLiteral("userChangesPending")].toBool(), false);
+        QCOMPARE(f[QStringLiteral("closeAsked")].toInt(), 0);
+        QVERIFY(f[QStringLiteral("stillDirectory")].toBool());
+        QCOMPARE(f[QStringLiteral("inside")].toString(), QStringLiteral("mine"));
     }
 
     void closeThenDestroyWritesTheGeometryRecord()
