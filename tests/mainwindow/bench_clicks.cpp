@@ -28,7 +28,8 @@
 // connections into the GUI thread's live objects; the picture cache's fill
 // (QPixmapCache::totalUsed, which Qt 5.15 gives in MiB; a picture costs its
 // size, at least 1 KiB) and the pictures the styles and icons stored in it so
-// far; modal boxes answered. --classes N adds, at each checkpoint, the N
+// far; modal boxes answered. At the end, the draws that were not clickable
+// and the distinct palettes the application style drew arrows with. --classes N adds, at each checkpoint, the N
 // object classes, connection kinds and style and paint events whose counts
 // changed most since the last one. --idle-seconds S runs the window that long
 // without clicks instead, for comparison. --no-teardown leaves at once after
@@ -459,6 +460,9 @@ int main(int argc, char **argv)
         }
     }
     std::printf("draws that were not clickable at the time: %ld\n", misses);
+    if (const auto *style = qobject_cast<const DesktopStyle *>(QApplication::style()))
+        std::printf("distinct palettes the style's arrows were drawn with: %d (at most %d kept)\n",
+                    style->arrowPalettes(), SharedPalettes::kMaxPalettes);
     std::fflush(stdout);
     if (args.contains(QStringLiteral("--no-teardown")))
         std::_Exit(0); // what is still held shows as leaked in a heap profile
