@@ -29,12 +29,13 @@
 // (QPixmapCache::totalUsed, which Qt 5.15 gives in MiB; a picture costs its
 // size, at least 1 KiB) and the pictures the styles and icons stored in it so
 // far; modal boxes answered. At the end, the draws that were not clickable
-// and the distinct palettes the application style drew arrows with. --classes N adds, at each checkpoint, the N
-// object classes, connection kinds and style and paint events whose counts
-// changed most since the last one. --idle-seconds S runs the window that long
-// without clicks instead, for comparison. --no-teardown leaves at once after
-// the last figure, so that a heap profiler (heaptrack, massif) lists what is
-// still held as leaked: compare the profiles of N and 2N clicks.
+// and the distinct palettes the application style drew arrows with.
+// --classes N adds, at each checkpoint, the N object classes, connection kinds
+// and style and paint events whose counts changed most since the last one.
+// --idle-seconds S runs the window that long without clicks instead, for
+// comparison. --no-teardown leaves at once after the last figure, so that a
+// heap profiler (heaptrack, massif) lists what is still held as leaked:
+// compare the profiles of N and 2N clicks.
 //
 //   bench_clicks [--clicks N] [--at N1,N2,...] [--seed S] [--kinds push,radio,knob,combo]
 //                [--only REGEX] [--classes N] [--idle-seconds S] [--no-teardown]
