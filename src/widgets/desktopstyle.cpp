@@ -104,7 +104,21 @@ void DesktopStyle::polish(QWidget *widget)
 void DesktopStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
                                  QPainter *painter, const QWidget *widget) const
 {
-    if (element != PE_IndicatorRadioButton && element != PE_IndicatorCheckBox) {
+    switch (element) {
+    case PE_IndicatorArrowUp:
+    case PE_IndicatorArrowDown:
+    case PE_IndicatorArrowLeft:
+    case PE_IndicatorArrowRight: {
+        // Fusion's arrows read only the plain option's fields.
+        QStyleOption arrow(*option);
+        arrow.palette = m_arrowPalettes.shared(option->palette);
+        QProxyStyle::drawPrimitive(element, &arrow, painter, widget);
+        return;
+    }
+    case PE_IndicatorRadioButton:
+    case PE_IndicatorCheckBox:
+        break;
+    default:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }

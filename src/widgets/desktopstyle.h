@@ -9,10 +9,16 @@
 // them in its own colours while each widget keeps the style sheet the form
 // gives it.
 //
+// Arrows are drawn with one shared palette per distinct palette (see
+// SharedPalettes): Fusion keeps each arrow it draws in the picture cache under
+// the palette's identity, which a style sheet renews at every paint.
+//
 // The menu bar is fixed at 24 pixels inside the window: its titles and its
 // menus get a font of a fixed pixel size, so that the desktop's font size
 // cannot push the titles into the bar's overflow button.
 #pragma once
+
+#include "sharedpalettes.h"
 
 #include <QProxyStyle>
 
@@ -39,4 +45,10 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
+
+    // Distinct palettes the arrows have been drawn with.
+    int arrowPalettes() const { return m_arrowPalettes.size(); }
+
+private:
+    mutable SharedPalettes m_arrowPalettes; // drawing runs on the GUI thread only
 };

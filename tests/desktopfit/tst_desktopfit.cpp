@@ -1,11 +1,15 @@
 // The window on a Linux desktop: every radio button and the check box show
 // their state in both states, in their own page's colours, read from the
 // rendered pixels; the menu bar shows its three titles at the offscreen
-// platform's 16-pixel default font and at a larger desktop font.
+// platform's 16-pixel default font and at a larger desktop font. Repainting
+// stores no new pictures: the combo boxes' arrows are drawn and stored once,
+// and going round the pages again and again adds nothing to the picture cache.
 #include "desktopstyle.h"
+#include "pixmapcacheinserts.h"
 #include "windowharness.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QMenuBar>
 #include <QStyleOptionButton>
 #include <QToolButton>
@@ -95,6 +99,18 @@ class TestDesktopFit : public QObject
             .grab(QRect(button->mapTo(&h->window(), local.topLeft()), local.size()))
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Clicks the centre of a shown button of the window; false when there is none.
+    bool clickButton(const char *name)
+    {
+        auto *button = h->window().findChild<QAbstractButton *>(QLatin1String(name));
+        if (!button || !button->isVisible())
+            return false;
+        QTest::mouseClick(h->window().windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          button->mapTo(&h->window(), button->rect().center()));
+        QApplication::processEvents(); // the page shown paints
+        return true;
     }
 
     // The same pixels with the button hidden: the page's background there.
@@ -203,6 +219,51 @@ private slots:
                 button->setChecked(true);
             QCOMPARE(button->isChecked(), row.checked);
         }
+    }
+
+    // A style sheet that sets colours hands the style a fresh palette at
+    // every paint of its combo box; the arrow is stored under the palette's
+    // colours, once, and every later paint finds it.
+    void combosStoreTheirArrowOnce()
+    {
+        // The count sees the style's stores: a combo box in colours no other
+        // widget has stores its arrow at its first paint.
+        QComboBox fresh;
+        fresh.setStyleSheet(QStringLiteral("background-color: rgb(1, 2, 3); color: rgb(4, 5, 6);"));
+        const long beforeFresh = pixmapCacheInserts();
+        fresh.grab();
+        QVERIFY(pixmapCacheInserts() > beforeFresh);
+
+        // Every combo box of the window, with the sheet the form or the window gives it.
+        const QList<QComboBox *> boxes = h->window().findChildren<QComboBox *>();
+        QVERIFY(boxes.size() >= 40);
+        for (QComboBox *box : boxes)
+            box->grab();
+        const long before = pixmapCacheInserts();
+        for (int paint = 0; paint < 3; ++paint) {
+            for (QComboBox *box : boxes)
+                box->grab();
+        }
+        QCOMPARE(pixmapCacheInserts() - before, 0L);
+    }
+
+    // A user going round the pages by their buttons, again and again: after
+    // the first round every page finds its pictures in the cache.
+    void pageRoundsStoreNoPictures()
+    {
+        const char *const round[] = {"pB_ToOutputFromMixer", "pB_ToInterfaceFromOutput",
+                                     "pB_ToMixerFromInterface"};
+        ui().stackedWidget->setCurrentIndex(PANEL_MIXER);
+        QApplication::processEvents();
+        for (const char *button : round)
+            QVERIFY2(clickButton(button), button);
+        const long before = pixmapCacheInserts();
+        for (int rounds = 0; rounds < 10; ++rounds) {
+            for (const char *button : round)
+                QVERIFY2(clickButton(button), button);
+        }
+        QCOMPARE(ui().stackedWidget->currentIndex(), int(PANEL_MIXER));
+        QCOMPARE(pixmapCacheInserts() - before, 0L);
     }
 
     void menuTitlesFit_data()
