@@ -1598,8 +1598,6 @@ private:
     // Closing with changes that cannot be written: true for "Retry", false
     // for "Close Anyway". reason as DataManager::writeSettingsBack gives it.
     bool askRetrySavingSettings(const QString &reason);
-    // While the close asks about unsaved settings, their warning stays unsaid.
-    bool closingWithUnsavedSettings = false;
     // Step 20 of the whole-view load: the current mode's routing page.
     void initLineOutSettings();
 
@@ -1849,6 +1847,8 @@ private:
     uint16_t firmBld = 0;
     // The internal-rate combo waits for the next one-second tick to be enabled.
     bool bSampleRateLittleTime = false;
+    // While the close asks about unsaved settings, their warning stays unsaid.
+    bool closingWithUnsavedSettings = false;
     // Last meter values from the unit, linear (32768 = 0 dBFS; gain reduction
     // 32767 = none); see kMeterValues.
     uint32_t fromKxMeter[kMeterValues] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,     0,
