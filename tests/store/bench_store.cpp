@@ -3,13 +3,18 @@
 // running against the simulated unit on its worker thread. Prints
 //  - a channel fader move, a linked pair's EQ gain dial move and a send move:
 //    wall and CPU time per step, the values read and stored per step, and the
-//    whole-file write-backs and disk syncs of the drag and its quiet time after;
+//    whole-file write-backs and disk syncs (on the GUI thread and on the
+//    store's writer thread) of the drag and of its quiet time after;
 //  - the store traffic of a whole-view load: the store calls the window's
 //    view load makes, replayed here in its order, with the number of complete
-//    file reads and whole-file writes and its wall time.
+//    file reads and whole-file writes and its wall and CPU time;
+//  - fader drags at a step every 20 ms of event loop, on the settings file
+//    and on the file grown to 10 MB by keys the store keeps: the longest
+//    GUI-thread stall (a step or one event) and the GUI thread's time between
+//    the steps per write-back, the write-backs and the syncs (dragstalls.h).
 // The drag steps run on the settings file the view load leaves behind (every
 // stored value of a fresh panel), so each whole-file write has a realistic size.
-// Run: QT_QPA_PLATFORM=offscreen ./bench_store [steps]
+// Run: QT_QPA_PLATFORM=offscreen ./bench_store [steps [drag seconds]]
 #include "channelcontrol.h"
 #include "channeltable.h"
 #include "compparameter.h"
@@ -17,10 +22,10 @@
 #include "devicesimharness.h"
 #include "dialcontrol.h"
 #include "dialcontrolsend.h"
+#include "dragstalls.h"
 #include "eqparameter.h"
 #include "meterrecords.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
@@ -29,16 +34,12 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 #include <utility>
 #include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 struct Figures {
     double meanUs = 0;
@@ -48,27 +49,12 @@ struct Figures {
     double reads = 0;                  // values read per step
     double writes = 0;                 // values stored per step
     unsigned long dragWriteBacks = 0;  // whole-file writes during the drag
-    unsigned long dragSyncs = 0;       // disk syncs during the drag
+    SyncCounts dragSyncs;              // disk syncs during the drag
     unsigned long quietWriteBacks = 0; // whole-file writes in the quiet time after it
+    SyncCounts quietSyncs;
 };
 
-double threadCpuMicroseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
-}
-
-// Runs the event loop until nothing waits to be written (at most 5 s).
-void waitQuiet()
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (DataManager::settingsPending() && waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-}
-
-// Wall time of step(i) for `steps` steps, timed one by one; between steps the
+// Wall and CPU time of step(i) for `steps` steps, timed one by one; between steps the
 // event loop runs (untimed) so that the device's replies are handled as in the
 // window, where each step is its own mouse event.
 Figures measure(int steps, const std::function<void(int)> &step)
@@ -76,24 +62,25 @@ Figures measure(int steps, const std::function<void(int)> &step)
     std::vector<double> us;
     us.reserve(size_t(steps));
     double cpu = 0;
-    waitQuiet();
+    waitSettingsWritten();
     const DataManager::FileAccesses before = DataManager::fileAccesses();
     for (int i = 0; i < steps; ++i) {
-        const double cpuStart = threadCpuMicroseconds();
-        const Clock::time_point start = Clock::now();
+        const GuiTime start = GuiTime::now();
         step(i);
-        us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-        cpu += threadCpuMicroseconds() - cpuStart;
+        const GuiTime spent = GuiTime::since(start);
+        us.push_back(spent.wallUs);
+        cpu += spent.cpuUs;
         QCoreApplication::processEvents();
     }
     const DataManager::FileAccesses after = DataManager::fileAccesses();
-    waitQuiet();
+    waitSettingsWritten();
     const DataManager::FileAccesses quiet = DataManager::fileAccesses();
     Figures f;
     f.cpuUs = cpu / steps;
     f.dragWriteBacks = after.writeBacks - before.writeBacks;
-    f.dragSyncs = after.otherSyncs - before.otherSyncs;
+    f.dragSyncs = syncsBetween(before, after);
     f.quietWriteBacks = quiet.writeBacks - after.writeBacks;
+    f.quietSyncs = syncsBetween(after, quiet);
     for (double u : us)
         f.meanUs += u / steps;
     std::sort(us.begin(), us.end());
@@ -107,10 +94,11 @@ Figures measure(int steps, const std::function<void(int)> &step)
 void print(const char *name, const Figures &f)
 {
     std::printf("%-34s wall %7.1f us mean %7.1f median %8.1f max, CPU %6.1f us; "
-                "%3.1f reads %3.1f writes per step; drag: %lu write-backs %lu syncs, "
-                "quiet time after: %lu write-backs\n",
+                "%3.1f reads %3.1f writes per step; drag: %lu write-backs, syncs %lu GUI "
+                "%lu writer; quiet time after: %lu write-backs, syncs %lu GUI %lu writer\n",
                 name, f.meanUs, f.medianUs, f.maxUs, f.cpuUs, f.reads, f.writes, f.dragWriteBacks,
-                f.dragSyncs, f.quietWriteBacks);
+                f.dragSyncs.gui, f.dragSyncs.writer, f.quietWriteBacks, f.quietSyncs.gui,
+                f.quietSyncs.writer);
 }
 
 QMouseEvent mouseAt(QEvent::Type type, int y)
@@ -330,8 +318,9 @@ void viewLoad(Rig &r)
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    EventTimingApplication app(argc, argv);
     const int steps = argc > 1 ? qMax(2, atoi(argv[1])) : 400;
+    const int dragMs = argc > 2 ? qMax(1, atoi(argv[2])) * 1000 : 6000;
 
     // Never the real home: the settings go to a folder of their own.
     QTemporaryDir home;
@@ -348,14 +337,14 @@ int main(int argc, char **argv)
 
     // Whole-view load on a fresh file, then once more on the file it wrote.
     const DataManager::FileAccesses before = DataManager::fileAccesses();
-    Clock::time_point start = Clock::now();
+    GuiTime start = GuiTime::now();
     viewLoad(rig);
-    const double firstMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const GuiTime first = GuiTime::since(start);
     const DataManager::FileAccesses afterFirst = DataManager::fileAccesses();
     DeviceSimHarness::settle(dm.device());
-    start = Clock::now();
+    start = GuiTime::now();
     viewLoad(rig);
-    const double secondMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const GuiTime second = GuiTime::since(start);
     const DataManager::FileAccesses afterSecond = DataManager::fileAccesses();
     DeviceSimHarness::settle(dm.device());
     DataManager::writeSettingsBack();
@@ -367,13 +356,14 @@ int main(int argc, char **argv)
     cc.trackKey = QStringLiteral("Track3");
     QMouseEvent press = mouseAt(QEvent::MouseButtonPress, 200);
     cc.faderKnob_Pressed(&press);
-    const Figures faderMove = measure(steps, [&](int i) {
+    auto faderStep = [&](int i) {
         QMouseEvent move = mouseAt(QEvent::MouseMove, zigzag(i + 1));
         cc.faderKnobLabel = rig.faderKnob;
         cc.faderDisplayLabel = rig.display;
         cc.trackType = TRACK_TYPE_ODD;
         cc.faderKnob_Moved(&move);
-    });
+    };
+    const Figures faderMove = measure(steps, faderStep);
 
     // A linked pair's EQ gain dial with the EQ on: the pair key and both
     // channels stored, the record sent for both channels.
@@ -419,14 +409,20 @@ int main(int argc, char **argv)
     print("send move (one channel)", sendMove);
     print("send move (linked pair knob)", pairSendMove);
     auto load = [](const char *name, const DataManager::FileAccesses &a,
-                   const DataManager::FileAccesses &b, double ms) {
-        std::printf("%s %5lu reads %4lu writes %3lu file loads %3lu write-backs  %8.1f ms\n", name,
-                    b.reads - a.reads, b.writes - a.writes, b.loads - a.loads,
-                    b.writeBacks - a.writeBacks, ms);
+                   const DataManager::FileAccesses &b, const GuiTime &t) {
+        std::printf("%s %5lu reads %4lu writes %3lu file loads %3lu write-backs  wall %6.1f ms  "
+                    "CPU %6.1f ms\n",
+                    name, b.reads - a.reads, b.writes - a.writes, b.loads - a.loads,
+                    b.writeBacks - a.writeBacks, t.wallUs / 1000, t.cpuUs / 1000);
     };
-    load("whole-view load, fresh file:  ", before, afterFirst, firstMs);
-    load("whole-view load, written file:", afterFirst, afterSecond, secondMs);
+    load("whole-view load, fresh file:  ", before, afterFirst, first);
+    load("whole-view load, written file:", afterFirst, afterSecond, second);
+
+    // The fader dragged in real time, the settings file as it is and grown to 10 MB.
+    cc.faderKnob_Pressed(&press);
+    runDragsOnGrownFile(app, dragMs, faderStep);
     std::printf("goals: fader move under 20 us, linked-pair EQ dial move under 50 us, no disk "
-                "sync in a drag, one write-back per quiet time\n");
+                "sync on the GUI thread, one write-back per quiet time, GUI thread under 5 ms "
+                "per write-back of a 10 MB file\n");
     return 0;
 }
