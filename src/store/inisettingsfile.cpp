@@ -275,18 +275,17 @@ void IniSettingsFile::finished(const SettingsDisk::WriteOutcome &outcome, quint6
         m_stamp = outcome.stamp;
         m_readable = true;
         m_failing = false;
-        if (m_timer && pending()) {
+        if (pending()) {
             const qint64 quietLeft = kQuietMs - m_lastChange.elapsed();
             const qint64 capLeft = kMaxDelayMs - m_firstChange.elapsed();
-            m_timer->start(int(std::max<qint64>(0, std::min(quietLeft, capLeft))));
+            retryIn(int(std::max<qint64>(0, std::min(quietLeft, capLeft))));
         }
         return;
     }
     case Outcome::Locked:
         if (!flush) {
             // Another program is writing the file: ours comes after it.
-            if (m_timer)
-                m_timer->start(kQuietMs);
+            retryIn(kQuietMs);
             return;
         }
         reportFailure(Failure::NotWritten, outcome.reason);
@@ -299,8 +298,14 @@ void IniSettingsFile::finished(const SettingsDisk::WriteOutcome &outcome, quint6
         reportFailure(Failure::NotWritten, outcome.reason);
         break;
     }
-    if (m_timer)
-        m_timer->start(kRetryMs);
+    retryIn(kRetryMs);
+}
+
+void IniSettingsFile::retryIn(int ms)
+{
+    // After the application has gone (the last write-back at exit) no timer can run.
+    if (m_timer && QCoreApplication::instance())
+        m_timer->start(ms);
 }
 
 void IniSettingsFile::reload()

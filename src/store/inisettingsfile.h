@@ -129,6 +129,8 @@ private:
     quint64 startWrite(int lockWaitMs, bool queued);
     void finished(const SettingsDisk::WriteOutcome &outcome, quint64 generation, bool flush);
     void waitForWriter();
+    // The next timed write-back in ms, while the event loop can run one.
+    void retryIn(int ms);
     void reportFailure(Failure failure, const QString &reason);
 
     QString m_application;

@@ -404,6 +404,8 @@ void SettingsFileTest::terminationSignalNamesWhatIsNotSaved()
     QVERIFY2(errors.contains(DataManager::settingsNotSavedText(file + ": File too large")),
              qPrintable(errors));
     QCOMPARE(errors.count(QStringLiteral("could not be saved")), 1);
+    // The last try at exit, with the application gone, starts no retry timer.
+    QVERIFY2(!errors.contains(QStringLiteral("QObject::")), qPrintable(errors));
     QVERIFY(!QFileInfo::exists(file));
 }
 
