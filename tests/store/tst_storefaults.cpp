@@ -240,12 +240,12 @@ void unreadableFileNeverReplaced(Files &files, Unreadable how)
     QCOMPARE(after.st_ino, before.st_ino);
     QCOMPARE(after.st_mode, before.st_mode);
     QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
-    QCOMPARE(bytesOf(files.live()), kUserFile);
 
     // The file is the panel's user's again: the user's settings stay, the
     // change of this session goes on top, the view load's defaults do not.
     QCOMPARE(::chown(native.constData(), otherUser(), gid_t(-1)), 0);
     QCOMPARE(::chmod(native.constData(), 0600), 0);
+    QCOMPARE(bytesOf(files.live()), kUserFile); // readable here now, when not root
     QCOMPARE(panel.ask("flush"), QByteArray("flushed 1"));
     const QByteArray text = bytesOf(files.live());
     QCOMPARE(valueIn(text, "Track3/Fader_pos").toString(), QString("400"));
