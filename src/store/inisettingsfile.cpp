@@ -115,10 +115,7 @@ void IniSettingsFile::load()
     m_readable = true;
     IniFile::Entries entries = IniFile::parse(read.text);
     // What this process has not written yet stays on top of the file.
-    SettingsDisk::Changes mine;
-    for (auto it = m_changed.cbegin(); it != m_changed.cend(); ++it)
-        (it->weak ? mine.weak : mine.strong).insert(it.key(), m_entries.value(it.key()));
-    mine.layOver(entries);
+    changesAfter(0).layOver(entries);
     m_entries = std::move(entries);
 }
 
@@ -190,8 +187,17 @@ void IniSettingsFile::onTimer()
         m_timer->start(int(wait));
         return;
     }
-    m_inFlight.flush = false;
     startWrite(kTimedLockWaitMs, true);
+}
+
+SettingsDisk::Changes IniSettingsFile::changesAfter(quint64 generation) const
+{
+    SettingsDisk::Changes changes;
+    for (auto it = m_changed.cbegin(); it != m_changed.cend(); ++it) {
+        if (it->generation > generation)
+            (it->weak ? changes.weak : changes.strong).insert(it.key(), m_entries.value(it.key()));
+    }
+    return changes;
 }
 
 quint64 IniSettingsFile::startWrite(int lockWaitMs, bool queued)
@@ -199,9 +205,7 @@ quint64 IniSettingsFile::startWrite(int lockWaitMs, bool queued)
     path();
     SettingsDisk::WriteRequest request;
     request.path = m_nativePath;
-    for (auto it = m_changed.cbegin(); it != m_changed.cend(); ++it)
-        (it->weak ? request.changes.weak : request.changes.strong)
-            .insert(it.key(), m_entries.value(it.key()));
+    request.changes = changesAfter(0);
     request.knownValid = m_loaded && m_readable;
     request.known = m_stamp;
     request.lockWaitMs = lockWaitMs;
@@ -258,12 +262,7 @@ void IniSettingsFile::finished(const SettingsDisk::WriteOutcome &outcome, quint6
             // The writer merged what another process (or a file we could not
             // read before) holds: memory follows, with what changed since on top.
             IniFile::Entries entries = outcome.entries;
-            SettingsDisk::Changes later;
-            for (auto it = m_changed.cbegin(); it != m_changed.cend(); ++it) {
-                if (it->generation > generation)
-                    (it->weak ? later.weak : later.strong).insert(it.key(), m_entries.value(it.key()));
-            }
-            later.layOver(entries);
+            changesAfter(generation).layOver(entries);
             m_entries = std::move(entries);
         }
         for (auto it = m_changed.begin(); it != m_changed.end();) {

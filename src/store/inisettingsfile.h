@@ -124,6 +124,8 @@ private:
     void load();
     void schedule();
     void onTimer();
+    // The unwritten values changed after generation (0: all), as a write lays them over.
+    SettingsDisk::Changes changesAfter(quint64 generation) const;
     // Hands the changes to the writer; its outcome comes back queued, or
     // (queued false) to the caller's wait.
     quint64 startWrite(int lockWaitMs, bool queued);
