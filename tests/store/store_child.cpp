@@ -3,7 +3,10 @@
 // a process that dies holding the lock. Each command answers one line; a
 // failure the store reports is printed as it happens ("report ...").
 //
-//   store_child [--other-user]   run as user nobody when started as root
+//   store_child [--unprivileged]   started as root, gives up every privilege:
+//                                  file permissions then hold for it as for
+//                                  any user (the files "of another user" in
+//                                  the tests belong to nobody)
 //
 //   load                 a view load of Track3 and Track5: read, stored back
 //   fader <key> <pos>    the user moves a fader
@@ -32,13 +35,12 @@
 #include <cstdlib>
 #include <memory>
 
-#include <grp.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
-
-constexpr uid_t kNobody = 65534;
 
 void say(const QByteArray &line)
 {
@@ -105,12 +107,17 @@ void run(const QList<QByteArray> &words)
     }
 }
 
-// Root takes the user nobody's part: the permission faults then hold for it.
-bool becomeOtherUser()
+// Root without capabilities: reads, writes and searches only what the mode
+// bits allow uid 0 as the owner or as anybody. Unlike a switch to another
+// user, it needs no way into the test's folder for that user (a build root
+// may leave / at mode 0700).
+bool dropPrivileges()
 {
     if (::geteuid() != 0)
         return true;
-    return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3] = {};
+    return ::syscall(SYS_capset, &header, none) == 0;
 }
 
 } // namespace
@@ -118,7 +125,7 @@ bool becomeOtherUser()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    if (app.arguments().contains(QStringLiteral("--other-user")) && !becomeOtherUser())
+    if (app.arguments().contains(QStringLiteral("--unprivileged")) && !dropPrivileges())
         return 2;
     DataManager::setSettingsFailureHandler(
         [](IniSettingsFile::Failure failure, const QString &path, const QString &reason) {

@@ -1,7 +1,8 @@
 // What the settings store promises when the file or the system is at fault,
 // one row per promise, each with the fault it catches made real: another
-// user (root runs the panel as the user nobody, as permissions do not hold
-// root), a directory in the file's place, a file size limit, two panel
+// user's file and the user's own read-only or write-only one (as root the
+// panel runs without privileges, which the permissions otherwise do not
+// hold, and "another user" is nobody), a directory in the file's place, a file size limit, two panel
 // processes on one file, a writer that pauses in the middle of the file, a
 // process killed while holding the lock, system calls traced with strace.
 // The panel processes are store_child; the rows that need no other process
@@ -23,12 +24,16 @@
 namespace {
 
 constexpr int kAnswerMs = 30000;
+// The owner of a file "of another user" when this test runs as root (its
+// panels then run without privileges).
 constexpr uid_t kNobody = 65534;
 
-// The user the panel runs as in the rows that need another user.
-uid_t otherUser()
+// The file is the panel's user's, with mode.
+void giveToPanelUser(const QString &path, mode_t mode)
 {
-    return ::geteuid() == 0 ? kNobody : ::geteuid();
+    const QByteArray native = QFile::encodeName(path);
+    QCOMPARE(::chown(native.constData(), ::geteuid(), ::getegid()), 0);
+    QCOMPARE(::chmod(native.constData(), mode), 0);
 }
 
 QByteArray bytesOf(const QString &path)
@@ -208,7 +213,7 @@ using Promise = std::function<void(Files &)>;
 
 // How a file is made unreadable for the panel's user.
 enum class Unreadable {
-    LeftByRoot, // root's, 0600, as one run under sudo leaves it (mode 000 when not root)
+    OtherUsers, // another user's, 0600, as a run under sudo leaves it (000 when not root)
     WriteOnly,  // the user's own, mode 0200: writable, never readable
 };
 
@@ -217,16 +222,16 @@ void unreadableFileNeverReplaced(Files &files, Unreadable how)
     writeBytes(files.live(), kUserFile);
     const QByteArray native = QFile::encodeName(files.live());
     if (how == Unreadable::WriteOnly) {
-        QCOMPARE(::chown(native.constData(), otherUser(), gid_t(-1)), 0);
-        QCOMPARE(::chmod(native.constData(), 0200), 0);
+        giveToPanelUser(files.live(), 0200);
     } else if (::geteuid() == 0) {
+        QCOMPARE(::chown(native.constData(), kNobody, kNobody), 0);
         QCOMPARE(::chmod(native.constData(), 0600), 0);
     } else {
         QCOMPARE(::chmod(native.constData(), 0000), 0);
     }
     const struct stat before = statOf(files.live());
 
-    Child panel(files.home(), {QStringLiteral("--other-user")});
+    Child panel(files.home(), {QStringLiteral("--unprivileged")});
     QCOMPARE(panel.ask("load"), QByteArray("loaded"));          // defaults stored back
     QCOMPARE(panel.ask("fader Track5 410"), QByteArray("ok")); // the user's change
     const QByteArray flushed = panel.ask("flush");
@@ -243,8 +248,7 @@ void unreadableFileNeverReplaced(Files &files, Unreadable how)
 
     // The file is the panel's user's again: the user's settings stay, the
     // change of this session goes on top, the view load's defaults do not.
-    QCOMPARE(::chown(native.constData(), otherUser(), gid_t(-1)), 0);
-    QCOMPARE(::chmod(native.constData(), 0600), 0);
+    giveToPanelUser(files.live(), 0600);
     QCOMPARE(bytesOf(files.live()), kUserFile); // readable here now, when not root
     QCOMPARE(panel.ask("flush"), QByteArray("flushed 1"));
     const QByteArray text = bytesOf(files.live());
@@ -252,7 +256,7 @@ void unreadableFileNeverReplaced(Files &files, Unreadable how)
     QCOMPARE(valueIn(text, "Track5/Fader_pos").toString(), QString("410"));
     QCOMPARE(valueIn(text, "Junk/kept").toString(), QString("1"));
     QCOMPARE(panel.ask("get Track3"), QByteArray("fader 400"));
-    QCOMPARE(statOf(files.live()).st_uid, otherUser());
+    QCOMPARE(statOf(files.live()).st_uid, ::geteuid());
     QCOMPARE(statOf(files.live()).st_mode & 07777, mode_t(0600));
     QVERIFY(panel.quit());
     QCOMPARE(panel.reports().size(), 1);
@@ -366,11 +370,9 @@ void symlinkKept(Files &files)
 void readOnlyFileRefused(Files &files)
 {
     writeBytes(files.live(), kUserFile);
-    const QByteArray native = QFile::encodeName(files.live());
-    QCOMPARE(::chown(native.constData(), otherUser(), gid_t(-1)), 0);
-    QCOMPARE(::chmod(native.constData(), 0444), 0);
+    giveToPanelUser(files.live(), 0444);
     const struct stat before = statOf(files.live());
-    Child panel(files.home(), {QStringLiteral("--other-user")});
+    Child panel(files.home(), {QStringLiteral("--unprivileged")});
     QCOMPARE(panel.ask("load"), QByteArray("loaded"));
     QCOMPARE(panel.ask("get Track3"), QByteArray("fader 400")); // readable
     QCOMPARE(panel.ask("fader Track3 410"), QByteArray("ok"));
@@ -595,7 +597,7 @@ private slots:
     {
         QTest::addColumn<Promise>("promise");
         QTest::newRow("an unreadable file is never replaced, warned once, merged once readable")
-            << Promise([](Files &f) { unreadableFileNeverReplaced(f, Unreadable::LeftByRoot); });
+            << Promise([](Files &f) { unreadableFileNeverReplaced(f, Unreadable::OtherUsers); });
         QTest::newRow("a write-only file is never replaced, warned once, merged once readable")
             << Promise([](Files &f) { unreadableFileNeverReplaced(f, Unreadable::WriteOnly); });
         QTest::newRow("a directory in the file's place is never replaced")
