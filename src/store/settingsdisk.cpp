@@ -1,6 +1,5 @@
 #include "settingsdisk.h"
 
-#include <QDir>
 #include <QFile>
 #include <QLockFile>
 
