@@ -49,6 +49,11 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
                 this, [this, failure, path, why] { warnSettingsFailure(failure, path, why); },
                 Qt::QueuedConnection);
         });
+    // A file read at last holds the user's settings, which the window
+    // shows and the unit gets; after the step that read it has returned.
+    DataManager::setSettingsReadAgainHandler([this](const QString &) {
+        QMetaObject::invokeMethod(this, &MainWindow::showStoredSettings, Qt::QueuedConnection);
+    });
     // The form: every object, text and by-name slot connection.
     kxSetupMainWindowForm(*ui, this);
     markPhase("form");
@@ -162,6 +167,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
 MainWindow::~MainWindow()
 {
     DataManager::setSettingsFailureHandler(nullptr);
+    DataManager::setSettingsReadAgainHandler(nullptr);
     DataManager::writeSettingsBack();
     {
         // Written for the platform; nothing reads it back at start.

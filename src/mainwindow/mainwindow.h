@@ -1591,6 +1591,11 @@ private:
     void showMixerPanel(const char *refusal);
     // A modal warning: window as parent, empty title, Ok.
     void warn(const QString &text);
+    // The whole view and the Interface page's clock source, internal rate
+    // (digital-mixer mode with the internal clock) and output format loaded
+    // from the store and sent: on the unit's arrival, and when a settings
+    // file that could not be read has been read at last.
+    void showStoredSettings();
     // A settings file could not be read or written (path, the system's
     // reason); shown only over a window that is open.
     void warnSettingsFailure(IniSettingsFile::Failure failure, const QString &path,
@@ -1721,9 +1726,6 @@ private:
     void setSceneMemoryTitle(const QString &key);
     // The ten submenu titles from the scene-name file.
     void loadSceneName();
-    // Path of a panel INI file: user scope, organisation FILE_DIR, the
-    // application name given (settingFile[k], SCENE_FILE_NAME).
-    static QString iniFilePath(const QString &application);
     // The question the three initializing actions ask (no parent, "Are you
     // sure?", Ok and Cancel, Cancel the default); true on Ok.
     static bool confirmInitialize(const QString &question);

@@ -52,15 +52,21 @@ void MainWindow::doUpdate()
 // View > Initialize: after asking, the settings file is deleted and the whole
 // view loaded (and sent) from the store's defaults with nothing selected. The
 // Interface page's boxes, the page shown, the mode and the rate layout stay.
+// A file that cannot be deleted leaves everything as it was, with a warning.
 void MainWindow::delSettingsFile()
 {
     if (!confirmInitialize(
             tr("This operation initializes MIXER Panel & OUTPUT SETTING Panel parameters.")))
         return;
-    // A missing file is no error; a link to the file stays.
+    // A missing file is no error; a link to the file stays. A file that
+    // cannot go stays shown as it is.
     DataManager::writeSettingsBack();
-    QFile::remove(DataManager::settingsFileTarget(FILE_NAME));
-    DataManager::settingsFileReplaced(FILE_NAME);
+    QString why;
+    if (!DataManager::removeSettingsFile(FILE_NAME, &why)) {
+        warn(tr("The settings could not be initialized; they are kept as they are.") +
+             QLatin1Char('\n') + why);
+        return;
+    }
     // The current selection's strip and select button, for the undo below.
     getSelectedCh();
     channelControl.initSelectedChannel();

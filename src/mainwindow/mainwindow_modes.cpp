@@ -29,6 +29,9 @@ void MainWindow::slt_RecvOperatingMode(uint8_t mode)
     // A mode reported again changes nothing and reloads nothing.
     if (mode == settingsPanelMode)
         return;
+    // What the window stores here follows the unit's report, not the user:
+    // a view load's stores, which never replace a value the file holds.
+    const DataManager::LoadingView loading;
     settingsPanelMode = mode;
     bSampleRateLittleTime = false;
 

@@ -71,28 +71,12 @@ void MainWindow::timerInterrupt_100ms()
         // interface settings again.
         if (generation != 0)
             reloadedGeneration = generation;
-        // The stored internal rate is read first: selecting "INTERNAL" below
-        // runs the clock-source handler, which stores the rate combo's shown
-        // text over it.
         markPhase("unitfound");
         // The unit's name, firmware and state are asked for now, not at the
         // next second: the questions travel ahead of the reload's settings.
         requestStatus();
-        const DataManager::LoadingView loading;
-        const QString storedRate = dm.getInternalSampleRate();
         settingReload = true;
-        initWindowView();
-        const QString clockSource = dm.getSampleClockSource();
-        ui->cB_SampleClockSource->setCurrentText(clockSource);
-        dm.notifySampleClockSource(clockSource);
-        if (settingsPanelMode == KXMSG_DSPMODE_DIGITAL_MIXER &&
-            dm.getSampleClockSource() == QLatin1String("INTERNAL")) {
-            ui->cB_InternalSampleRate->setCurrentText(storedRate);
-            dm.notifyInternalSampleRate(storedRate);
-        }
-        const QString outputFormat = dm.getDigitalOutputFormat();
-        ui->cB_DigitalOutput->setCurrentText(outputFormat);
-        dm.notifyDigitalOutputFormat(outputFormat);
+        showStoredSettings();
     }
 
     // A linked page's left and right bars show its two channels' levels.
@@ -125,6 +109,27 @@ void MainWindow::timerInterrupt_100ms()
     }
 
     countDownPeakHolds();
+}
+
+void MainWindow::showStoredSettings()
+{
+    // The stored internal rate is read first: selecting "INTERNAL" below
+    // runs the clock-source handler, which stores the rate combo's shown
+    // text over it.
+    const DataManager::LoadingView loading;
+    const QString storedRate = dm.getInternalSampleRate();
+    initWindowView();
+    const QString clockSource = dm.getSampleClockSource();
+    ui->cB_SampleClockSource->setCurrentText(clockSource);
+    dm.notifySampleClockSource(clockSource);
+    if (settingsPanelMode == KXMSG_DSPMODE_DIGITAL_MIXER &&
+        dm.getSampleClockSource() == QLatin1String("INTERNAL")) {
+        ui->cB_InternalSampleRate->setCurrentText(storedRate);
+        dm.notifyInternalSampleRate(storedRate);
+    }
+    const QString outputFormat = dm.getDigitalOutputFormat();
+    ui->cB_DigitalOutput->setCurrentText(outputFormat);
+    dm.notifyDigitalOutputFormat(outputFormat);
 }
 
 // The engine sets a lit lamp's hold to 2, so a lamp goes out 10 to 19 present

@@ -108,6 +108,8 @@ void MainWindow::slt_RecvSampleRate(uint32_t hz)
     if (!rate)
         return;
     const QString text = QLatin1String(rate->text);
+    // The layout follows the unit's report: its stores are a view load's.
+    const DataManager::LoadingView loading;
     if (ui->label_IntSampleRate->text() != text) {
         ui->label_IntSampleRate->setText(text);
         setDisableChannel(rate->band);

@@ -2,10 +2,11 @@
 // Kx-Tova_sm1.ini .. Kx-Tova_sm10.ini beside it), their names in the
 // scene-name file, shown as the titles of the ten "SceneMemory" submenus.
 //
-// A copy never loses its destination: the source is read whole and the
-// destination replaced in one step (QSaveFile), so a missing or unreadable
-// source or a failed write leaves the earlier scene, or the live settings,
-// as they were, and the user is told.
+// A copy never loses its destination: the store's writer reads the source
+// whole and replaces the destination in one step under its lock, with every
+// write checked, so a missing or unreadable source or a failed write (a full
+// disk, a file size limit) leaves the earlier scene, or the live settings, as
+// they were, and the user is told.
 #include "mainwindow.h"
 
 #include "datamanager.h"
@@ -13,13 +14,9 @@
 #include "scenememorydialog.h"
 #include "ui_mainwindow.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSaveFile>
-#include <QSettings>
 
 namespace {
 
@@ -30,58 +27,14 @@ QString sceneKey(int scene)
     return QStringLiteral("SceneMemory%1").arg(scene);
 }
 
-QString shown(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
-// Replaces destination by the whole content of source; an empty text on
-// success, else why it failed (destination untouched).
-QString replaceWholeFile(const QString &source, const QString &destination)
-{
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return QObject::tr("%1 cannot be read: %2").arg(shown(source), in.errorString());
-    const QByteArray content = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return QObject::tr("%1 cannot be read: %2").arg(shown(source), in.errorString());
-
-    QSaveFile out(destination);
-    if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size()) {
-        out.cancelWriting();
-        return QObject::tr("%1 cannot be written: %2").arg(shown(destination), out.errorString());
-    }
-    if (!out.commit())
-        return QObject::tr("%1 cannot be written: %2").arg(shown(destination), out.errorString());
-    return QString();
-}
-
-// Removes path; a file that is not there counts as removed.
-bool removeFile(const QString &path)
-{
-    QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return true;
-    return QFile::remove(path);
-}
-
 } // namespace
-
-QString MainWindow::iniFilePath(const QString &application)
-{
-    // Only the path is wanted: nothing is read or written through it.
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, application).fileName();
-}
 
 void MainWindow::saveSceneMemory(uint8_t scene)
 {
-    const QString live = iniFilePath(settingFile[0]);
-    const QString slot = iniFilePath(settingFile[scene]);
     // The copy takes what the store holds.
     QString why;
-    if (DataManager::writeSettingsBack(&why))
-        why = replaceWholeFile(live, slot);
-    if (!why.isEmpty())
+    if (!DataManager::writeSettingsBack(&why) ||
+        !DataManager::copySettingsFile(settingFile[0], settingFile[scene], &why))
         warn(tr("SceneMemory%1 could not be saved; it keeps what it held.").arg(scene) +
              QLatin1Char('\n') + why);
 }
@@ -89,22 +42,19 @@ void MainWindow::saveSceneMemory(uint8_t scene)
 // The view is reloaded from the scene only when it replaced the live file.
 void MainWindow::loadSceneMemory(uint8_t scene)
 {
-    const QString slot = iniFilePath(settingFile[scene]);
-    const QString live = iniFilePath(settingFile[0]);
-    if (!QFileInfo::exists(slot)) {
+    if (!QFileInfo::exists(DataManager::settingsFilePath(settingFile[scene]))) {
         QMessageBox::information(this, QString(), tr("This scene memory does not exist."),
                                  QMessageBox::Ok);
         return;
     }
     // Whatever is unwritten goes first, so no late write-back can overwrite the scene.
     DataManager::writeSettingsBack();
-    const QString why = replaceWholeFile(slot, live);
-    if (!why.isEmpty()) {
+    QString why;
+    if (!DataManager::copySettingsFile(settingFile[scene], settingFile[0], &why)) {
         warn(tr("SceneMemory%1 could not be loaded; the current settings are kept.").arg(scene) +
              QLatin1Char('\n') + why);
         return;
     }
-    DataManager::settingsFileReplaced(FILE_NAME);
     // The selection stays, "none" included.
     initWindowView();
     // The selected strip's values from the scene.
@@ -135,23 +85,24 @@ void MainWindow::loadSceneName()
     }
 }
 
-// The names and the ten slot files are removed, then the titles reloaded;
-// success is reported only when every file is gone. The live settings, the
-// view and the unit are not touched.
+// The names and the ten slot files are removed (where a link stands for one,
+// the file it leads to; the link stays), then the titles reloaded; success
+// is reported only when every file is gone. The live settings, the view and
+// the unit are not touched.
 void MainWindow::on_actionInitialize_Memory_triggered()
 {
     if (!confirmInitialize(tr("This operation initializes ALL Scene Memories.")))
         return;
     DataManager::writeSettingsBack();
     QStringList left;
-    QStringList files{DataManager::settingsFileTarget(SCENE_FILE_NAME)};
+    QStringList applications{SCENE_FILE_NAME};
     for (int scene = 1; scene <= kSceneCount; ++scene)
-        files << iniFilePath(settingFile[scene]);
-    for (const QString &file : qAsConst(files)) {
-        if (!removeFile(file))
-            left << shown(file);
+        applications << settingFile[scene];
+    for (const QString &application : qAsConst(applications)) {
+        QString why;
+        if (!DataManager::removeSettingsFile(application, &why))
+            left << why;
     }
-    DataManager::settingsFileReplaced(SCENE_FILE_NAME);
     loadSceneName();
     if (left.isEmpty()) {
         QMessageBox::information(this, QString(), tr("Scene Memory file has been initialized."),

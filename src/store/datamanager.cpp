@@ -6,9 +6,11 @@
 #include "interfacechoices.h"
 #include "inisettingsfile.h"
 #include "settingsdisk.h"
+#include "settingslocation.h"
 #include "settingswriter.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 
@@ -45,6 +47,19 @@ IniSettingsFile *fileOf(const QString &application)
     if (application == SCENE_FILE_NAME)
         return &sceneNameFile();
     return nullptr;
+}
+
+// Runs job, which replaces or removes the file of application as a whole,
+// on the writer thread and waits for it; a file the store keeps is followed
+// afresh once the job has replaced it.
+SettingsDisk::WriteOutcome replaceOnWriter(const QString &application, SettingsWriter::Job job)
+{
+    SettingsWriter &writer = SettingsWriter::instance();
+    const SettingsDisk::WriteOutcome outcome = writer.wait(writer.submit(std::move(job), nullptr, nullptr));
+    IniSettingsFile *kept = fileOf(application);
+    if (kept && outcome.status == SettingsDisk::WriteOutcome::Written)
+        kept->reload();
+    return outcome;
 }
 
 QVariant readValue(const QString &group, const QString &key, const QVariant &def)
@@ -115,12 +130,6 @@ QString DataManager::settingsNotSavedText(const QString &reason)
         .arg(reason);
 }
 
-void DataManager::settingsFileReplaced(const QString &application)
-{
-    if (IniSettingsFile *file = fileOf(application))
-        file->reload();
-}
-
 void DataManager::storeWindowGeometry(const QByteArray &geometry)
 {
     SettingsWriter::instance().perform([geometry] {
@@ -132,13 +141,6 @@ void DataManager::storeWindowGeometry(const QByteArray &geometry)
     });
 }
 
-QString DataManager::settingsFileTarget(const QString &application)
-{
-    IniSettingsFile *file = fileOf(application);
-    return file ? QFile::decodeName(SettingsDisk::finalTarget(QFile::encodeName(file->path())))
-                : QString();
-}
-
 void DataManager::settingsFilesReplaced()
 {
     for (IniSettingsFile *file : allFiles())
@@ -148,6 +150,53 @@ void DataManager::settingsFilesReplaced()
 void DataManager::setSettingsFailureHandler(IniSettingsFile::FailureHandler handler)
 {
     IniSettingsFile::setFailureHandler(std::move(handler));
+}
+
+void DataManager::setSettingsReadAgainHandler(IniSettingsFile::ReadAgainHandler handler)
+{
+    IniSettingsFile::setReadAgainHandler(std::move(handler));
+}
+
+QString DataManager::settingsFilePath(const QString &application)
+{
+    return SettingsLocation::iniFilePath(application);
+}
+
+bool DataManager::copySettingsFile(const QString &source, const QString &destination, QString *why)
+{
+    const QString from = settingsFilePath(source);
+    const QString to = settingsFilePath(destination);
+    const QByteArray nativeFrom = QFile::encodeName(from);
+    const QByteArray nativeTo = QFile::encodeName(to);
+    const SettingsDisk::WriteOutcome outcome = replaceOnWriter(destination, [nativeFrom, nativeTo] {
+        return SettingsDisk::replaceWhole(nativeFrom, nativeTo, IniSettingsFile::kFlushLockWaitMs);
+    });
+    if (outcome.status == SettingsDisk::WriteOutcome::Written)
+        return true;
+    if (why) {
+        const bool unread = outcome.status == SettingsDisk::WriteOutcome::NotRead;
+        *why = QCoreApplication::translate("DataManager",
+                                           unread ? "%1 cannot be read: %2"
+                                                  : "%1 cannot be written: %2")
+                   .arg(QDir::toNativeSeparators(unread ? from : to), outcome.reason);
+    }
+    return false;
+}
+
+bool DataManager::removeSettingsFile(const QString &application, QString *why)
+{
+    const QByteArray path = QFile::encodeName(settingsFilePath(application));
+    const SettingsDisk::WriteOutcome outcome = replaceOnWriter(application, [path] {
+        return SettingsDisk::removeWhole(path, IniSettingsFile::kFlushLockWaitMs);
+    });
+    if (outcome.status == SettingsDisk::WriteOutcome::Written)
+        return true;
+    if (why) {
+        *why = QCoreApplication::translate("DataManager", "%1 cannot be removed: %2")
+                   .arg(QDir::toNativeSeparators(QFile::decodeName(SettingsDisk::finalTarget(path))),
+                        outcome.reason);
+    }
+    return false;
 }
 
 void DataManager::saveSetting(const QString &group, const QString &key, const QVariant &value)

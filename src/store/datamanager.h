@@ -82,19 +82,33 @@ public:
     // The one text that tells the user that changes could not be saved:
     // reason as writeSettingsBack() gives it.
     static QString settingsNotSavedText(const QString &reason);
-    // The panel replaced or removed the file of application (FILE_NAME or
-    // SCENE_FILE_NAME) itself: unwritten values are dropped and the store
-    // follows the file. The plural form takes every file and also follows a
-    // moved settings location (QSettings::setPath).
-    static void settingsFileReplaced(const QString &application);
-    // The file the settings of application are written into: the end of its
-    // chain of symbolic links, the settings path itself when it is no link.
-    // Removing this one keeps a link the user made.
-    static QString settingsFileTarget(const QString &application);
+    // Something else replaced or removed the settings files (a test, a moved
+    // settings location, QSettings::setPath): unwritten values are dropped and
+    // the store follows the files.
     static void settingsFilesReplaced();
+    // The path of the settings file of application (FILE_NAME,
+    // SCENE_FILE_NAME, settingFile[n]), found without reading any file.
+    static QString settingsFilePath(const QString &application);
+    // Replaces the file of destination by the whole file of source (both
+    // application names, as above): on the writer thread, under
+    // destination's lock, the source read whole and the destination written
+    // as a write-back is. Call writeSettingsBack() first where the source is
+    // one the store keeps. When destination is one the store keeps, the
+    // store follows it. False with why ("<file> cannot be read: <reason>" or
+    // "<file> cannot be written: <reason>") when the copy failed: the
+    // destination is as it was.
+    static bool copySettingsFile(const QString &source, const QString &destination, QString *why);
+    // Removes the file of application (the file its links lead to; the links
+    // stay), under its lock; a missing file counts as removed. When it is one
+    // the store keeps, its unwritten values go and the store follows the
+    // file. False with why ("<file> cannot be removed: <reason>").
+    static bool removeSettingsFile(const QString &application, QString *why);
     // Told once per run of failures (a file that cannot be read, or written):
     // the kind, the file and the system's reason.
     static void setSettingsFailureHandler(IniSettingsFile::FailureHandler handler);
+    // Told when a file that could not be read has been read at last: the
+    // store now holds its values, which the view should show and the unit get.
+    static void setSettingsReadAgainHandler(IniSettingsFile::ReadAgainHandler handler);
 
     // While one lives, the store takes its stores as a view load's: what was
     // read stored back, where a default never replaces a value the file holds

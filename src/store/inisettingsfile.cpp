@@ -1,12 +1,13 @@
 #include "inisettingsfile.h"
 
 #include "kxconstants.h"
+#include "settingslocation.h"
 #include "settingswriter.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSettings>
 #include <QTimer>
+#include <QtDebug>
 
 #include <algorithm>
 
@@ -14,6 +15,7 @@ namespace {
 
 IniSettingsFile::Counters counts;
 IniSettingsFile::FailureHandler failureHandler;
+IniSettingsFile::ReadAgainHandler readAgainHandler;
 int storingBack = 0; // depth of view loads under way
 
 } // namespace
@@ -30,6 +32,11 @@ IniSettingsFile::Counters IniSettingsFile::counters()
 void IniSettingsFile::setFailureHandler(FailureHandler handler)
 {
     failureHandler = std::move(handler);
+}
+
+void IniSettingsFile::setReadAgainHandler(ReadAgainHandler handler)
+{
+    readAgainHandler = std::move(handler);
 }
 
 void IniSettingsFile::beginStoringBack()
@@ -51,8 +58,9 @@ IniSettingsFile::IniSettingsFile(const QString &application)
 
 IniSettingsFile::~IniSettingsFile()
 {
-    // Process exit: the window (and whatever the handler reached) is gone.
+    // Process exit: the window (and whatever the handlers reached) is gone.
     failureHandler = nullptr;
+    readAgainHandler = nullptr;
     if (m_timer)
         m_timer->stop();
     waitForWriter();
@@ -63,8 +71,7 @@ IniSettingsFile::~IniSettingsFile()
 QString IniSettingsFile::path()
 {
     if (m_path.isEmpty()) {
-        m_path = QSettings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, m_application)
-                     .fileName();
+        m_path = SettingsLocation::iniFilePath(m_application);
         m_nativePath = QFile::encodeName(m_path);
     }
     return m_path;
@@ -72,6 +79,8 @@ QString IniSettingsFile::path()
 
 bool IniSettingsFile::changesPending() const
 {
+    if (m_writeWhole)
+        return true;
     for (const Change &change : m_changed) {
         if (!change.weak)
             return true;
@@ -89,14 +98,36 @@ void IniSettingsFile::followFile()
     // anything the writer found another process had written).
     if (m_inFlight.ticket)
         return;
-    if (SettingsDisk::stampOf(m_nativePath) != m_stamp)
-        load();
+    const SettingsDisk::FileStamp now = SettingsDisk::stampOf(m_nativePath);
+    if (now == m_stamp)
+        return;
+    // Another program's version. One written in place may be half written:
+    // memory serves until it has held still.
+    const qint64 left =
+        m_settle.msLeft(now, m_readable ? m_stamp : SettingsDisk::FileStamp());
+    if (left > 0 && QCoreApplication::instance()) {
+        followFileIn(left);
+        return;
+    }
+    load();
+}
+
+void IniSettingsFile::followFileIn(qint64 ms)
+{
+    if (m_followQueued)
+        return;
+    m_followQueued = true;
+    QTimer::singleShot(int(ms), &m_context, [this] {
+        m_followQueued = false;
+        followFile();
+    });
 }
 
 void IniSettingsFile::load()
 {
     path();
-    if (!m_loaded) {
+    const bool first = !m_loaded;
+    if (first) {
         // Temporary files of panels that died mid-write.
         const QByteArray native = m_nativePath;
         SettingsWriter::instance().post([native] { SettingsDisk::removeStaleTemporaries(native); });
@@ -112,11 +143,33 @@ void IniSettingsFile::load()
         reportFailure(Failure::NotRead, read.reason);
         return;
     }
+    if (read.status == SettingsDisk::ReadResult::Missing && m_heldFromFile) {
+        vanished();
+        return;
+    }
+    const bool readAgain = !first && !m_readable && read.status == SettingsDisk::ReadResult::Read;
     m_readable = true;
+    m_writeWhole = false;
+    m_heldFromFile = read.status == SettingsDisk::ReadResult::Read;
     IniFile::Entries entries = IniFile::parse(read.text);
     // What this process has not written yet stays on top of the file.
     changesAfter(0).layOver(entries);
     m_entries = std::move(entries);
+    if (readAgain && readAgainHandler)
+        readAgainHandler(m_path);
+}
+
+void IniSettingsFile::vanished()
+{
+    // Deleted, its folder removed, or a directory in its place gone: what
+    // memory holds is what the window shows and the unit plays, and all of
+    // it goes back, not only this session's changes.
+    m_readable = true;
+    m_stamp = SettingsDisk::FileStamp();
+    if (!m_writeWhole) {
+        m_writeWhole = true;
+        changed();
+    }
 }
 
 QVariant IniSettingsFile::value(const QString &group, const QString &key, const QVariant &def)
@@ -145,6 +198,11 @@ void IniSettingsFile::setValue(const QString &group, const QString &key, const Q
     }
     m_entries.insert(full, stored);
     m_changed.insert(full, Change{++m_generation, weak});
+    changed();
+}
+
+void IniSettingsFile::changed()
+{
     if (!m_firstChangeTimed) {
         m_firstChange.start();
         m_firstChangeTimed = true;
@@ -209,21 +267,24 @@ quint64 IniSettingsFile::startWrite(int lockWaitMs, bool queued)
     request.knownValid = m_loaded && m_readable;
     request.known = m_stamp;
     request.lockWaitMs = lockWaitMs;
+    request.whole = m_writeWhole;
+    if (m_writeWhole)
+        request.base = m_entries;
 
-    const quint64 generation = m_generation;
+    InFlight flight;
+    flight.generation = m_generation;
+    flight.flush = !queued;
+    flight.whole = m_writeWhole;
     // Changes from here on are timed from their own first one.
     m_firstChangeTimed = false;
     std::shared_ptr<SettingsDisk::WriteCache> cache = m_cache;
-    const bool flush = !queued;
-    m_inFlight.ticket = SettingsWriter::instance().submit(
+    flight.ticket = SettingsWriter::instance().submit(
         [request = std::move(request), cache] { return SettingsDisk::writeBack(request, *cache); },
         queued ? &m_context : nullptr,
-        [this, generation, flush](const SettingsDisk::WriteOutcome &outcome) {
-            finished(outcome, generation, flush);
-        });
-    m_inFlight.generation = generation;
-    m_inFlight.flush = flush;
-    return m_inFlight.ticket;
+        [this, flight](const SettingsDisk::WriteOutcome &outcome) { finished(outcome, flight); });
+    // A ticket is known only once submitted: the done call carries the rest.
+    m_inFlight = flight;
+    return flight.ticket;
 }
 
 void IniSettingsFile::waitForWriter()
@@ -231,18 +292,27 @@ void IniSettingsFile::waitForWriter()
     if (!m_inFlight.ticket)
         return;
     const InFlight flight = m_inFlight;
-    finished(SettingsWriter::instance().wait(flight.ticket), flight.generation, flight.flush);
+    finished(SettingsWriter::instance().wait(flight.ticket), flight);
 }
 
 bool IniSettingsFile::writeBack(QString *reason)
 {
     waitForWriter();
-    if (!pending())
-        return true;
-    startWrite(kFlushLockWaitMs, false);
-    const InFlight flight = m_inFlight;
-    const SettingsDisk::WriteOutcome outcome = SettingsWriter::instance().wait(flight.ticket);
-    finished(outcome, flight.generation, true);
+    // A file that vanished since the last look is written again now.
+    if (m_loaded && m_heldFromFile && !SettingsDisk::stampOf(m_nativePath).exists)
+        vanished();
+    SettingsDisk::WriteOutcome outcome;
+    // A second round when the file vanished under the writer: then whole.
+    for (int round = 0; round < 2; ++round) {
+        if (!pending())
+            return true;
+        startWrite(kFlushLockWaitMs, false);
+        const InFlight flight = m_inFlight;
+        outcome = SettingsWriter::instance().wait(flight.ticket);
+        finished(outcome, flight);
+        if (outcome.status != SettingsDisk::WriteOutcome::Vanished)
+            break;
+    }
     if (outcome.status == SettingsDisk::WriteOutcome::Written && !pending())
         return true;
     if (reason)
@@ -250,39 +320,56 @@ bool IniSettingsFile::writeBack(QString *reason)
     return false;
 }
 
-void IniSettingsFile::finished(const SettingsDisk::WriteOutcome &outcome, quint64 generation,
-                               bool flush)
+void IniSettingsFile::finished(const SettingsDisk::WriteOutcome &outcome, const InFlight &flight)
 {
     m_inFlight = InFlight();
     using Outcome = SettingsDisk::WriteOutcome;
     switch (outcome.status) {
     case Outcome::Written: {
         ++counts.writeBacks;
+        const bool readAgain = !m_readable && outcome.adopt;
         if (outcome.adopt) {
             // The writer merged what another process (or a file we could not
             // read before) holds: memory follows, with what changed since on top.
             IniFile::Entries entries = outcome.entries;
-            changesAfter(generation).layOver(entries);
+            changesAfter(flight.generation).layOver(entries);
             m_entries = std::move(entries);
         }
         for (auto it = m_changed.begin(); it != m_changed.end();) {
-            if (it->generation <= generation)
+            if (it->generation <= flight.generation)
                 it = m_changed.erase(it);
             else
                 ++it;
         }
+        if (flight.whole)
+            m_writeWhole = false;
         m_stamp = outcome.stamp;
         m_readable = true;
+        m_heldFromFile = true;
         m_failing = false;
+        if (!outcome.durable && !m_toldNotDurable) {
+            // The values are in the file; only a power cut could lose them.
+            m_toldNotDurable = true;
+            qWarning().noquote() << QStringLiteral("%1: written, but its folder could not be synced")
+                                        .arg(m_path);
+        }
         if (pending()) {
             const qint64 quietLeft = kQuietMs - m_lastChange.elapsed();
             const qint64 capLeft = kMaxDelayMs - m_firstChange.elapsed();
             retryIn(int(std::max<qint64>(0, std::min(quietLeft, capLeft))));
         }
+        if (readAgain && readAgainHandler)
+            readAgainHandler(m_path);
         return;
     }
+    case Outcome::Vanished:
+        // Memory holds what the file held: the next write takes it all.
+        m_writeWhole = true;
+        if (!flight.flush)
+            retryIn(0);
+        return;
     case Outcome::Locked:
-        if (!flush) {
+        if (!flight.flush) {
             // Another program is writing the file: ours comes after it.
             retryIn(kQuietMs);
             return;
@@ -321,6 +408,9 @@ void IniSettingsFile::reload()
     m_entries.clear();
     m_loaded = false;
     m_readable = true;
+    m_heldFromFile = false;
+    m_writeWhole = false;
+    m_settle = SettingsDisk::SettleWatch();
     m_failing = false;
     m_firstChangeTimed = false;
     m_path.clear();

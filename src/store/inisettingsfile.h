@@ -2,13 +2,18 @@
 // FILE_DIR), kept in memory for the whole process.
 //
 // Reads come from memory; before each, a stat of the file (size, inode,
-// modification time in nanoseconds) notices another process's change or
-// removal and reads the file again, with this process's unwritten values laid
-// over it (a removed file gives the defaults). A read counts only when the
-// file held still while it was read. An existing file that cannot be read
-// completely is never written over: the store keeps serving what it holds,
-// reports it once, and its write-backs wait until the file can be read, then
-// lay this session's changes over what it holds.
+// modification and change time in nanoseconds) notices another process's
+// change or removal. A changed file is read again, with this process's
+// unwritten values laid over it; one rewritten in place is read only once it
+// has held still for about two seconds (SettingsDisk::SettleWatch), meanwhile
+// memory serves. A read counts only when the file held still while it was
+// read. A removed file (its folder too, or a directory that stood in its
+// place) takes nothing from memory: what the store holds, which the window
+// shows and the unit plays, is written back whole. An existing file that
+// cannot be read completely is never written over: the store keeps serving
+// what it holds, reports it once, and its write-backs wait until the file can
+// be read, then lay this session's changes over what the file holds; the
+// read-again handler then hears that memory holds the file's values.
 //
 // Changed values are written back whole after kQuietMs without a change, and
 // at most kMaxDelayMs after the first unwritten change, by the writer thread
@@ -78,6 +83,13 @@ public:
         std::function<void(Failure failure, const QString &path, const QString &reason)>;
     static void setFailureHandler(FailureHandler handler);
 
+    // Told (with the file's path) when a file that could not be read has been
+    // read and merged at last: memory now holds the file's values, which the
+    // view may not show. Called from a read or a queued result; it must not
+    // reload the view itself (queue it).
+    using ReadAgainHandler = std::function<void(const QString &path)>;
+    static void setReadAgainHandler(ReadAgainHandler handler);
+
     // Stores between these (nested) are a view load's stores back.
     static void beginStoringBack();
     static void endStoringBack();
@@ -104,9 +116,10 @@ public:
     // The file's path, where QSettings puts it for this application.
     QString path();
 
-    // Whether values are waiting to be written.
-    bool pending() const { return !m_changed.isEmpty(); }
-    // Whether any of them is more than a default stored back (a user's change).
+    // Whether values are waiting to be written (a vanished file included).
+    bool pending() const { return !m_changed.isEmpty() || m_writeWhole; }
+    // Whether any of them is more than a default stored back (a user's
+    // change), or a vanished file is to be written again.
     bool changesPending() const;
 
 private:
@@ -118,10 +131,17 @@ private:
         quint64 ticket = 0;     // 0: no write on its way
         quint64 generation = 0; // the last change it carries
         bool flush = false;     // a flush point waits for it
+        bool whole = false;     // it carries everything memory holds
     };
 
     void followFile();
     void load();
+    // The file read before is gone: memory goes back whole.
+    void vanished();
+    // Looks at the file again in ms, once it may have settled.
+    void followFileIn(qint64 ms);
+    // Something is to be written: a write-back after the quiet time.
+    void changed();
     void schedule();
     void onTimer();
     // The unwritten values changed after generation (0: all), as a write lays them over.
@@ -129,7 +149,7 @@ private:
     // Hands the changes to the writer; its outcome comes back queued, or
     // (queued false) to the caller's wait.
     quint64 startWrite(int lockWaitMs, bool queued);
-    void finished(const SettingsDisk::WriteOutcome &outcome, quint64 generation, bool flush);
+    void finished(const SettingsDisk::WriteOutcome &outcome, const InFlight &flight);
     void waitForWriter();
     // The next timed write-back in ms, while the event loop can run one.
     void retryIn(int ms);
@@ -140,7 +160,12 @@ private:
     QByteArray m_nativePath;
     bool m_loaded = false;
     bool m_readable = true; // the last look at the file read it whole
+    bool m_heldFromFile = false; // memory holds values read from the file
+    bool m_writeWhole = false;   // the file vanished: everything goes back
+    bool m_followQueued = false; // a look at a settling file is due
+    bool m_toldNotDurable = false;
     SettingsDisk::FileStamp m_stamp;
+    SettingsDisk::SettleWatch m_settle;
     IniFile::Entries m_entries;
     QHash<QString, Change> m_changed; // keys not yet written
     quint64 m_generation = 0;

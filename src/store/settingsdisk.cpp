@@ -3,11 +3,15 @@
 #include <QFile>
 #include <QLockFile>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <thread>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -26,10 +30,17 @@ thread_local bool isWriterThread = false;
 
 // Symbolic links followed at most (the kernel's own limit).
 constexpr int kMaxLinks = 40;
+// The largest file read: what one byte array holds.
+constexpr qint64 kMaxReadBytes = INT_MAX - 1;
 
 QString systemReason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString notRegularReason()
+{
+    return QStringLiteral("not a regular file");
 }
 
 FileStamp stampOfStat(const struct stat &st)
@@ -41,6 +52,8 @@ FileStamp stampOfStat(const struct stat &st)
     stamp.inode = st.st_ino;
     stamp.seconds = st.st_mtim.tv_sec;
     stamp.nanoseconds = st.st_mtim.tv_nsec;
+    stamp.changeSeconds = st.st_ctim.tv_sec;
+    stamp.changeNanoseconds = st.st_ctim.tv_nsec;
     return stamp;
 }
 
@@ -84,13 +97,15 @@ int writeAll(int fd, const QByteArray &bytes)
     return 0;
 }
 
-int readAll(int fd, qint64 sizeHint, QByteArray &text)
+// Reads up to limit bytes, or to the end of the file when that comes first.
+int readUpTo(int fd, qint64 limit, QByteArray &text)
 {
     text.clear();
-    text.reserve(int(qBound<qint64>(0, sizeHint + 1, INT_MAX / 2)));
+    text.reserve(int(std::min<qint64>(limit, kMaxReadBytes)));
     char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    while (text.size() < limit) {
+        const size_t want = size_t(std::min<qint64>(qint64(sizeof buffer), limit - text.size()));
+        const ssize_t n = ::read(fd, buffer, want);
         if (n == 0)
             return 0;
         if (n < 0) {
@@ -100,6 +115,7 @@ int readAll(int fd, qint64 sizeHint, QByteArray &text)
         }
         text.append(buffer, int(n));
     }
+    return 0;
 }
 
 void countSync()
@@ -123,18 +139,18 @@ int syncFolder(const QByteArray &folder)
 // Readers that cache a parsed file by size and millisecond time (QSettings
 // does) would keep the old one: the new one gets a later time when both
 // would match.
-void differFromForMillisecondReaders(int fd, const FileStamp &old)
+void differFromForMillisecondReaders(int fd, const struct stat &old)
 {
     struct stat written;
-    if (::fstat(fd, &written) != 0 || written.st_size != old.size ||
-        written.st_mtim.tv_sec != old.seconds ||
-        written.st_mtim.tv_nsec / 1000000 != old.nanoseconds / 1000000)
+    if (::fstat(fd, &written) != 0 || written.st_size != old.st_size ||
+        written.st_mtim.tv_sec != old.st_mtim.tv_sec ||
+        written.st_mtim.tv_nsec / 1000000 != old.st_mtim.tv_nsec / 1000000)
         return;
     timespec times[2];
     times[0].tv_sec = 0;
     times[0].tv_nsec = UTIME_OMIT;
-    times[1].tv_sec = old.seconds;
-    times[1].tv_nsec = (old.nanoseconds / 1000000 + 1) * 1000000;
+    times[1].tv_sec = old.st_mtim.tv_sec;
+    times[1].tv_nsec = (old.st_mtim.tv_nsec / 1000000 + 1) * 1000000;
     if (times[1].tv_nsec >= 1000000000) {
         times[1].tv_sec += 1;
         times[1].tv_nsec -= 1000000000;
@@ -142,16 +158,106 @@ void differFromForMillisecondReaders(int fd, const FileStamp &old)
     ::futimens(fd, times);
 }
 
-// The old file's owner and mode on the new one; the owner always keeps
-// reading and writing it, or every later start would find it unreadable.
-void keepOwnerAndMode(int fd, const struct stat &old)
+// The process's file creation mask, read without changing it (umask() would
+// change it for every thread for a moment).
+mode_t creationMask()
 {
-    struct stat mine;
-    if (::fstat(fd, &mine) == 0 && (mine.st_uid != old.st_uid || mine.st_gid != old.st_gid)) {
-        // Only root may give a file away; anyone may try their own groups.
-        [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
+    mode_t mask = 022;
+    if (FILE *status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status)) {
+            unsigned value = 0;
+            if (std::sscanf(line, "Umask: %o", &value) == 1) {
+                mask = mode_t(value);
+                break;
+            }
+        }
+        std::fclose(status);
     }
-    ::fchmod(fd, (old.st_mode & 07777) | S_IRUSR | S_IWUSR);
+    return mask;
+}
+
+// The new file's owner and mode, set before any text is in it: the old
+// file's (the owner always keeps reading and writing it, or every later start
+// would find it unreadable), or a new file's usual mode. Only root may give a
+// file away; anyone may give it one of their own groups, so where the owner
+// cannot be kept, the group still is.
+void giveOwnerAndMode(int fd, const struct stat *old)
+{
+    if (!old) {
+        ::fchmod(fd, 0666 & ~creationMask());
+        return;
+    }
+    struct stat mine;
+    if (::fstat(fd, &mine) == 0 && (mine.st_uid != old->st_uid || mine.st_gid != old->st_gid)) {
+        if (::fchown(fd, old->st_uid, old->st_gid) != 0 && mine.st_gid != old->st_gid) {
+            [[maybe_unused]] const int ignored = ::fchown(fd, uid_t(-1), old->st_gid);
+        }
+    }
+    ::fchmod(fd, (old->st_mode & 07777) | S_IRUSR | S_IWUSR);
+}
+
+// Writes bytes as the new version of target (old: target's status, null
+// when there is none): a temporary file beside it, private until it has its
+// final owner and mode, every write checked, its data synced, renamed over
+// target, the folder synced. On failure (the errno) nothing of it is left
+// and target is as it was; on success written is the new version.
+struct Replaced {
+    int error = 0;        // the file could not be written
+    bool durable = true;  // false: written, but the rename may not survive a power cut
+    FileStamp written;
+};
+Replaced replaceWith(const QByteArray &target, const QByteArray &bytes, const struct stat *old)
+{
+    Replaced result;
+    static std::atomic<unsigned> serial{0};
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        temporary = temporaryName(target, ++serial);
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 && (errno != EEXIST || attempt > 100)) {
+            result.error = errno;
+            return result;
+        }
+    }
+    giveOwnerAndMode(fd, old);
+    int error = writeAll(fd, bytes);
+    if (!error && old)
+        differFromForMillisecondReaders(fd, *old);
+    if (!error) {
+        countSync();
+        if (::fdatasync(fd) != 0)
+            error = errno;
+    }
+    struct stat before;
+    if (!error && ::fstat(fd, &before) != 0)
+        error = errno;
+    if (!error && ::rename(temporary.constData(), target.constData()) != 0)
+        error = errno;
+    if (error) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        result.error = error;
+        return result;
+    }
+    // The rename may set the change time: the version is the renamed file's,
+    // unless another program wrote into it in between, which must not pass
+    // for ours.
+    struct stat after;
+    const bool same = ::fstat(fd, &after) == 0 && after.st_size == before.st_size &&
+                      after.st_mtim.tv_sec == before.st_mtim.tv_sec &&
+                      after.st_mtim.tv_nsec == before.st_mtim.tv_nsec;
+    result.written = stampOfStat(same ? after : before);
+    // The values are in the file now. A folder that cannot be synced (one
+    // that may be written but not listed, or a file system that refuses)
+    // leaves the whole file system's sync, which takes the rename with it.
+    if (syncFolder(folderOf(target)) != 0) {
+        countSync();
+        result.durable = ::syncfs(fd) == 0;
+    }
+    ::close(fd);
+    return result;
 }
 
 QString lockedReason(const QLockFile &lock)
@@ -164,6 +270,60 @@ QString lockedReason(const QLockFile &lock)
     return QStringLiteral("locked by another program");
 }
 
+// Takes lock within waitMs; false with outcome's status and reason set when
+// another process holds it (Locked) or it cannot be made (Failed).
+bool takeLock(QLockFile &lock, int waitMs, WriteOutcome &outcome)
+{
+    errno = 0;
+    if (lock.tryLock(waitMs))
+        return true;
+    // QLockFile keeps no errno; the one its failed call left is the best reason.
+    const int lockErrno = errno;
+    if (lock.error() == QLockFile::LockFailedError) {
+        outcome.status = WriteOutcome::Locked;
+        outcome.reason = lockedReason(lock);
+        return false;
+    }
+    const int why = lock.error() == QLockFile::PermissionError ? EACCES
+                    : lockErrno                                 ? lockErrno
+                                                                : EIO;
+    outcome.status = WriteOutcome::Failed;
+    outcome.reason = QStringLiteral("its lock file cannot be made: %1").arg(systemReason(why));
+    return false;
+}
+
+QString lockPathOf(const QByteArray &path)
+{
+    return QFile::decodeName(path) + QStringLiteral(".lock");
+}
+
+// Why an existing target cannot be written over; empty when it can.
+QString unwritableReason(const QByteArray &target, const struct stat &st)
+{
+    if (S_ISDIR(st.st_mode))
+        return systemReason(EISDIR);
+    if (!S_ISREG(st.st_mode))
+        return notRegularReason();
+    if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
+        return systemReason(errno);
+    return QString();
+}
+
+// The outcome of a replacement that is in place.
+WriteOutcome writtenOutcome(const Replaced &replaced)
+{
+    WriteOutcome outcome;
+    outcome.status = WriteOutcome::Written;
+    outcome.stamp = replaced.written;
+    outcome.durable = replaced.durable;
+    return outcome;
+}
+
+void sleepMs(qint64 ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
 } // namespace
 
 FileStamp stampOf(const QByteArray &path)
@@ -174,6 +334,22 @@ FileStamp stampOf(const QByteArray &path)
     return stampOfStat(st);
 }
 
+qint64 SettleWatch::msLeft(const FileStamp &stamp, const FileStamp &known)
+{
+    if (!stamp.exists || (known.exists && !stamp.sameFile(known)))
+        return 0;
+    if (stamp != m_seen || !m_since.isValid()) {
+        m_seen = stamp;
+        m_since.start();
+    }
+    timespec now;
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const qint64 changedAgo = (qint64(now.tv_sec) - stamp.changeSeconds) * 1000 +
+                              (qint64(now.tv_nsec) - stamp.changeNanoseconds) / 1000000;
+    const qint64 held = std::max(changedAgo, m_since.elapsed());
+    return std::max<qint64>(0, kSettleMs - held);
+}
+
 void setReadPause(std::function<void(int attempt)> pause)
 {
     readPause = std::move(pause);
@@ -182,6 +358,11 @@ void setReadPause(std::function<void(int attempt)> pause)
 ReadResult readWhole(const QByteArray &path)
 {
     ReadResult result;
+    auto unreadable = [&](const QString &reason) {
+        result.status = ReadResult::Unreadable;
+        result.reason = reason;
+        return result;
+    };
     for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
         struct stat before;
         if (::stat(path.constData(), &before) != 0) {
@@ -190,36 +371,37 @@ ReadResult readWhole(const QByteArray &path)
                 result.stamp = FileStamp();
                 return result;
             }
-            result.status = ReadResult::Unreadable;
-            result.reason = systemReason(errno);
-            return result;
+            return unreadable(systemReason(errno));
         }
         result.stamp = stampOfStat(before);
-        if (S_ISDIR(before.st_mode)) {
-            result.status = ReadResult::Unreadable;
-            result.reason = systemReason(EISDIR);
-            return result;
-        }
-        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        if (S_ISDIR(before.st_mode))
+            return unreadable(systemReason(EISDIR));
+        if (!S_ISREG(before.st_mode))
+            return unreadable(notRegularReason());
+        if (before.st_size > kMaxReadBytes)
+            return unreadable(systemReason(EFBIG));
+        // Without blocking: a FIFO swapped in after the look above must not
+        // hang the read.
+        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
         if (fd < 0) {
             if (errno == ENOENT)
                 continue; // removed between the two looks: look again
-            result.status = ReadResult::Unreadable;
-            result.reason = systemReason(errno);
-            return result;
+            return unreadable(systemReason(errno));
+        }
+        struct stat opened;
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            ::close(fd);
+            return unreadable(notRegularReason());
         }
         if (readPause)
             readPause(attempt);
+        // One byte more than the size found tells a file that grew meanwhile.
         QByteArray text;
-        const int error = readAll(fd, before.st_size, text);
-        struct stat opened;
+        const int error = readUpTo(fd, qint64(before.st_size) + 1, text);
         const bool sameOpened = ::fstat(fd, &opened) == 0 && stampOfStat(opened) == result.stamp;
         ::close(fd);
-        if (error) {
-            result.status = ReadResult::Unreadable;
-            result.reason = systemReason(error);
-            return result;
-        }
+        if (error)
+            return unreadable(systemReason(error));
         // Written to in place while read (a restore with cat, a sync tool), or
         // replaced: what was read may be a part of either version.
         if (!sameOpened || stampOf(path) != result.stamp || text.size() != before.st_size)
@@ -228,9 +410,7 @@ ReadResult readWhole(const QByteArray &path)
         result.text = std::move(text);
         return result;
     }
-    result.status = ReadResult::Unreadable;
-    result.reason = QStringLiteral("it kept changing while it was read");
-    return result;
+    return unreadable(QStringLiteral("it kept changing while it was read"));
 }
 
 QByteArray finalTarget(const QByteArray &path)
@@ -280,24 +460,47 @@ WriteOutcome writeBack(const WriteRequest &request, WriteCache &cache)
     if (const int error = makeFolders(target))
         return fail(WriteOutcome::Failed, systemReason(error));
 
-    QLockFile lock(QFile::decodeName(request.path) + QStringLiteral(".lock"));
-    errno = 0;
-    if (!lock.tryLock(request.lockWaitMs)) {
-        // QLockFile keeps no errno; the one its failed call left is the best reason.
-        const int lockErrno = errno;
-        if (lock.error() == QLockFile::LockFailedError)
-            return fail(WriteOutcome::Locked, lockedReason(lock));
-        const int why = lock.error() == QLockFile::PermissionError ? EACCES
-                        : lockErrno                                 ? lockErrno
-                                                                    : EIO;
-        return fail(WriteOutcome::Failed,
-                    QStringLiteral("its lock file cannot be made: %1").arg(systemReason(why)));
+    // The versions this writer and its caller know; any other is another
+    // program's, which may still be writing it in place.
+    const FileStamp known = cache.valid         ? cache.stamp
+                            : request.knownValid ? request.known
+                                                 : FileStamp();
+    auto isKnown = [&](const FileStamp &stamp) {
+        return (cache.valid && cache.stamp == stamp) ||
+               (request.knownValid && request.known == stamp);
+    };
+    SettleWatch settle;
+    QElapsedTimer settling;
+    settling.start();
+    QLockFile lock(lockPathOf(request.path));
+    for (int attempt = 0;; ++attempt) {
+        const FileStamp current = stampOf(target);
+        const qint64 left = isKnown(current) ? 0 : settle.msLeft(current, known);
+        if (left > 0) {
+            if (settling.elapsed() >= kSettleLimitMs)
+                return fail(WriteOutcome::NotRead,
+                            QStringLiteral("it kept changing while it was read"));
+            sleepMs(std::min<qint64>(left, 100));
+            continue;
+        }
+        if (!takeLock(lock, request.lockWaitMs, outcome))
+            return fail(outcome.status, outcome.reason);
+        // Held still while the lock was taken (or it keeps being replaced
+        // whole, which a read under the lock copes with).
+        if (stampOf(target) == current || attempt + 1 >= kReadAttempts)
+            break;
+        lock.unlock();
     }
 
     struct stat old;
     const bool exists = ::stat(target.constData(), &old) == 0;
     if (exists && ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
         return fail(WriteOutcome::Failed, systemReason(errno));
+    // Gone under a caller that read it: only the caller holds all it had.
+    const bool knewAFile =
+        (cache.valid && cache.stamp.exists) || (request.knownValid && request.known.exists);
+    if (!exists && !request.whole && knewAFile)
+        return fail(WriteOutcome::Vanished, QString());
 
     // Somebody else's version, or none read yet: read it whole first.
     bool reread = false;
@@ -306,62 +509,88 @@ WriteOutcome writeBack(const WriteRequest &request, WriteCache &cache)
         ReadResult read = readWhole(target);
         if (read.status == ReadResult::Unreadable)
             return fail(WriteOutcome::NotRead, read.reason);
-        cache.entries = IniFile::parse(read.text);
+        if (read.status == ReadResult::Missing && request.whole)
+            cache.entries = request.base;
+        else
+            cache.entries = IniFile::parse(read.text);
         cache.stamp = read.stamp;
         cache.valid = true;
         reread = true;
         readStamp = read.stamp;
     }
     request.changes.layOver(cache.entries);
-    const QByteArray bytes = IniFile::serialize(cache.entries);
 
-    static std::atomic<unsigned> serial{0};
-    QByteArray temporary;
-    int fd = -1;
-    for (int attempt = 0; fd < 0; ++attempt) {
-        temporary = temporaryName(target, ++serial);
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && (errno != EEXIST || attempt > 100))
-            return fail(WriteOutcome::Failed, systemReason(errno));
-    }
-    int error = writeAll(fd, bytes);
-    if (!error && exists) {
-        keepOwnerAndMode(fd, old);
-        differFromForMillisecondReaders(fd, cache.stamp);
-    }
-    if (!error) {
-        countSync();
-        if (::fdatasync(fd) != 0)
-            error = errno;
-    }
-    struct stat written;
-    if (!error && ::fstat(fd, &written) != 0)
-        error = errno;
-    if (::close(fd) != 0 && !error)
-        error = errno;
-    if (!error && ::rename(temporary.constData(), target.constData()) != 0)
-        error = errno;
-    if (error) {
-        ::unlink(temporary.constData());
-        return fail(WriteOutcome::Failed, systemReason(error));
-    }
-    // The rename is in place; a failed folder sync only means it may not
-    // survive a power cut, so the changes are written again.
-    error = syncFolder(folderOf(target));
-
-    cache.stamp = stampOfStat(written);
-    outcome.stamp = cache.stamp;
+    const Replaced replaced =
+        replaceWith(target, IniFile::serialize(cache.entries), exists ? &old : nullptr);
+    if (replaced.error)
+        return fail(WriteOutcome::Failed, systemReason(replaced.error));
+    outcome = writtenOutcome(replaced);
+    cache.stamp = replaced.written;
     outcome.adopt = reread && (!request.knownValid || readStamp != request.known);
     if (outcome.adopt)
         outcome.entries = cache.entries;
-    if (error) {
-        cache.valid = false;
-        outcome.status = WriteOutcome::Failed;
+    return outcome;
+}
+
+WriteOutcome replaceWhole(const QByteArray &source, const QByteArray &destination, int lockWaitMs)
+{
+    WriteOutcome outcome;
+    const ReadResult read = readWhole(source);
+    if (read.status != ReadResult::Read) {
+        outcome.status = WriteOutcome::NotRead;
+        outcome.reason = read.status == ReadResult::Missing ? systemReason(ENOENT) : read.reason;
+        return outcome;
+    }
+    const QByteArray target = finalTarget(destination);
+    if (const int error = makeFolders(target)) {
         outcome.reason = systemReason(error);
         return outcome;
     }
-    outcome.status = WriteOutcome::Written;
-    return outcome;
+    QLockFile lock(lockPathOf(destination));
+    if (!takeLock(lock, lockWaitMs, outcome))
+        return outcome;
+    struct stat old;
+    const bool exists = ::stat(target.constData(), &old) == 0;
+    if (exists) {
+        outcome.reason = unwritableReason(target, old);
+        if (!outcome.reason.isEmpty())
+            return outcome;
+    }
+    const Replaced replaced = replaceWith(target, read.text, exists ? &old : nullptr);
+    if (replaced.error) {
+        outcome.reason = systemReason(replaced.error);
+        return outcome;
+    }
+    return writtenOutcome(replaced);
+}
+
+WriteOutcome removeWhole(const QByteArray &path, int lockWaitMs)
+{
+    WriteOutcome outcome;
+    const QByteArray target = finalTarget(path);
+    struct stat st;
+    if (::stat(target.constData(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            outcome.status = WriteOutcome::Written;
+            return outcome;
+        }
+        outcome.reason = systemReason(errno);
+        return outcome;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        outcome.reason = systemReason(EISDIR);
+        return outcome;
+    }
+    QLockFile lock(lockPathOf(path));
+    if (!takeLock(lock, lockWaitMs, outcome))
+        return outcome;
+    if (::unlink(target.constData()) != 0 && errno != ENOENT) {
+        outcome.reason = systemReason(errno);
+        return outcome;
+    }
+    Replaced removed;
+    removed.durable = syncFolder(folderOf(target)) == 0;
+    return writtenOutcome(removed);
 }
 
 void removeStaleTemporaries(const QByteArray &path)

@@ -175,18 +175,19 @@ private slots:
         QVERIFY(QDir(slotPath(4)).removeRecursively());
     }
 
-    // No live file to copy: the earlier scene stays whole, with a warning.
-    void saveWithoutLiveFile()
+    // The live file removed by another program: the save writes everything
+    // the store holds (what the window shows) back first, so the scene holds
+    // every value, not an empty or partial file; nothing is said.
+    void saveAfterTheLiveFileWasRemoved()
     {
-        action("Save", 6)->trigger();
-        const QByteArray earlier = bytesOf(slotPath(6));
-        QVERIFY(!earlier.isEmpty());
+        store(QStringLiteral("Track3/Name"), QStringLiteral("kept"));
+        QCOMPARE(dm.getChannelName(QStringLiteral("Track3")), QStringLiteral("kept"));
         const QByteArray live = bytesOf(livePath());
         QVERIFY(QFile::remove(livePath()));
         action("Save", 6)->trigger();
-        expectWarning(QStringLiteral("SceneMemory6 could not be saved"));
-        QCOMPARE(bytesOf(slotPath(6)), earlier);
-        QVERIFY(writeBytes(livePath(), live));
+        QCOMPARE(h->modals().count(), 0);
+        QCOMPARE(bytesOf(slotPath(6)), live);
+        QCOMPARE(bytesOf(livePath()), live);
     }
 
     // A directory in the slot's place exists but cannot be read: the live

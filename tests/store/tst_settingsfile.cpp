@@ -6,6 +6,7 @@
 #include "datamanager.h"
 #include "inifile.h"
 #include "inisettingsfile.h"
+#include "settingsdisk.h"
 
 #include <QtTest>
 
@@ -107,7 +108,7 @@ private slots:
     void quietTimeWritesOnce();
     void dragWritesAtLeastTwice();
     void otherProcessEditSeen();
-    void removedFileGivesDefaults();
+    void removedFileWrittenWhole();
     void unchangedValueWritesNothing();
     void quitWritesBack();
     void terminationSignalWritesBack_data();
@@ -300,26 +301,41 @@ void SettingsFileTest::otherProcessEditSeen()
     dm.notifyTrackMute("Track3", true);
     QVERIFY(DataManager::writeSettingsBack());
     QCOMPARE(dm.getTrackMute("Track3"), true);
-    // Another program rewrites the file in place, at once.
-    QByteArray text = bytesOf(livePath());
-    text.replace("Mute=true", "Mute=false");
-    writeBytes(livePath(), text);
-    QCOMPARE(dm.getTrackMute("Track3"), false);
-    // And QSettings replaces it.
+    // QSettings replaces it whole (a rename): seen at once.
     {
         QSettings other(livePath(), QSettings::IniFormat);
-        other.setValue("Track3/Mute", true);
+        other.setValue("Track3/Mute", false);
     }
-    QCOMPARE(dm.getTrackMute("Track3"), true);
+    QCOMPARE(dm.getTrackMute("Track3"), false);
+    // Another program rewrites it in place, which may be half done: seen
+    // once it has held still, not before.
+    QByteArray text = bytesOf(livePath());
+    text.replace("Mute=false", "Mute=true");
+    writeBytes(livePath(), text);
+    QElapsedTimer since;
+    since.start();
+    QCOMPARE(dm.getTrackMute("Track3"), false);
+    QTRY_COMPARE_WITH_TIMEOUT(dm.getTrackMute("Track3"), true, 4 * SettingsDisk::kSettleMs);
+    QVERIFY2(since.elapsed() >= SettingsDisk::kSettleMs - 100, qPrintable(QString::number(since.elapsed())));
 }
 
-void SettingsFileTest::removedFileGivesDefaults()
+// Another program removes the file: what the store holds (the window shows
+// it) stays and is written back whole, not only what changed since.
+void SettingsFileTest::removedFileWrittenWhole()
 {
     dm.notifyTrackFader("Track4", 400, "-20 dB");
+    dm.notifyChannelName("Adat2", "Horns");
     QVERIFY(DataManager::writeSettingsBack());
     QVERIFY(QFile::remove(livePath()));
-    QCOMPARE(int(dm.getTrackFaderPosition("Track4")), 365);
-    QCOMPARE(dm.getTrackFaderValue("Track4"), QString("  0 dB"));
+    QCOMPARE(int(dm.getTrackFaderPosition("Track4")), 400);
+    QCOMPARE(dm.getTrackFaderValue("Track4"), QString("-20 dB"));
+    // The next change brings the whole file back within its quiet time.
+    dm.notifyTrackMute("Track6", true);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(livePath()), 5000);
+    QCOMPARE(onDisk("Track4", "Fader_pos").toString(), QString("400"));
+    QCOMPARE(onDisk("Adat2", "Name").toString(), QString("Horns"));
+    QCOMPARE(onDisk("Track6", "Mute").toString(), QString("true"));
+    QVERIFY(m_failures.isEmpty());
 }
 
 void SettingsFileTest::unchangedValueWritesNothing()

@@ -39,7 +39,7 @@ private slots:
     void readRules();
     void leadingBlanksKept();
     void secondStoreWins();
-    void removedFileGivesDefaults();
+    void removedFileWrittenWhole();
     void exactKeys_data();
     void exactKeys();
     void knobsPerGroup();
@@ -431,16 +431,22 @@ void StoreTest::secondStoreWins()
     QCOMPARE(int(dm.getLineOutSetting("LineOut2")), 4);
 }
 
-void StoreTest::removedFileGivesDefaults()
+// Another program removes the file: the store keeps what the window shows
+// and writes all of it back, not only what changed since.
+void StoreTest::removedFileWrittenWhole()
 {
     dm.notifyTrackFader("Track4", 400, "-20 dB");
     dm.notifyReverbMode(4);
     QCOMPARE(int(dm.getTrackFaderPosition("Track4")), 400);
     QVERIFY(DataManager::writeSettingsBack());
     QVERIFY(QFile::remove(path()));
-    QCOMPARE(int(dm.getTrackFaderPosition("Track4")), 365);
-    QCOMPARE(dm.getTrackFaderValue("Track4"), QString("  0 dB"));
-    QCOMPARE(int(dm.getReverbMode()), 1);
+    QCOMPARE(int(dm.getTrackFaderPosition("Track4")), 400);
+    QCOMPARE(dm.getTrackFaderValue("Track4"), QString("-20 dB"));
+    QCOMPARE(int(dm.getReverbMode()), 4);
+    QVERIFY(DataManager::settingsChangesPending());
+    const QStringList entries = fileEntries();
+    QVERIFY2(entries.contains("Track4/Fader_pos=400"), qPrintable(entries.join(' ')));
+    QVERIFY2(entries.contains("Reverb/Mode=4"), qPrintable(entries.join(' ')));
 }
 
 // --- Exact group and key names ------------------------------------------------------------
@@ -990,10 +996,12 @@ void StoreTest::sceneNames()
     QVERIFY2(bytes.contains(title.toUtf8()), bytes.constData()); // UTF-8 in the file
 
     // Replacing the settings file (a scene load) leaves the titles alone;
-    // removing the scene-name file gives every scene its key again.
+    // removing the scene-name file through the store gives every scene its
+    // key again.
     writeFile("[Track1]\nMute=true\n");
     QCOMPARE(dm.getSceneMemoryName("SceneMemory3"), title);
-    QVERIFY(QFile::remove(path(SCENE_FILE_NAME)));
+    QVERIFY(DataManager::removeSettingsFile(SCENE_FILE_NAME, nullptr));
+    QVERIFY(!QFile::exists(path(SCENE_FILE_NAME)));
     QCOMPARE(dm.getSceneMemoryName("SceneMemory3"), QString("SceneMemory3"));
 }
 

@@ -1,0 +1,16 @@
+// Where the panel's settings files lie: the path QSettings gives a file of
+// INI format, user scope, organisation FILE_DIR (a moved location,
+// QSettings::setPath, included), found without reading any of them. A
+// QSettings object reads its file as it is made, so asking one for its path
+// would read the settings file on the GUI thread, and hang on a FIFO there.
+#pragma once
+
+#include <QString>
+
+namespace SettingsLocation {
+
+// The file of application ("Kx-Tova_Setting", "/Kx-Tova_sm1", ...), with
+// the ".ini" suffix, as an absolute, clean path.
+QString iniFilePath(const QString &application);
+
+} // namespace SettingsLocation
