@@ -43,17 +43,33 @@ QString notRegularReason()
     return QStringLiteral("not a regular file");
 }
 
-FileStamp stampOfStat(const struct stat &st)
+// The status of path (dirfd and flags as statx takes them), with the birth
+// time where the file system keeps one; 0 or the errno.
+int statusOf(int dirfd, const char *path, int flags, struct statx &status)
+{
+    return ::statx(dirfd, path, flags, STATX_BASIC_STATS | STATX_BTIME, &status) == 0 ? 0 : errno;
+}
+
+int statusOfOpen(int fd, struct statx &status)
+{
+    return statusOf(fd, "", AT_EMPTY_PATH, status);
+}
+
+FileStamp stampOfStatus(const struct statx &st)
 {
     FileStamp stamp;
     stamp.exists = true;
-    stamp.size = st.st_size;
-    stamp.device = st.st_dev;
-    stamp.inode = st.st_ino;
-    stamp.seconds = st.st_mtim.tv_sec;
-    stamp.nanoseconds = st.st_mtim.tv_nsec;
-    stamp.changeSeconds = st.st_ctim.tv_sec;
-    stamp.changeNanoseconds = st.st_ctim.tv_nsec;
+    stamp.size = qint64(st.stx_size);
+    stamp.device = (quint64(st.stx_dev_major) << 32) | st.stx_dev_minor;
+    stamp.inode = st.stx_ino;
+    stamp.seconds = st.stx_mtime.tv_sec;
+    stamp.nanoseconds = st.stx_mtime.tv_nsec;
+    stamp.changeSeconds = st.stx_ctime.tv_sec;
+    stamp.changeNanoseconds = st.stx_ctime.tv_nsec;
+    if (st.stx_mask & STATX_BTIME) {
+        stamp.birthSeconds = st.stx_btime.tv_sec;
+        stamp.birthNanoseconds = st.stx_btime.tv_nsec;
+    }
     return stamp;
 }
 
@@ -230,9 +246,9 @@ Replaced replaceWith(const QByteArray &target, const QByteArray &bytes, const st
         if (::fdatasync(fd) != 0)
             error = errno;
     }
-    struct stat before;
-    if (!error && ::fstat(fd, &before) != 0)
-        error = errno;
+    struct statx before;
+    if (!error)
+        error = statusOfOpen(fd, before);
     if (!error && ::rename(temporary.constData(), target.constData()) != 0)
         error = errno;
     if (error) {
@@ -244,11 +260,11 @@ Replaced replaceWith(const QByteArray &target, const QByteArray &bytes, const st
     // The rename may set the change time: the version is the renamed file's,
     // unless another program wrote into it in between, which must not pass
     // for ours.
-    struct stat after;
-    const bool same = ::fstat(fd, &after) == 0 && after.st_size == before.st_size &&
-                      after.st_mtim.tv_sec == before.st_mtim.tv_sec &&
-                      after.st_mtim.tv_nsec == before.st_mtim.tv_nsec;
-    result.written = stampOfStat(same ? after : before);
+    struct statx after;
+    const bool same = statusOfOpen(fd, after) == 0 && after.stx_size == before.stx_size &&
+                      after.stx_mtime.tv_sec == before.stx_mtime.tv_sec &&
+                      after.stx_mtime.tv_nsec == before.stx_mtime.tv_nsec;
+    result.written = stampOfStatus(same ? after : before);
     // The values are in the file now. A folder that cannot be synced (one
     // that may be written but not listed, or a file system that refuses)
     // leaves the whole file system's sync, which takes the rename with it.
@@ -328,10 +344,10 @@ void sleepMs(qint64 ms)
 
 FileStamp stampOf(const QByteArray &path)
 {
-    struct stat st;
-    if (::stat(path.constData(), &st) != 0)
+    struct statx status;
+    if (statusOf(AT_FDCWD, path.constData(), 0, status) != 0)
         return FileStamp();
-    return stampOfStat(st);
+    return stampOfStatus(status);
 }
 
 qint64 SettleWatch::msLeft(const FileStamp &stamp, const FileStamp &known)
@@ -364,21 +380,21 @@ ReadResult readWhole(const QByteArray &path)
         return result;
     };
     for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
-        struct stat before;
-        if (::stat(path.constData(), &before) != 0) {
-            if (errno == ENOENT || errno == ENOTDIR) {
+        struct statx before;
+        if (const int error = statusOf(AT_FDCWD, path.constData(), 0, before)) {
+            if (error == ENOENT || error == ENOTDIR) {
                 result.status = ReadResult::Missing;
                 result.stamp = FileStamp();
                 return result;
             }
-            return unreadable(systemReason(errno));
+            return unreadable(systemReason(error));
         }
-        result.stamp = stampOfStat(before);
-        if (S_ISDIR(before.st_mode))
+        result.stamp = stampOfStatus(before);
+        if (S_ISDIR(before.stx_mode))
             return unreadable(systemReason(EISDIR));
-        if (!S_ISREG(before.st_mode))
+        if (!S_ISREG(before.stx_mode))
             return unreadable(notRegularReason());
-        if (before.st_size > kMaxReadBytes)
+        if (qint64(before.stx_size) > kMaxReadBytes)
             return unreadable(systemReason(EFBIG));
         // Without blocking: a FIFO swapped in after the look above must not
         // hang the read.
@@ -388,8 +404,8 @@ ReadResult readWhole(const QByteArray &path)
                 continue; // removed between the two looks: look again
             return unreadable(systemReason(errno));
         }
-        struct stat opened;
-        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        struct statx opened;
+        if (statusOfOpen(fd, opened) != 0 || !S_ISREG(opened.stx_mode)) {
             ::close(fd);
             return unreadable(notRegularReason());
         }
@@ -397,14 +413,15 @@ ReadResult readWhole(const QByteArray &path)
             readPause(attempt);
         // One byte more than the size found tells a file that grew meanwhile.
         QByteArray text;
-        const int error = readUpTo(fd, qint64(before.st_size) + 1, text);
-        const bool sameOpened = ::fstat(fd, &opened) == 0 && stampOfStat(opened) == result.stamp;
+        const int error = readUpTo(fd, qint64(before.stx_size) + 1, text);
+        const bool sameOpened =
+            statusOfOpen(fd, opened) == 0 && stampOfStatus(opened) == result.stamp;
         ::close(fd);
         if (error)
             return unreadable(systemReason(error));
         // Written to in place while read (a restore with cat, a sync tool), or
         // replaced: what was read may be a part of either version.
-        if (!sameOpened || stampOf(path) != result.stamp || text.size() != before.st_size)
+        if (!sameOpened || stampOf(path) != result.stamp || text.size() != qint64(before.stx_size))
             continue;
         result.status = ReadResult::Read;
         result.text = std::move(text);

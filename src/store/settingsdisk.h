@@ -39,7 +39,8 @@ namespace SettingsDisk {
 
 // What identifies one version of a file: a rename or an in-place rewrite
 // changes at least one of these (the change time also catches a rewrite that
-// keeps size and modification time, as "cp -p" and "touch -r" do).
+// keeps size and modification time, as "cp -p" and "touch -r" do). Two
+// stamps of a missing file are equal.
 struct FileStamp {
     bool exists = false;
     qint64 size = 0;
@@ -49,15 +50,22 @@ struct FileStamp {
     qint64 nanoseconds = 0;
     qint64 changeSeconds = 0;    // status change time
     qint64 changeNanoseconds = 0;
+    qint64 birthSeconds = 0;     // creation time; 0 where the file system keeps none
+    qint64 birthNanoseconds = 0;
+    // The same file, rewritten or not: inode numbers are reused at once by a
+    // file created after a rename, so the birth time tells them apart.
     bool sameFile(const FileStamp &o) const
     {
-        return exists && o.exists && device == o.device && inode == o.inode;
+        return exists && o.exists && device == o.device && inode == o.inode &&
+               birthSeconds == o.birthSeconds && birthNanoseconds == o.birthNanoseconds;
     }
     bool operator==(const FileStamp &o) const
     {
-        return exists == o.exists && size == o.size && device == o.device && inode == o.inode &&
-               seconds == o.seconds && nanoseconds == o.nanoseconds &&
-               changeSeconds == o.changeSeconds && changeNanoseconds == o.changeNanoseconds;
+        if (!exists || !o.exists)
+            return exists == o.exists;
+        return sameFile(o) && size == o.size && seconds == o.seconds &&
+               nanoseconds == o.nanoseconds && changeSeconds == o.changeSeconds &&
+               changeNanoseconds == o.changeNanoseconds;
     }
     bool operator!=(const FileStamp &o) const { return !(*this == o); }
 };

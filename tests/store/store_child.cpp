@@ -3,10 +3,11 @@
 // a process that dies holding the lock. Each command answers one line; a
 // failure the store reports is printed as it happens ("report ...").
 //
-//   store_child [--unprivileged]   started as root, gives up every privilege:
-//                                  file permissions then hold for it as for
-//                                  any user (the files "of another user" in
-//                                  the tests belong to nobody)
+//   store_child [--unprivileged] [--groups <gid>,...]
+//       --unprivileged: started as root, gives up every privilege: file
+//       permissions then hold for it as for any user (the files "of another
+//       user" in the tests belong to nobody). --groups: its supplementary
+//       groups, set first (as root).
 //
 //   load                 a view load of Track3 and Track5: read, stored back
 //   fader <key> <pos>    the user moves a fader
@@ -18,23 +19,37 @@
 //   limit <bytes>        largest file this process may write (-1: none)
 //   counters             "counters <write-backs> <writer syncs> <other syncs>"
 //   holdlock             takes the settings file's lock and keeps it
+//   savescene <n>        scene n saved as the panel saves it: "saved 1", or
+//                        "saved 0 <why>"
+//   loadscene <n>        scene n loaded over the settings: "loadedscene 1", or
+//                        "loadedscene 0 <why>"
+//   slowmerge <key> <value> <ms>
+//                        another panel's write-back that read the file just
+//                        before: under the lock, reads the file ("merging"),
+//                        waits ms, writes it back with key set by a rename,
+//                        unlocks ("merged")
 //   quit                 quits through the event loop, as the panel does
 #include "datamanager.h"
+#include "inifile.h"
 #include "kxconstants.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QLockFile>
-#include <QSettings>
+#include <QSaveFile>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
+#include <grp.h>
 #include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -51,7 +66,7 @@ void say(const QByteArray &line)
 
 QString livePath()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME).fileName();
+    return DataManager::settingsFilePath(FILE_NAME);
 }
 
 std::unique_ptr<QLockFile> heldLock;
@@ -100,6 +115,37 @@ void run(const QList<QByteArray> &words)
     } else if (command == "holdlock") {
         heldLock = std::make_unique<QLockFile>(livePath() + QStringLiteral(".lock"));
         say(heldLock->tryLock(5000) ? "locked" : "failed");
+    } else if (command == "savescene") {
+        const int scene = words.value(1).toInt();
+        QString why;
+        const bool saved = DataManager::writeSettingsBack(&why) &&
+                           DataManager::copySettingsFile(settingFile[0], settingFile[scene], &why);
+        say(saved ? QByteArray("saved 1") : "saved 0 " + why.toUtf8());
+    } else if (command == "loadscene") {
+        DataManager::writeSettingsBack();
+        QString why;
+        say(DataManager::copySettingsFile(settingFile[words.value(1).toInt()], settingFile[0], &why)
+                ? QByteArray("loadedscene 1")
+                : "loadedscene 0 " + why.toUtf8());
+    } else if (command == "slowmerge") {
+        QLockFile lock(livePath() + QStringLiteral(".lock"));
+        if (!lock.tryLock(5000)) {
+            say("failed");
+            return;
+        }
+        QFile in(livePath());
+        IniFile::Entries entries;
+        if (in.open(QIODevice::ReadOnly))
+            entries = IniFile::parse(in.readAll());
+        in.close();
+        say("merging");
+        QThread::msleep(words.value(3).toULong());
+        entries.insert(key, QString::fromUtf8(words.value(2)));
+        QSaveFile out(livePath());
+        const bool written = out.open(QIODevice::WriteOnly) &&
+                             out.write(IniFile::serialize(entries)) >= 0 && out.commit();
+        lock.unlock();
+        say(written ? "merged" : "failed");
     } else if (command == "quit") {
         QCoreApplication::quit();
     } else {
@@ -125,7 +171,16 @@ bool dropPrivileges()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    if (app.arguments().contains(QStringLiteral("--unprivileged")) && !dropPrivileges())
+    const QStringList arguments = app.arguments();
+    const int groupsAt = arguments.indexOf(QStringLiteral("--groups"));
+    if (groupsAt > 0) {
+        std::vector<gid_t> groups;
+        for (const QString &gid : arguments.value(groupsAt + 1).split(QLatin1Char(',')))
+            groups.push_back(gid_t(gid.toUInt()));
+        if (::setgroups(groups.size(), groups.data()) != 0)
+            return 2;
+    }
+    if (arguments.contains(QStringLiteral("--unprivileged")) && !dropPrivileges())
         return 2;
     DataManager::setSettingsFailureHandler(
         [](IniSettingsFile::Failure failure, const QString &path, const QString &reason) {

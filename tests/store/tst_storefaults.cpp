@@ -9,6 +9,7 @@
 // use this process's own store.
 #include "datamanager.h"
 #include "inifile.h"
+#include "inisettingsfile.h"
 #include "kxconstants.h"
 #include "settingsdisk.h"
 
@@ -16,9 +17,13 @@
 
 #include <functional>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -79,6 +84,38 @@ qint64 deadPid()
     const qint64 pid = done.processId();
     done.waitForFinished();
     return pid;
+}
+
+// Why strace cannot trace a child here (ptrace refused, as in many
+// containers); empty when it can.
+QString straceRefusal()
+{
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::MergedChannels);
+    probe.start(QStringLiteral("strace"), {QStringLiteral("-f"), QStringLiteral("-qq"),
+                                           QStringLiteral("-o"), QStringLiteral("/dev/null"),
+                                           QStringLiteral("true")});
+    if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit ||
+        probe.exitCode() != 0)
+        return QStringLiteral("strace cannot trace here: ") +
+               QString::fromLocal8Bit(probe.readAll()).trimmed();
+    return QString();
+}
+
+// Why uid cannot own a file here (a user namespace that does not map it);
+// empty when it can. Only root may give files away.
+QString ownerRefusal(uid_t uid)
+{
+    if (::geteuid() != 0)
+        return QStringLiteral("only root can make a file of another user");
+    QTemporaryFile probe;
+    if (!probe.open())
+        return QStringLiteral("no temporary file");
+    if (::fchown(probe.handle(), uid, gid_t(-1)) != 0)
+        return QStringLiteral("uid %1 is not mapped here: %2")
+            .arg(uid)
+            .arg(QString::fromLocal8Bit(std::strerror(errno)));
+    return QString();
 }
 
 // A store_child process, asked one command at a time.
@@ -524,6 +561,10 @@ void traceDrag(Files &files, const QString &calls, qint64 *guiThread, QStringLis
             QCOMPARE(panel.ask("wait 40"), QByteArray("waited"));
         }
         QCOMPARE(panel.ask("wait 700"), QByteArray("waited"));
+        // A scene saved right after a change, and loaded back.
+        QCOMPARE(panel.ask("fader Track4 380"), QByteArray("ok"));
+        QCOMPARE(panel.ask("savescene 2"), QByteArray("saved 1"));
+        QCOMPARE(panel.ask("loadscene 2"), QByteArray("loadedscene 1"));
         QCOMPARE(panel.ask("fader Track5 400"), QByteArray("ok"));
         QCOMPARE(panel.ask("flush"), QByteArray("flushed 1"));
         const QList<QByteArray> counted = panel.ask("counters").split(' ');
@@ -538,6 +579,9 @@ void traceDrag(Files &files, const QString &calls, qint64 *guiThread, QStringLis
 
 void noSyncOnTheGuiThread(Files &files)
 {
+    const QString refusal = straceRefusal();
+    if (!refusal.isEmpty())
+        QSKIP(qPrintable(refusal));
     qint64 gui = 0;
     QStringList lines;
     traceDrag(files, QStringLiteral("fsync,fdatasync"), &gui, &lines);
@@ -551,29 +595,315 @@ void noSyncOnTheGuiThread(Files &files)
     QVERIFY2(synced >= 6, qPrintable(lines.join('\n')));
 }
 
-// Per write-back: the temporary file's data synced, renamed over the file,
-// then its folder synced.
+// Per write-back and per scene copy: the temporary file's data synced,
+// renamed over the file, then its folder synced.
 void syncRenameSyncInOrder(Files &files)
 {
+    const QString refusal = straceRefusal();
+    if (!refusal.isEmpty())
+        QSKIP(qPrintable(refusal));
     qint64 gui = 0;
     QStringList lines;
     traceDrag(files, QStringLiteral("fsync,fdatasync,rename,renameat,renameat2"), &gui, &lines);
-    const QString live = files.live();
     const QString folder = files.folder();
     QStringList steps;
+    int copies = 0;
     for (const QString &line : lines) {
-        if (line.contains("fdatasync(") && line.contains(live + ".") && line.contains(".tmp>"))
+        if (!line.contains(folder))
+            continue;
+        if (line.contains("fdatasync(") && line.contains(".tmp>"))
             steps << "data";
-        else if (line.contains(QRegularExpression("rename(at2?)?\\(")) && line.contains(".tmp\"") &&
-                 line.contains('"' + live + '"'))
+        else if (line.contains(QRegularExpression("rename(at2?)?\\(")) && line.contains(".tmp\"")) {
             steps << "rename";
-        else if (line.contains("fsync(") && line.contains('<' + folder + '>'))
+            copies += line.contains("Kx-Tova_sm2.ini\"");
+        } else if (line.contains("fsync(") && line.contains('<' + folder + '>'))
             steps << "folder";
     }
-    QVERIFY2(steps.size() >= 9, qPrintable(steps.join(' ')));
+    QCOMPARE(copies, 1); // the scene save
+    QVERIFY2(steps.size() >= 15, qPrintable(steps.join(' ')));
     QCOMPARE(steps.size() % 3, 0);
     for (int i = 0; i < steps.size(); i += 3)
         QCOMPARE(steps.mid(i, 3), QStringList({"data", "rename", "folder"}));
+}
+
+
+// --- Whole files: scene copies, vanished files, files that are not settled ----------------
+
+const QByteArray kScene = "[Track2]\nFader_pos=400\nFader_value=-20 dB\n\n[Track4]\nMute=true\n";
+
+QString slotFile(const Files &files, int scene)
+{
+    return files.folder() + QStringLiteral("/Kx-Tova_sm%1.ini").arg(scene);
+}
+
+// Another panel reads the file for its write-back, then a scene is loaded
+// here while it still holds what it read: it writes its merge first, under
+// the lock, and the scene replaces it after. Its next write-back lays its
+// own change over the scene.
+void sceneLoadedWhileAnotherPanelWritesBack(Files &files)
+{
+    writeBytes(files.live(), kUserFile);
+    writeBytes(slotFile(files, 3), kScene);
+    Child other(files.home());
+    files.useInThisProcess();
+    QCOMPARE(int(dm.getTrackFaderPosition(QStringLiteral("Track3"))), 400);
+    QCOMPARE(other.ask("slowmerge Track9/Name late 1000"), QByteArray("merging"));
+    QString why;
+    QVERIFY2(DataManager::copySettingsFile(settingFile[3], settingFile[0], &why), qPrintable(why));
+    QCOMPARE(other.answer(), QByteArray("merged"));
+    QCOMPARE(bytesOf(files.live()), kScene);
+    QCOMPARE(int(dm.getTrackFaderPosition(QStringLiteral("Track2"))), 400);
+    QCOMPARE(int(dm.getTrackFaderPosition(QStringLiteral("Track3"))), 365);
+    // The other panel's store writes a change of its own over the scene.
+    QCOMPARE(other.ask("fader Track6 410"), QByteArray("ok"));
+    QCOMPARE(other.ask("flush"), QByteArray("flushed 1"));
+    const QByteArray text = bytesOf(files.live());
+    QCOMPARE(valueIn(text, "Track2/Fader_pos").toString(), QString("400"));
+    QCOMPARE(valueIn(text, "Track4/Mute").toString(), QString("true"));
+    QCOMPARE(valueIn(text, "Track6/Fader_pos").toString(), QString("410"));
+    QVERIFY(!valueIn(text, "Track3/Fader_pos").isValid());
+    QVERIFY(other.quit());
+}
+
+// How the settings file goes away under a running panel.
+enum class Vanishing {
+    Deleted,
+    FolderRemoved,
+    DirectoryInPlaceRemoved, // a directory stands in its place for a while, then goes
+};
+
+// Everything the store held (read from the file, changed since) is in the
+// file written after it vanished, not only the later changes; a removal
+// says nothing, a directory in the file's place its one warning.
+void vanishedFileWrittenWhole(Files &files, Vanishing how)
+{
+    const QByteArray named = kUserFile + "\n[Track1]\nName=Vox\n\n[Adat2]\nName=Horns\n";
+    writeBytes(files.live(), named);
+    QStringList failures;
+    DataManager::setSettingsFailureHandler(
+        [&](IniSettingsFile::Failure, const QString &, const QString &reason) { failures << reason; });
+    files.useInThisProcess();
+    QCOMPARE(dm.getChannelName(QStringLiteral("Track1")), QString("Vox"));
+    dm.notifyTrackFader(QStringLiteral("Track7"), 410, QStringLiteral("-30 dB"));
+    QVERIFY(DataManager::writeSettingsBack());
+    switch (how) {
+    case Vanishing::Deleted:
+        QVERIFY(QFile::remove(files.live()));
+        break;
+    case Vanishing::FolderRemoved:
+        QVERIFY(QDir(files.folder()).removeRecursively());
+        break;
+    case Vanishing::DirectoryInPlaceRemoved:
+        QVERIFY(QFile::remove(files.live()));
+        QVERIFY(QDir().mkpath(files.live()));
+        dm.notifyTrackMute(QStringLiteral("Track8"), true);
+        QVERIFY(!DataManager::writeSettingsBack());
+        QVERIFY(QDir(files.live()).removeRecursively());
+        break;
+    }
+    // What the window shows stays.
+    QCOMPARE(int(dm.getTrackFaderPosition(QStringLiteral("Track3"))), 400);
+    QCOMPARE(dm.getChannelName(QStringLiteral("Adat2")), QString("Horns"));
+    dm.notifyTrackPan(QStringLiteral("Track9"), 10, QStringLiteral("L10"));
+    QVERIFY(DataManager::writeSettingsBack());
+    const QByteArray text = bytesOf(files.live());
+    QCOMPARE(valueIn(text, "Junk/kept").toString(), QString("1"));
+    QCOMPARE(valueIn(text, "Track3/Fader_pos").toString(), QString("400"));
+    QCOMPARE(valueIn(text, "Track5/Fader_value").toString(), QString("-10 dB"));
+    QCOMPARE(valueIn(text, "Track1/Name").toString(), QString("Vox"));
+    QCOMPARE(valueIn(text, "Adat2/Name").toString(), QString("Horns"));
+    QCOMPARE(valueIn(text, "Track7/Fader_pos").toString(), QString("410"));
+    QCOMPARE(valueIn(text, "Track9/Pan_pos").toString(), QString("10"));
+    if (how == Vanishing::DirectoryInPlaceRemoved) {
+        QCOMPARE(valueIn(text, "Track8/Mute").toString(), QString("true"));
+        QCOMPARE(failures.size(), 1);
+        QVERIFY2(failures.first().contains("directory"), qPrintable(failures.first()));
+    } else {
+        QCOMPARE(failures, QStringList());
+    }
+    QVERIFY(!DataManager::settingsPending());
+}
+
+// Another program restores the file in place from a slow source: half of it,
+// a second's pause, the rest. A write-back started in the pause waits until
+// the file has held still and keeps every key of the restore.
+void inPlaceWriterPausing(Files &files)
+{
+    writeBytes(files.live(), kUserFile);
+    QByteArray restore;
+    for (int i = 0; restore.size() < 16 * 1024; ++i)
+        restore += "[Restore" + QByteArray::number(i) + "]\nName=r" + QByteArray::number(i) +
+                   "\nFader_pos=" + QByteArray::number(360 + i % 90) + '\n';
+    writeBytes(files.file("backup.ini"), restore);
+    files.useInThisProcess();
+    QCOMPARE(int(dm.getTrackFaderPosition(QStringLiteral("Track3"))), 400);
+    const int half = restore.size() / 2;
+    QProcess writer;
+    writer.start(QStringLiteral("sh"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("{ head -c %1 \"$0\"; sleep 1; tail -c +%2 \"$0\"; } > \"$1\"")
+                      .arg(half)
+                      .arg(half + 1),
+                  files.file("backup.ini"), files.live()});
+    QVERIFY(writer.waitForStarted());
+    QDeadlineTimer firstHalf(kAnswerMs);
+    while (QFileInfo(files.live()).size() != half && !firstHalf.hasExpired())
+        QThread::msleep(5);
+    QCOMPARE(QFileInfo(files.live()).size(), qint64(half));
+    dm.notifyTrackFader(QStringLiteral("Track7"), 410, QStringLiteral("-30 dB"));
+    QVERIFY(DataManager::writeSettingsBack());
+    QVERIFY(writer.waitForFinished(kAnswerMs));
+    const IniFile::Entries written = IniFile::parse(bytesOf(files.live()));
+    const IniFile::Entries restored = IniFile::parse(restore);
+    for (auto it = restored.cbegin(); it != restored.cend(); ++it)
+        QCOMPARE(written.value(it.key()).toString(), it.value().toString());
+    QCOMPARE(written.value("Track7/Fader_pos").toString(), QString("410"));
+    QCOMPARE(written.size(), restored.size() + 2);
+}
+
+// A rewrite in place of the same size that keeps the modification time (as
+// "cp -p" or "touch -r" leave it) is still another version: read once it
+// settles, and a write-back lays its change over it, not over the old one.
+void sameSizeRewriteKeepingItsTime(Files &files)
+{
+    writeBytes(files.live(), kUserFile);
+    files.useInThisProcess();
+    QCOMPARE(int(dm.getTrackFaderPosition(QStringLiteral("Track3"))), 400);
+    const struct stat before = statOf(files.live());
+    QByteArray next = kUserFile;
+    next.replace("Fader_pos=400", "Fader_pos=410");
+    writeBytes(files.live(), next);
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(files.live()).constData(), times, 0), 0);
+    const struct stat after = statOf(files.live());
+    QCOMPARE(after.st_size, before.st_size);
+    QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    QTRY_COMPARE_WITH_TIMEOUT(int(dm.getTrackFaderPosition(QStringLiteral("Track3"))), 410,
+                              4 * SettingsDisk::kSettleMs);
+    dm.notifyTrackFader(QStringLiteral("Track5"), 420, QStringLiteral("-40 dB"));
+    QVERIFY(DataManager::writeSettingsBack());
+    const QByteArray text = bytesOf(files.live());
+    QCOMPARE(valueIn(text, "Track3/Fader_pos").toString(), QString("410"));
+    QCOMPARE(valueIn(text, "Track5/Fader_pos").toString(), QString("420"));
+}
+
+// What stands at the settings path and is no regular file.
+enum class OddFile { Fifo, LinkToDevZero, CharacterDevice };
+
+// A panel over it starts and answers at once, refuses to read or replace
+// it ("not a regular file", said once), lives and quits normally.
+void oddFileRefused(Files &files, OddFile what)
+{
+    const QByteArray live = QFile::encodeName(files.live());
+    switch (what) {
+    case OddFile::Fifo:
+        QCOMPARE(::mkfifo(live.constData(), 0666), 0);
+        break;
+    case OddFile::LinkToDevZero:
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), files.live()));
+        break;
+    case OddFile::CharacterDevice:
+        if (::mknod(live.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            QSKIP(qPrintable(QStringLiteral("a device file cannot be made here: ") +
+                             QString::fromLocal8Bit(std::strerror(errno))));
+        break;
+    }
+    const struct stat before = statOf(files.live(), false);
+    Child panel(files.home());
+    QVERIFY2(panel.pid() > 0, "the panel did not start");
+    QCOMPARE(panel.ask("load"), QByteArray("loaded"));
+    QCOMPARE(panel.ask("get Track3"), QByteArray("fader 365"));
+    QCOMPARE(panel.ask("fader Track3 410"), QByteArray("ok"));
+    const QByteArray flushed = panel.ask("flush");
+    QVERIFY2(flushed.startsWith("flushed 0 ") && flushed.contains("not a regular file"),
+             flushed.constData());
+    QCOMPARE(panel.ask("get Track3"), QByteArray("fader 410"));
+    QVERIFY(panel.quit());
+    QCOMPARE(panel.reports().size(), 1);
+    QVERIFY2(panel.reports().first().startsWith("NotRead " + files.live()),
+             qPrintable(panel.reports().first()));
+    const struct stat after = statOf(files.live(), false);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(leftovers(files.folder()), QStringList());
+}
+
+// A FIFO where a scene's slot file should be: the load is refused at once
+// and the live settings stay.
+void fifoSceneRefused(Files &files)
+{
+    writeBytes(files.live(), kUserFile);
+    QCOMPARE(::mkfifo(QFile::encodeName(slotFile(files, 4)).constData(), 0666), 0);
+    files.useInThisProcess();
+    QString why;
+    QVERIFY(!DataManager::copySettingsFile(settingFile[4], settingFile[0], &why));
+    QVERIFY2(why.contains(slotFile(files, 4)) && why.contains("not a regular file"), qPrintable(why));
+    QCOMPARE(bytesOf(files.live()), kUserFile);
+    QCOMPARE(int(dm.getTrackFaderPosition(QStringLiteral("Track3"))), 400);
+}
+
+// Another user's file in a folder shared by a group: the panel (no
+// privileges, a member of the group) cannot give the new file to the
+// file's owner, but it keeps the file's group and mode.
+void othersFileKeepsItsGroup(Files &files)
+{
+    const QString refusal = ownerRefusal(kNobody);
+    if (!refusal.isEmpty())
+        QSKIP(qPrintable(refusal));
+    constexpr gid_t kShared = 4242;
+    writeBytes(files.live(), kUserFile);
+    const QByteArray native = QFile::encodeName(files.live());
+    QCOMPARE(::chown(native.constData(), kNobody, kShared), 0);
+    QCOMPARE(::chmod(native.constData(), 0660), 0);
+    Child panel(files.home(), {QStringLiteral("--unprivileged"), QStringLiteral("--groups"),
+                               QString::number(kShared)});
+    QCOMPARE(panel.ask("get Track3"), QByteArray("fader 400"));
+    QCOMPARE(panel.ask("fader Track3 410"), QByteArray("ok"));
+    QCOMPARE(panel.ask("flush"), QByteArray("flushed 1"));
+    QVERIFY(panel.quit());
+    const struct stat after = statOf(files.live());
+    QCOMPARE(after.st_gid, kShared);
+    QCOMPARE(after.st_mode & 07777, mode_t(0660));
+    QCOMPARE(valueIn(bytesOf(files.live()), "Track3/Fader_pos").toString(), QString("410"));
+    QCOMPARE(panel.reports(), QStringList());
+}
+
+// The temporary file is made readable by its owner alone and gets its final
+// owner and mode before any text goes in, so a 0600 file's text is never
+// readable by others on its way.
+void temporaryFilePrivateUntilItsModeIsSet(Files &files)
+{
+    const QString refusal = straceRefusal();
+    if (!refusal.isEmpty())
+        QSKIP(qPrintable(refusal));
+    writeBytes(files.live(), kUserFile);
+    giveToPanelUser(files.live(), 0600);
+    const QString log = files.file("strace.log");
+    {
+        Child panel(files.home(), {},
+                    {QStringLiteral("strace"), QStringLiteral("-f"), QStringLiteral("-qq"),
+                     QStringLiteral("-y"), QStringLiteral("-e"),
+                     QStringLiteral("trace=openat,fchown,fchmod,write"), QStringLiteral("-o"), log});
+        QVERIFY2(panel.pid() > 0, "store_child did not start under strace");
+        QCOMPARE(panel.ask("fader Track3 410"), QByteArray("ok"));
+        QCOMPARE(panel.ask("flush"), QByteArray("flushed 1"));
+        QCOMPARE(panel.ask("savescene 1"), QByteArray("saved 1"));
+        QVERIFY(panel.quit());
+    }
+    QStringList steps; // per temporary file: "open <mode>", "mode", "text"
+    for (const QByteArray &raw : bytesOf(log).split('\n')) {
+        const QString line = QString::fromUtf8(raw);
+        if (!line.contains(QStringLiteral(".tmp")))
+            continue;
+        if (line.contains(QStringLiteral("openat(")) && line.contains(QStringLiteral("O_CREAT")))
+            steps << QStringLiteral("open ") + line.section(QLatin1Char(','), 3, 3).section(QLatin1Char(')'), 0, 0).trimmed();
+        else if (line.contains(QStringLiteral("fchmod(")))
+            steps << QStringLiteral("mode");
+        else if (line.contains(QStringLiteral("write(")) && !steps.isEmpty() && steps.last() != "text")
+            steps << QStringLiteral("text");
+    }
+    QCOMPARE(steps, QStringList({"open 0600", "mode", "text", "open 0600", "mode", "text"}));
+    QCOMPARE(statOf(files.live()).st_mode & 07777, mode_t(0600));
 }
 
 } // namespace
@@ -618,8 +948,31 @@ private slots:
         QTest::newRow("a killed holder's lock is taken over, a live one delays")
             << Promise(locksOfOthers);
         QTest::newRow("the GUI thread makes no disk sync") << Promise(noSyncOnTheGuiThread);
-        QTest::newRow("each write-back syncs the file, renames it, syncs the folder")
+        QTest::newRow("each write-back and scene copy syncs the file, renames it, syncs the folder")
             << Promise(syncRenameSyncInOrder);
+        QTest::newRow("a scene loaded while another panel writes back stays")
+            << Promise(sceneLoadedWhileAnotherPanelWritesBack);
+        QTest::newRow("a deleted file is written whole")
+            << Promise([](Files &f) { vanishedFileWrittenWhole(f, Vanishing::Deleted); });
+        QTest::newRow("a file whose folder was removed is written whole")
+            << Promise([](Files &f) { vanishedFileWrittenWhole(f, Vanishing::FolderRemoved); });
+        QTest::newRow("a file a directory stood in for is written whole")
+            << Promise([](Files &f) { vanishedFileWrittenWhole(f, Vanishing::DirectoryInPlaceRemoved); });
+        QTest::newRow("an in-place writer pausing mid-file: every key kept")
+            << Promise(inPlaceWriterPausing);
+        QTest::newRow("a same-size rewrite keeping its time is seen")
+            << Promise(sameSizeRewriteKeepingItsTime);
+        QTest::newRow("a FIFO at the path is refused")
+            << Promise([](Files &f) { oddFileRefused(f, OddFile::Fifo); });
+        QTest::newRow("a link to /dev/zero at the path is refused")
+            << Promise([](Files &f) { oddFileRefused(f, OddFile::LinkToDevZero); });
+        QTest::newRow("a character device at the path is refused")
+            << Promise([](Files &f) { oddFileRefused(f, OddFile::CharacterDevice); });
+        QTest::newRow("a FIFO in a scene slot is refused") << Promise(fifoSceneRefused);
+        QTest::newRow("another user's file keeps its group")
+            << Promise(othersFileKeepsItsGroup);
+        QTest::newRow("the temporary file is private until its mode is set")
+            << Promise(temporaryFilePrivateUntilItsModeIsSet);
     }
     void promises()
     {
