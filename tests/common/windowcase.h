@@ -69,7 +69,10 @@ struct Result {
 
 // Runs case `arguments` (name first) in a child of this executable, whose
 // settings file holds `settings` ("Group/Key" = value) before it starts.
-inline Result run(const QStringList &arguments, const Settings &settings = {})
+// wrapper: a command the child runs under (its program and arguments first;
+// "%config" in them stands for the child's XDG_CONFIG_HOME).
+inline Result run(const QStringList &arguments, const Settings &settings = {},
+                  const QStringList &wrapper = {})
 {
     Result r;
     r.config = std::make_shared<QTemporaryDir>();
@@ -89,8 +92,10 @@ inline Result run(const QStringList &arguments, const Settings &settings = {})
     env.insert(QStringLiteral("HOME"), r.config->filePath(QStringLiteral("home")));
     QProcess child;
     child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(),
-                QStringList{QLatin1String(kArgument)} + arguments);
+    QStringList command = wrapper;
+    command.replaceInStrings(QStringLiteral("%config"), r.config->path());
+    command << QCoreApplication::applicationFilePath() << QLatin1String(kArgument) << arguments;
+    child.start(command.first(), command.mid(1));
     if (!child.waitForFinished(120000)) {
         child.kill();
         child.waitForFinished();

@@ -2,6 +2,8 @@
 // on screen, in the settings file and at the unit, over an empty store and
 // over stored pages, clock sources and output formats (each in a process of
 // its own), and the geometry record written at destruction.
+#include "knobtexts.h"
+#include "privileges.h"
 #include "updateprobe.h"
 #include "windowcase.h"
 #include "windowharness.h"
@@ -9,9 +11,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSlider>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -108,6 +114,70 @@ int unreadableChild()
     return 0;
 }
 
+// "readatlast": the unit in digital-mixer mode with the internal clock at
+// 48 kHz; the seeded settings file (another rate, a fader, a mute, a reverb
+// type) cannot be read by the panel (mode 0000, the panel without
+// privileges) until it has started, warned and loaded the defaults, then can.
+// Reports what the window, the file and the unit hold once the store has
+// read it, and what closing asks.
+int readAtLastChild()
+{
+    const QString live = SettingsFile::livePath();
+    const QByteArray native = QFile::encodeName(live);
+    if (::chmod(native.constData(), 0000) != 0 || !dropPrivileges())
+        return 2;
+    WindowHarness::Options options;
+    options.clearStore = false;
+    options.unit.dspMode = KXMSG_DSPMODE_DIGITAL_MIXER;
+    options.unit.clockSource = KXMSG_CLOCKSOURCE_INTERNAL;
+    options.unit.hz = 48000;
+    WindowHarness h(options);
+    QJsonObject facts;
+    facts[QStringLiteral("found")] = h.reachPresent();
+    h.settleStatus();
+    h.probe().tick();
+    facts[QStringLiteral("mode")] = int(h.probe().settingsPanelMode());
+    QTest::qWait(100);
+    QStringList warnings;
+    for (const ModalRecord &box : h.modals().take())
+        warnings << box.text;
+    facts[QStringLiteral("warnings")] = QJsonArray::fromStringList(warnings);
+    facts[QStringLiteral("rateBefore")] = h.ui().cB_InternalSampleRate->currentText();
+    // The file may be read again: the store reads it at its next write-back
+    // and the window then shows what it holds.
+    if (::chmod(native.constData(), 0600) != 0)
+        return 2;
+    auto *fader = h.window().findChild<QLabel *>(QStringLiteral("label_faderDisplay3"));
+    const QString wanted = QStringLiteral("-14 dB");
+    QDeadlineTimer deadline(30000);
+    while (fader->text() != wanted && !deadline.hasExpired())
+        QTest::qWait(50);
+    h.settleSends();
+    facts[QStringLiteral("fader")] = fader->text();
+    facts[QStringLiteral("mute")] =
+        h.window().findChild<QPushButton *>(QStringLiteral("pB_Mute3"))->isChecked();
+    facts[QStringLiteral("roomChecked")] = h.ui().pB_RevRoom->isChecked();
+    facts[QStringLiteral("rate")] = h.ui().cB_InternalSampleRate->currentText();
+    const SimUnitState unit = h.unit().state();
+    facts[QStringLiteral("unitFader")] = unit.input[2].fader;
+    facts[QStringLiteral("unitMute")] = unit.input[2].mute;
+    facts[QStringLiteral("unitReverb")] = unit.reverb.type;
+    facts[QStringLiteral("unitHz")] = int(unit.hz);
+    facts[QStringLiteral("changesPending")] = DataManager::settingsChangesPending();
+    h.modals().take();
+    h.window().close();
+    QTest::qWait(100);
+    facts[QStringLiteral("closeAsked")] = h.modals().take().size();
+    h.destroyWindow();
+    QSettings file(live, QSettings::IniFormat);
+    file.setIniCodec("UTF-8");
+    for (const char *key : {"Track3/Fader_value", "Track3/Mute_DM", "Reverb/Mode",
+                            "Interface/InternalSampleRate", "Junk/kept"})
+        facts[QLatin1String(key)] = file.value(QLatin1String(key)).toString();
+    WindowCase::report(facts);
+    return 0;
+}
+
 // Child: builds the window over the stored state the parent seeded.
 // "start": reports the state after construction. "close": also closes the
 // window through View > Close, then destroys it. "unreadable": as above.
@@ -115,6 +185,8 @@ int lifecycleChild(const QStringList &arguments)
 {
     if (arguments.value(0) == QLatin1String("unreadable"))
         return unreadableChild();
+    if (arguments.value(0) == QLatin1String("readatlast"))
+        return readAtLastChild();
     WindowHarness::Options options;
     options.clearStore = false;
     WindowHarness h(options);
@@ -415,6 +487,58 @@ private slots:
         QCOMPARE(f[QStringLiteral("closeAsked")].toInt(), 0);
         QVERIFY(f[QStringLiteral("stillDirectory")].toBool());
         QCOMPARE(f[QStringLiteral("inside")].toString(), QStringLiteral("mine"));
+    }
+
+    // A settings file that becomes readable while the panel runs (digital-
+    // mixer mode, internal clock): once the store has read it, the window
+    // shows and the unit plays the file's settings, the rate the unit
+    // reported before never replaces the file's, and closing asks nothing.
+    void settingsFileReadAtLastIsShown()
+    {
+        const QString fader = QStringLiteral("-14 dB");
+        int position = 0;
+        for (int p = KnobTexts::kFaderTop; p <= KnobTexts::kFaderBottom && !position; ++p) {
+            if (KnobTexts::faderText(p) == fader)
+                position = p;
+        }
+        QVERIFY(position > 0);
+        const WindowCase::Result r = WindowCase::run(
+            {QStringLiteral("readatlast")},
+            {{QStringLiteral("Track3/Fader_pos"), position},
+             {QStringLiteral("Track3/Fader_value"), fader},
+             {QStringLiteral("Track3/Mute_DM"), true},
+             {QStringLiteral("Reverb/Mode"), 2},
+             {QStringLiteral("Interface/SampleClockSource"), QStringLiteral("INTERNAL")},
+             {QStringLiteral("Interface/InternalSampleRate"), QStringLiteral("96kHz")},
+             {QStringLiteral("Junk/kept"), 1}});
+        QVERIFY2(r.ok, qPrintable(r.error));
+        const QJsonObject &f = r.facts;
+        QVERIFY(f[QStringLiteral("found")].toBool());
+        QCOMPARE(f[QStringLiteral("mode")].toInt(), int(KXMSG_DSPMODE_DIGITAL_MIXER));
+        const QJsonArray warnings = f[QStringLiteral("warnings")].toArray();
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().toString().contains(QStringLiteral("cannot be read")),
+                 qPrintable(warnings.first().toString()));
+        QCOMPARE(f[QStringLiteral("rateBefore")].toString(), QStringLiteral("48kHz"));
+        // The window.
+        QCOMPARE(f[QStringLiteral("fader")].toString(), fader);
+        QVERIFY(f[QStringLiteral("mute")].toBool());
+        QVERIFY(f[QStringLiteral("roomChecked")].toBool());
+        QCOMPARE(f[QStringLiteral("rate")].toString(), QStringLiteral("96kHz"));
+        // The unit.
+        QCOMPARE(f[QStringLiteral("unitFader")].toInt(), -14);
+        QCOMPARE(f[QStringLiteral("unitMute")].toInt(), 1);
+        QCOMPARE(f[QStringLiteral("unitReverb")].toInt(), int(KXMSG_REVERB_ROOM));
+        QCOMPARE(f[QStringLiteral("unitHz")].toInt(), 96000);
+        // The file, and nothing to ask about.
+        QCOMPARE(f[QStringLiteral("Track3/Fader_value")].toString(), fader);
+        QCOMPARE(f[QStringLiteral("Track3/Mute_DM")].toString(), QStringLiteral("true"));
+        QCOMPARE(f[QStringLiteral("Reverb/Mode")].toString(), QStringLiteral("2"));
+        QCOMPARE(f[QStringLiteral("Interface/InternalSampleRate")].toString(),
+                 QStringLiteral("96kHz"));
+        QCOMPARE(f[QStringLiteral("Junk/kept")].toString(), QStringLiteral("1"));
+        QCOMPARE(f[QStringLiteral("changesPending")].toBool(), false);
+        QCOMPARE(f[QStringLiteral("closeAsked")].toInt(), 0);
     }
 
     void closeThenDestroyWritesTheGeometryRecord()

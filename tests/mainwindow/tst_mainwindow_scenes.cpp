@@ -5,14 +5,18 @@
 // place, a missing source) keeping the old file and warning, renaming, and
 // "Initialize Memory" cancelled, done and with a slot that cannot go.
 #include "settingsfile.h"
+#include "windowcase.h"
 #include "windowharness.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QtTest>
+
+#include <sys/resource.h>
 
 using namespace SettingsFile;
 
@@ -29,6 +33,142 @@ QString namesPath()
 }
 
 const QString kMissingScene = QStringLiteral("This scene memory does not exist.");
+
+QByteArray rawBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs the child under a mount namespace of its own whose panel folder is a
+// small tmpfs (%config: the child's configuration folder).
+const QStringList kSmallFileSystem = {
+    QStringLiteral("unshare"), QStringLiteral("--mount"), QStringLiteral("--propagation"),
+    QStringLiteral("private"), QStringLiteral("sh"), QStringLiteral("-c"),
+    QStringLiteral("mkdir -p \"$0\" && mount -t tmpfs -o size=256k tmpfs \"$0\" && exec \"$@\""),
+    QStringLiteral("%config/") + FILE_DIR};
+
+// Why a small tmpfs cannot be mounted here (no privilege to mount, as in
+// many containers); empty when it can.
+QString smallFileSystemRefusal()
+{
+    QTemporaryDir dir;
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::MergedChannels);
+    probe.start(QStringLiteral("unshare"),
+                {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
+                 QStringLiteral("mount"), QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                 QStringLiteral("-o"), QStringLiteral("size=64k"), QStringLiteral("tmpfs"), dir.path()});
+    if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit ||
+        probe.exitCode() != 0)
+        return QStringLiteral("a tmpfs cannot be mounted here: ") +
+               QString::fromLocal8Bit(probe.readAll()).trimmed();
+    return QString();
+}
+
+// Fills the file system of folder until it is full, then frees one page:
+// room for a lock file, none for a settings file. The files' names.
+QStringList fillFileSystem(const QString &folder)
+{
+    QStringList fillers;
+    const QByteArray page(4096, 'f');
+    for (int i = 0;; ++i) {
+        const QString name = folder + QStringLiteral("/filler%1").arg(i);
+        QFile file(name);
+        if (!file.open(QIODevice::WriteOnly))
+            break;
+        fillers << name;
+        const bool whole = file.write(page) == page.size() && file.flush();
+        file.close();
+        if (!whole || file.error() != QFileDevice::NoError)
+            break;
+    }
+    for (int i = 0; i < 2 && !fillers.isEmpty(); ++i)
+        QFile::remove(fillers.takeLast());
+    return fillers;
+}
+
+// "copyfault <save|load> <fullfs|sizelimit>": scene 3 saved, the live
+// settings changed and written; then, with the panel folder's file system
+// full (a small tmpfs, under kSmallFileSystem) or the process's file size
+// limit below the settings file's size, scene 3 is saved or loaded. Reports
+// the boxes, whether the slot and the live file kept every byte, temporary
+// files left, whether the view was reloaded; then the same step once the
+// fault is gone.
+int copyFaultChild(const QStringList &arguments)
+{
+    const bool save = arguments.value(1) == QLatin1String("save");
+    const bool fullFs = arguments.value(2) == QLatin1String("fullfs");
+    WindowHarness::Options options;
+    options.plugged = false;
+    WindowHarness h(options);
+    QAction *step = h.window().findChild<QAction *>(
+        QStringLiteral("action%1_3").arg(save ? QStringLiteral("Save") : QStringLiteral("Load")));
+    store(QStringLiteral("Track1/Name"), QStringLiteral("scene"));
+    h.window().findChild<QAction *>(QStringLiteral("actionSave_3"))->trigger();
+    store(QStringLiteral("Track1/Name"), QStringLiteral("live"));
+    dm.notifyTrackFader(QStringLiteral("Track2"), 400, QStringLiteral("-20 dB"));
+    if (!DataManager::writeSettingsBack())
+        return 2;
+    const QString live = livePath();
+    const QString slot = slotPath(3);
+    const QByteArray liveBefore = rawBytes(live);
+    const QByteArray slotBefore = rawBytes(slot);
+    h.modals().take();
+    h.calls().clear();
+
+    QStringList fillers;
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    if (fullFs) {
+        fillers = fillFileSystem(QFileInfo(live).path());
+    } else {
+        rlimit limit = unlimited;
+        limit.rlim_cur = rlim_t(liveBefore.size() / 2);
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return 2;
+    }
+    step->trigger();
+    QJsonObject facts;
+    facts[QStringLiteral("liveSize")] = liveBefore.size();
+    facts[QStringLiteral("fillers")] = fillers.size();
+    QJsonArray boxes;
+    for (const ModalRecord &box : h.modals().take()) {
+        QJsonObject b;
+        b[QStringLiteral("text")] = box.text;
+        b[QStringLiteral("warning")] = box.icon == QMessageBox::Warning;
+        b[QStringLiteral("overWindow")] = box.parent == &h.window();
+        boxes << b;
+    }
+    facts[QStringLiteral("boxes")] = boxes;
+    facts[QStringLiteral("liveKept")] = rawBytes(live) == liveBefore;
+    facts[QStringLiteral("slotKept")] = rawBytes(slot) == slotBefore;
+    facts[QStringLiteral("left")] = QJsonArray::fromStringList(
+        QDir(QFileInfo(live).path()).entryList({QStringLiteral("*.tmp")}, QDir::Files));
+    facts[QStringLiteral("reloaded")] = h.calls().lines.contains(QStringLiteral("initializeParameter"));
+    facts[QStringLiteral("name")] = dm.getChannelName(QStringLiteral("Track1"));
+    facts[QStringLiteral("live")] = live;
+    facts[QStringLiteral("slot")] = slot;
+
+    // The fault gone: the same step goes through.
+    for (const QString &filler : qAsConst(fillers))
+        QFile::remove(filler);
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    step->trigger();
+    facts[QStringLiteral("boxesAfter")] = h.modals().take().size();
+    facts[QStringLiteral("copiedAfter")] = rawBytes(live) == rawBytes(slot);
+    facts[QStringLiteral("nameAfter")] = dm.getChannelName(QStringLiteral("Track1"));
+    h.destroyWindow();
+    WindowCase::report(facts);
+    return 0;
+}
+
+int scenesChild(const QStringList &arguments)
+{
+    if (arguments.value(0) == QLatin1String("copyfault"))
+        return copyFaultChild(arguments);
+    return 2;
+}
 
 } // namespace
 
@@ -221,6 +361,63 @@ private slots:
         QVERIFY(writeBytes(livePath(), live));
     }
 
+    // A full disk (a small tmpfs) or a file size limit below the settings
+    // file's size: a scene save keeps the slot and a load the live settings,
+    // every byte, no temporary file is left, one warning says what happened
+    // and why, and a load reloads nothing. Once the fault is gone the same
+    // step goes through.
+    void copyFaults_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("save on a full disk") << "save" << "fullfs";
+        QTest::newRow("save past the file size limit") << "save" << "sizelimit";
+        QTest::newRow("load on a full disk") << "load" << "fullfs";
+        QTest::newRow("load past the file size limit") << "load" << "sizelimit";
+    }
+    void copyFaults()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, fault);
+        const bool fullFs = fault == QLatin1String("fullfs");
+        if (fullFs) {
+            const QString refusal = smallFileSystemRefusal();
+            if (!refusal.isEmpty())
+                QSKIP(qPrintable(refusal));
+        }
+        const WindowCase::Result r = WindowCase::run(
+            {QStringLiteral("copyfault"), step, fault}, {}, fullFs ? kSmallFileSystem : QStringList());
+        QVERIFY2(r.ok, qPrintable(r.error));
+        const QJsonObject &f = r.facts;
+        if (fullFs)
+            QVERIFY(f[QStringLiteral("fillers")].toInt() > 0);
+        const bool save = step == QLatin1String("save");
+        const QJsonArray boxes = f[QStringLiteral("boxes")].toArray();
+        QCOMPARE(boxes.size(), 1);
+        const QJsonObject box = boxes.first().toObject();
+        QVERIFY(box[QStringLiteral("warning")].toBool());
+        QVERIFY(box[QStringLiteral("overWindow")].toBool());
+        const QString text = box[QStringLiteral("text")].toString();
+        const QString written = f[save ? QStringLiteral("slot") : QStringLiteral("live")].toString();
+        const QString expected =
+            (save ? QStringLiteral("SceneMemory3 could not be saved; it keeps what it held.")
+                  : QStringLiteral("SceneMemory3 could not be loaded; the current settings are kept.")) +
+            QStringLiteral("\n%1 cannot be written: %2")
+                .arg(written, fullFs ? QStringLiteral("No space left on device")
+                                     : QStringLiteral("File too large"));
+        QCOMPARE(text, expected);
+        QVERIFY(f[QStringLiteral("slotKept")].toBool());
+        QVERIFY(f[QStringLiteral("liveKept")].toBool());
+        QCOMPARE(f[QStringLiteral("left")].toArray().size(), 0);
+        QCOMPARE(f[QStringLiteral("reloaded")].toBool(), false);
+        QCOMPARE(f[QStringLiteral("name")].toString(), QStringLiteral("live"));
+        // Once the disk takes it again.
+        QCOMPARE(f[QStringLiteral("boxesAfter")].toInt(), 0);
+        QVERIFY(f[QStringLiteral("copiedAfter")].toBool());
+        QCOMPARE(f[QStringLiteral("nameAfter")].toString(),
+                 save ? QStringLiteral("live") : QStringLiteral("scene"));
+    }
+
     // Accepted: the typed name becomes the title and is stored, also for a
     // scene that was never saved (which still cannot be loaded). Closed
     // without OK: nothing changes.
@@ -349,6 +546,51 @@ private slots:
         QVERIFY(QDir(slotPath(2)).removeRecursively());
     }
 
+    // Slots and the name file kept elsewhere behind links: the files the
+    // links lead to are removed, every link stays (dangling), a removed
+    // scene cannot be loaded, and the next save writes through its link.
+    void initializeKeepsLinks()
+    {
+        action("Save", 1)->trigger();
+        action("Save", 2)->trigger();
+        dm.notifySceneMemoryName(QStringLiteral("SceneMemory1"), QStringLiteral("Live"));
+        QVERIFY(DataManager::writeSettingsBack());
+        QVERIFY(QDir().mkpath(besideLive(QStringLiteral("kept"))));
+        const QStringList paths{slotPath(1), slotPath(2), namesPath()};
+        QStringList targets;
+        for (const QString &path : paths) {
+            const QString name = QFileInfo(path).fileName();
+            const QString target = besideLive(QStringLiteral("kept/") + name);
+            QFile::remove(target);
+            QVERIFY(QFile::rename(path, target));
+            QVERIFY(QFile::link(QStringLiteral("kept/") + name, path));
+            targets << target;
+        }
+        DataManager::settingsFilesReplaced();
+        h->probe().initWindowView();
+        QCOMPARE(menu(1)->title(), QStringLiteral("Live"));
+        h->modals().answer(QStringLiteral("OK"));
+        h->modals().answer(QStringLiteral("OK"));
+        ui().actionInitialize_Memory->trigger();
+        const QList<ModalRecord> boxes = h->modals().take();
+        QCOMPARE(boxes.size(), 2);
+        QCOMPARE(boxes[1].text, QStringLiteral("Scene Memory file has been initialized."));
+        for (int i = 0; i < paths.size(); ++i) {
+            QVERIFY2(QFileInfo(paths[i]).isSymLink(), qPrintable(paths[i]));
+            QVERIFY2(!QFileInfo::exists(targets[i]), qPrintable(targets[i]));
+        }
+        QCOMPARE(titles(), defaultTitles());
+        action("Load", 2)->trigger();
+        QCOMPARE(h->modals().take().value(0).text, kMissingScene);
+        action("Save", 2)->trigger();
+        QCOMPARE(h->modals().count(), 0);
+        QVERIFY(QFileInfo(slotPath(2)).isSymLink());
+        QCOMPARE(bytesOf(targets[1]), bytesOf(livePath()));
+        for (const QString &path : paths)
+            QFile::remove(path);
+        QVERIFY(QDir(besideLive(QStringLiteral("kept"))).removeRecursively());
+    }
+
     // Done: every scene empty, the titles back to their keys, the success
     // message over the window; the live settings and the unit untouched.
     void initializeDone()
@@ -383,5 +625,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainWindowScenes)
+KX_WINDOW_TEST_MAIN(TestMainWindowScenes, scenesChild)
 #include "tst_mainwindow_scenes.moc"

@@ -4,15 +4,20 @@
 // disk has them, without asking the store to write first. After a step that
 // replaces or removes a file, no late write-back brings the old values back.
 #include "inifile.h"
+#include "privileges.h"
+#include "windowcase.h"
 #include "windowharness.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QLabel>
 #include <QtTest>
 
 #include <functional>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using Step = std::function<void(WindowHarness &)>;
 Q_DECLARE_METATYPE(Step)
@@ -61,6 +66,60 @@ void limitFileSize(qint64 bytes)
 void pastTheQuietTime()
 {
     QTest::qWait(3 * IniSettingsFile::kQuietMs);
+}
+
+// "resetfails": without privileges, over a seeded settings file whose
+// folder then becomes read-only: View > Initialize, answered OK, cannot
+// remove the file. Reports the boxes, whether the view and the file stayed
+// as they were and whether anything was sent.
+int resetFailsChild()
+{
+    if (!dropPrivileges())
+        return 2;
+    WindowHarness::Options options;
+    options.clearStore = false;
+    options.plugged = false;
+    WindowHarness h(options);
+    if (!DataManager::writeSettingsBack())
+        return 2;
+    auto *fader = h.window().findChild<QLabel *>(QStringLiteral("label_faderDisplay2"));
+    const QString faderBefore = fader->text();
+    QFile before(livePath());
+    before.open(QIODevice::ReadOnly);
+    const QByteArray bytesBefore = before.readAll();
+    before.close();
+    const QByteArray folder = QFile::encodeName(QFileInfo(livePath()).path());
+    if (::chmod(folder.constData(), 0555) != 0)
+        return 2;
+    h.modals().take();
+    h.calls().clear();
+    h.modals().answer(QStringLiteral("OK"));
+    h.ui().actionSettings_Reset->trigger();
+    QTest::qWait(100);
+    QJsonObject facts;
+    QJsonArray boxes;
+    for (const ModalRecord &box : h.modals().take())
+        boxes << box.text;
+    facts[QStringLiteral("boxes")] = boxes;
+    facts[QStringLiteral("faderBefore")] = faderBefore;
+    facts[QStringLiteral("faderAfter")] = fader->text();
+    facts[QStringLiteral("stored")] = int(dm.getTrackFaderPosition(QStringLiteral("Track2")));
+    facts[QStringLiteral("calls")] = QJsonArray::fromStringList(h.calls().lines);
+    QFile after(livePath());
+    after.open(QIODevice::ReadOnly);
+    facts[QStringLiteral("fileKept")] = after.readAll() == bytesBefore && !bytesBefore.isEmpty();
+    facts[QStringLiteral("live")] = livePath();
+    ::chmod(folder.constData(), 0755);
+    h.destroyWindow();
+    WindowCase::report(facts);
+    return 0;
+}
+
+int settingsFlushChild(const QStringList &arguments)
+{
+    if (arguments.value(0) == QLatin1String("resetfails"))
+        return resetFailsChild();
+    return 2;
 }
 
 } // namespace
@@ -246,6 +305,31 @@ private slots:
         QVERIFY(stillALink);
     }
 
+    // A settings file that cannot be removed (its folder read-only, the
+    // panel without privileges): the reset says so and leaves the window,
+    // the store, the file and the unit as they were.
+    void resetWhoseRemovalFails()
+    {
+        const WindowCase::Result r = WindowCase::run(
+            {QStringLiteral("resetfails")},
+            {{QStringLiteral("Track2/Fader_pos"), 400}, {QStringLiteral("Track2/Fader_value"), QStringLiteral("-20 dB")}});
+        QVERIFY2(r.ok, qPrintable(r.error));
+        const QJsonObject &f = r.facts;
+        const QJsonArray boxes = f[QStringLiteral("boxes")].toArray();
+        QCOMPARE(boxes.size(), 2); // the question, then the warning
+        const QString warning = boxes[1].toString();
+        QVERIFY2(warning.startsWith(QStringLiteral("The settings could not be initialized")) &&
+                     warning.contains(f[QStringLiteral("live")].toString() +
+                                      QStringLiteral(" cannot be removed: ")) &&
+                     warning.endsWith(QStringLiteral("Permission denied")),
+                 qPrintable(warning));
+        QCOMPARE(f[QStringLiteral("faderBefore")].toString(), QStringLiteral("-20 dB"));
+        QCOMPARE(f[QStringLiteral("faderAfter")].toString(), QStringLiteral("-20 dB"));
+        QCOMPARE(f[QStringLiteral("stored")].toInt(), 400);
+        QCOMPARE(f[QStringLiteral("calls")].toArray().size(), 0);
+        QVERIFY(f[QStringLiteral("fileKept")].toBool());
+    }
+
     // "Initialize Memory" deletes the scene-name file: the titles stay default.
     void initializeMemoryStaysInitialized()
     {
@@ -262,5 +346,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainWindowSettingsFlush)
+KX_WINDOW_TEST_MAIN(TestMainWindowSettingsFlush, settingsFlushChild)
 #include "tst_mainwindow_settingsflush.moc"

@@ -32,6 +32,7 @@
 #include "datamanager.h"
 #include "inifile.h"
 #include "kxconstants.h"
+#include "privileges.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -50,9 +51,7 @@
 #include <vector>
 
 #include <grp.h>
-#include <linux/capability.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -151,19 +150,6 @@ void run(const QList<QByteArray> &words)
     } else {
         say("unknown " + command);
     }
-}
-
-// Root without capabilities: reads, writes and searches only what the mode
-// bits allow uid 0 as the owner or as anybody. Unlike a switch to another
-// user, it needs no way into the test's folder for that user (a build root
-// may leave / at mode 0700).
-bool dropPrivileges()
-{
-    if (::geteuid() != 0)
-        return true;
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3] = {};
-    return ::syscall(SYS_capset, &header, none) == 0;
 }
 
 } // namespace
