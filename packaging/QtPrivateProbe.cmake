@@ -25,7 +25,8 @@ set(reply_dir "${KX_BUILD_DIR}/.cmake/api/v1/reply")
 
 # A folder of Qt's private headers: <...>/Qt<Module>/<Qt version>[/...]. In a
 # flag it ends at a blank or a quote.
-set(private_folder "[^ \"']*/Qt[A-Za-z0-9]+/[0-9]+\\.[0-9]+\\.[0-9]+(/[^ \"']*)?")
+set(private_folder "/Qt[A-Za-z0-9]+/[0-9]+\\.[0-9]+\\.[0-9]+(/|$)")
+set(private_folder_in_flag "[^ \"']*/Qt[A-Za-z0-9]+/[0-9]+\\.[0-9]+\\.[0-9]+(/[^ \"']*)?")
 
 # json_get(<out> <json> <path...>): the member, or empty when it is missing.
 function(json_get out json)
@@ -131,7 +132,7 @@ while(queue)
         math(EXPR last_include "${count} - 1")
         foreach(i RANGE ${last_include})
           json_get(folder "${json}" compileGroups ${g} includes ${i} path)
-          if(folder MATCHES "^${private_folder}$")
+          if(folder MATCHES "${private_folder}")
             list(APPEND found "${name}: ${folder}")
           endif()
         endforeach()
@@ -141,7 +142,7 @@ while(queue)
         math(EXPR last_fragment "${count} - 1")
         foreach(f RANGE ${last_fragment})
           json_get(fragment "${json}" compileGroups ${g} compileCommandFragments ${f} fragment)
-          string(REGEX MATCHALL "${private_folder}" folders "${fragment}")
+          string(REGEX MATCHALL "${private_folder_in_flag}" folders "${fragment}")
           foreach(folder IN LISTS folders)
             list(APPEND found "${name}: flag ${folder}")
           endforeach()
