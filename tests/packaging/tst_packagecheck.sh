@@ -85,6 +85,9 @@ make_program public_program _ZN16QCoreApplication4quitEv
 make_deb private_program "libc6 (>= 2.34)" "$page" "$work/programs/private_program"
 make_deb private_program_abi "libc6 (>= 2.34), $abi" "$page" "$work/programs/private_program"
 make_deb public_program "libc6 (>= 2.34)" "$page" "$work/programs/public_program"
+# An ELF header and nothing after it: its imports cannot be read.
+printf '\177ELF' >"$work/programs/broken_program"
+make_deb broken_program "libc6 (>= 2.34), $abi" "$page" "$work/programs/broken_program"
 
 make_build private -DKX_PRIVATE_USE=link
 make_build public -DKX_PRIVATE_USE=none
@@ -121,6 +124,7 @@ cases=(
   "qt-abi|private_program|public|(/usr/bin/kx-tova-panel imports _ZN23QCoreApplicationPrivate9maybeQuitEv)"
   "qt-abi|private_program_abi|public|pass"
   "qt-abi|public_program|public|pass"
+  "qt-abi|broken_program|public|objdump cannot read the programs"
   "qt-abi|with_abi|foreign_named|pass"
   "qt-abi|without_abi|foreign_named|does not depend on $abi"
   "qt-abi|with_abi|foreign_hidden|no ABI package is known for its Qt: no Debian package holds"
