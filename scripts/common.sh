@@ -12,10 +12,11 @@ KX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # opens through xdg-open (xdg-utils); the update tests pack with zip. The
 # curve-table test runs its generator with python3. The
 # panel's Debian package takes its dependencies from dpkg-shlibdeps
-# (dpkg-dev) and is checked with lintian; its manual page is written by
-# pod2man (perl) and checked with man (man-db). The store tests trace
-# system calls (strace) and mount a small tmpfs in a namespace of their own
-# (unshare from util-linux, mount).
+# (dpkg-dev) and is checked with lintian and, for imports of Qt's private
+# symbols, objdump (binutils, which build-essential brings); its manual page
+# is written by pod2man (perl) and checked with man (man-db). The store tests
+# trace system calls (strace) and mount a small tmpfs in a namespace of their
+# own (unshare from util-linux, mount).
 KX_PACKAGES=(
   build-essential cmake pkg-config git
   qtbase5-dev qtbase5-dev-tools qtbase5-private-dev libqt5svg5

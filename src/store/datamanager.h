@@ -231,10 +231,11 @@ public:
     // The longest title the rename dialog takes (QLineEdit's own limit).
     static constexpr int kSceneNameMaxLength = 32767;
     // key "SceneMemory1".."SceneMemory10"; the title is stored as the menu
-    // shows it (control characters dropped, cut to kSceneNameMaxLength).
+    // shows it (control and format characters and the line and paragraph
+    // separators dropped, cut to kSceneNameMaxLength).
     void notifySceneMemoryName(QString key, QString title);
-    // The key itself when missing; control characters dropped and cut to
-    // kSceneNameMaxLength.
+    // The key itself when missing; control and format characters and the line
+    // and paragraph separators dropped, cut to kSceneNameMaxLength.
     QString getSceneMemoryName(QString key);
 
     // --- EQ and compressor knob settings (stored only) -----------------------

@@ -198,9 +198,12 @@ struct PanTravel {
 PanTravel panTravel(kTrackType type);
 // Strip kind of a single-channel key; TRACK_TYPE_EVEN for any other key.
 kTrackType channelSide(const QString &key);
-// A scene title as the menu shows it: control characters dropped, cut to
-// what the rename dialog takes (DataManager::kSceneNameMaxLength); a stored
-// title of nothing but control characters gives the key, as a missing one.
+// A scene title as the menu shows it: control characters, format characters
+// (category Cf, e.g. U+202E, U+200B, U+FEFF, U+E0001; a pair of surrogates
+// counts as its one character) and the separators U+2028 and U+2029
+// dropped, cut to what the rename dialog takes
+// (DataManager::kSceneNameMaxLength); a stored title of nothing but those
+// gives the key, as a missing one.
 QString shownSceneTitle(const QString &stored, const QString &key);
 
 // Number read by a primitive, with the stored sentinel replaced by def.

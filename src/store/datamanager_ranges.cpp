@@ -49,12 +49,39 @@ kTrackType channelSide(const QString &key)
     return (row && row - kChannelTable < kChannelCount) ? row->side : TRACK_TYPE_EVEN;
 }
 
+namespace {
+
+// Characters a title never shows (by code point): controls, the invisible
+// format characters (direction overrides, zero-width spaces, byte order
+// marks, tags) and the line and paragraph separators.
+bool hiddenInTitle(uint c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 QString shownSceneTitle(const QString &stored, const QString &key)
 {
     QString title;
-    for (const QChar c : stored) {
-        if (c.category() != QChar::Other_Control)
-            title += c;
+    for (int i = 0; i < stored.size();) {
+        // A character beyond the BMP is a surrogate pair, kept or dropped whole.
+        const bool pair = stored.at(i).isHighSurrogate() && i + 1 < stored.size() &&
+                          stored.at(i + 1).isLowSurrogate();
+        const uint c = pair ? QChar::surrogateToUcs4(stored.at(i), stored.at(i + 1))
+                            : stored.at(i).unicode();
+        const int width = pair ? 2 : 1;
+        if (!hiddenInTitle(c))
+            title += stored.midRef(i, width);
+        i += width;
     }
     title.truncate(DataManager::kSceneNameMaxLength);
     // A cut between the two halves of a character drops the lone first half.

@@ -1,7 +1,8 @@
 // The store's readers over hand-edited and damaged values: positions held to
 // their knob's travel, level texts outside their knob's form and range and
 // pan labels outside the 41 replaced by the text of the stored position, unknown send points read as off, scene titles
-// without control characters and no longer than the rename dialog takes;
+// without control or format characters or line and paragraph separators and
+// no longer than the rename dialog takes;
 // and what the store then sends (observed through QKxDevice::callLog). Every
 // value a knob can store reads back unchanged.
 //
@@ -9,6 +10,7 @@
 // hand-edited file holds them, into a fresh folder per row.
 #include "datamanager.h"
 #include "knobtexts.h"
+#include "kxconstants.h"
 
 #include <QtTest>
 
@@ -390,8 +392,25 @@ void StoreRangesTest::sceneTitles_data()
     QTest::newRow("cut before a split character")
         << longest.left(DataManager::kSceneNameMaxLength - 1) + QString::fromUtf8("😀")
         << longest.left(DataManager::kSceneNameMaxLength - 1);
+    // Invisible characters: format characters (a direction override, a
+    // zero-width space, a byte order mark) and the line and paragraph
+    // separators.
+    QTest::newRow("format characters dropped")
+        << QString::fromUtf8("\u202Eesrev\u200BVerse\uFEFF") << "esrevVerse";
+    QTest::newRow("line and paragraph separators dropped")
+        << QString::fromUtf8("Verse\u2028Two\u2029") << "VerseTwo";
+    QTest::newRow("nothing but format characters")
+        << QString::fromUtf8("\u200B\u2066\uFEFF") << "SceneMemory4";
+    // Beyond the BMP: a format character (the language tag and a tag
+    // letter) goes whole, an emoji stays whole.
+    QTest::newRow("tags beyond the BMP dropped whole")
+        << QString::fromUtf8("Verse\U000E0001\U000E0041!") << "Verse!";
+    QTest::newRow("emoji kept") << QString::fromUtf8("🥁 Drums 😀") << QString::fromUtf8("🥁 Drums 😀");
+    // Dropped before the cut: what is left fits.
+    QTest::newRow("dropped before the cut") << QString::fromUtf8("\u200B") + longest << longest;
 }
 
+// Set through the store, and written into the file by hand (read alone).
 void StoreRangesTest::sceneTitles()
 {
     QFETCH(QString, stored);
@@ -399,6 +418,16 @@ void StoreRangesTest::sceneTitles()
     dm.notifySceneMemoryName("SceneMemory4", stored);
     QCOMPARE(dm.getSceneMemoryName("SceneMemory4"), shown);
     QCOMPARE(dm.getSceneMemoryName("SceneMemory5"), QStringLiteral("SceneMemory5"));
+
+    QVERIFY(DataManager::writeSettingsBack());
+    {
+        // Without a codec every character beyond ASCII is written as an
+        // escape, surrogate pairs as their two halves.
+        QSettings names(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, SCENE_FILE_NAME);
+        names.setValue(QStringLiteral("SceneMemory/SceneMemory4"), stored);
+    }
+    DataManager::settingsFilesReplaced();
+    QCOMPARE(dm.getSceneMemoryName("SceneMemory4"), shown);
 }
 
 QTEST_GUILESS_MAIN(StoreRangesTest)

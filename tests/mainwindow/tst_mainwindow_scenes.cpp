@@ -464,6 +464,12 @@ private slots:
         QTest::newRow("tab and newline") << "Verse\t1\nB" << "Verse1B";
         QTest::newRow("carriage return and escape") << "\x1b[Intro]\r" << "[Intro]";
         QTest::newRow("controls only") << "\t\n" << "SceneMemory8";
+        QTest::newRow("direction override, zero-width space, byte order mark")
+            << "\u202Eesrev\u200BVerse\uFEFF" << "esrevVerse";
+        QTest::newRow("line and paragraph separators") << "Verse\u2028Two\u2029" << "VerseTwo";
+        QTest::newRow("format characters only") << "\u200B\uFEFF" << "SceneMemory8";
+        QTest::newRow("language tag dropped whole, emoji kept")
+            << "\U0001F941\U000E0001 Drums" << "\U0001F941 Drums";
     }
     void renameDropsControlCharacters()
     {

@@ -1,7 +1,8 @@
 // The update notices: the latest-information message and its choice by
 // language, the panel software and firmware checks with the stored
 // do-not-show versions, the notice texts in the seven languages, the buttons,
-// the update entry's new check and links clicked in a notice.
+// the update entry's new check, links clicked in a notice, and the
+// notices' language from the environment (as the manual page describes it).
 #include "datamanager.h"
 #include "loopbackhttpsserver.h"
 #include "messagelog.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QJsonArray>
+#include <QProcess>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -117,6 +119,8 @@ private slots:
     void messageLayoutAndOk();
     void linkInNotice_data();
     void linkInNotice();
+    void languageFromEnvironment_data();
+    void languageFromEnvironment();
 
 private:
     // A checker whose information request fails at once (no address),
@@ -656,6 +660,51 @@ void TestUpdateNotices::linkInNotice()
     for (const char *scheme : {"https", "http", "file"})
         QDesktopServices::unsetUrlHandler(scheme);
     notice.okButton->click();
+}
+
+void TestUpdateNotices::languageFromEnvironment_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<int>("language"); // record index, translation.h
+    using L = QStringList;
+    QTest::newRow("LANG") << L{"LANG=fr_FR.UTF-8"} << 1;
+    QTest::newRow("nothing set") << L{} << 0;
+    QTest::newRow("LC_MESSAGES over LANG") << L{"LC_MESSAGES=ja_JP.UTF-8", "LANG=fr_FR.UTF-8"} << 5;
+    QTest::newRow("LC_ALL over LC_MESSAGES")
+        << L{"LC_ALL=it_IT.UTF-8", "LC_MESSAGES=ja_JP.UTF-8", "LANG=fr_FR.UTF-8"} << 4;
+    QTest::newRow("LANGUAGE over LANG") << L{"LANGUAGE=de", "LANG=fr_FR.UTF-8"} << 3;
+    QTest::newRow("LANGUAGE over LC_ALL") << L{"LANGUAGE=ja", "LC_ALL=it_IT.UTF-8"} << 5;
+    QTest::newRow("LANGUAGE over C.UTF-8") << L{"LANGUAGE=zh_CN", "LANG=C.UTF-8"} << 6;
+    QTest::newRow("LANGUAGE under C") << L{"LANGUAGE=de", "LANG=C"} << 0;
+    QTest::newRow("LANGUAGE under POSIX") << L{"LANGUAGE=de", "LC_ALL=POSIX"} << 0;
+    QTest::newRow("LANGUAGE under LC_MESSAGES=C")
+        << L{"LANGUAGE=de", "LC_MESSAGES=C", "LANG=fr_FR.UTF-8"} << 0;
+    QTest::newRow("LANGUAGE alone") << L{"LANGUAGE=de"} << 0;
+    // Only the first entry counts, even when the notices lack it.
+    QTest::newRow("LANGUAGE's first entry only") << L{"LANGUAGE=nl:fr", "LANG=es_ES.UTF-8"} << 0;
+    QTest::newRow("LANGUAGE's first entry wins") << L{"LANGUAGE=es:fr", "LANG=de_DE.UTF-8"} << 2;
+}
+
+// In a process of its own: Qt reads the locale from the environment once.
+void TestUpdateNotices::languageFromEnvironment()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(int, language);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : env.keys()) {
+        if (name == QLatin1String("LANG") || name == QLatin1String("LANGUAGE") ||
+            name.startsWith(QLatin1String("LC_")))
+            env.remove(name);
+    }
+    for (const QString &setting : qAsConst(environment))
+        env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(KX_NOTICE_LANGUAGE_PROGRAM), QStringList());
+    QVERIFY2(program.waitForFinished(kReplyMs), qPrintable(program.errorString()));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(program.readAllStandardOutput().trimmed().toInt(), language);
 }
 
 QTEST_MAIN(TestUpdateNotices)
