@@ -558,6 +558,8 @@ WriteOutcome replaceWhole(const QByteArray &source, const QByteArray &destinatio
         outcome.reason = read.status == ReadResult::Missing ? systemReason(ENOENT) : read.reason;
         return outcome;
     }
+    // Temporary files of panels that died copying over this destination.
+    removeStaleTemporaries(destination);
     const QByteArray target = finalTarget(destination);
     if (const int error = makeFolders(target)) {
         outcome.reason = systemReason(error);

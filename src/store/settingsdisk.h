@@ -172,7 +172,8 @@ struct WriteOutcome {
 WriteOutcome writeBack(const WriteRequest &request, WriteCache &cache);
 
 // Replaces the file at destination (links followed) by the whole of source,
-// under destination's lock. NotRead: source could not be read (missing
+// under destination's lock, after removing the temporary files dead panels
+// left beside it. NotRead: source could not be read (missing
 // included); Locked or Failed: destination could not be written and is as
 // it was.
 WriteOutcome replaceWhole(const QByteArray &source, const QByteArray &destination,
@@ -191,8 +192,8 @@ SyncCounts syncCounts();
 // Marks the calling thread as the writer thread (once, by the writer).
 void markWriterThread();
 
-// Removes the temporary files that writeBack() left beside path's target in
-// processes that no longer run.
+// Removes the temporary files that writeBack() or replaceWhole() left beside
+// path's target in processes that no longer run.
 void removeStaleTemporaries(const QByteArray &path);
 
 // The name of a temporary file of this process beside target.

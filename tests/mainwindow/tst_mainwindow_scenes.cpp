@@ -40,30 +40,45 @@ QByteArray rawBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Runs the child under a mount namespace of its own whose panel folder is a
-// small tmpfs (%config: the child's configuration folder).
-const QStringList kSmallFileSystem = {
-    QStringLiteral("unshare"), QStringLiteral("--mount"), QStringLiteral("--propagation"),
-    QStringLiteral("private"), QStringLiteral("sh"), QStringLiteral("-c"),
-    QStringLiteral("mkdir -p \"$0\" && mount -t tmpfs -o size=256k tmpfs \"$0\" && exec \"$@\""),
-    QStringLiteral("%config/") + FILE_DIR};
-
-// Why a small tmpfs cannot be mounted here (no privilege to mount, as in
-// many containers); empty when it can.
-QString smallFileSystemRefusal()
+// The way to a mount namespace of one's own here: as root directly, as
+// another user inside a user namespace of its own where the system allows
+// that. Empty, with why, when neither works (as in many containers).
+QStringList mountNamespace(QString *why)
 {
-    QTemporaryDir dir;
-    QProcess probe;
-    probe.setProcessChannelMode(QProcess::MergedChannels);
-    probe.start(QStringLiteral("unshare"),
-                {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
-                 QStringLiteral("mount"), QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                 QStringLiteral("-o"), QStringLiteral("size=64k"), QStringLiteral("tmpfs"), dir.path()});
-    if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit ||
-        probe.exitCode() != 0)
-        return QStringLiteral("a tmpfs cannot be mounted here: ") +
-               QString::fromLocal8Bit(probe.readAll()).trimmed();
-    return QString();
+    const QStringList tries[] = {
+        {QStringLiteral("unshare"), QStringLiteral("--mount"), QStringLiteral("--propagation"),
+         QStringLiteral("private")},
+        {QStringLiteral("unshare"), QStringLiteral("--user"), QStringLiteral("--map-root-user"),
+         QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private")},
+    };
+    QStringList refusals;
+    for (const QStringList &command : tries) {
+        QTemporaryDir dir;
+        QProcess probe;
+        probe.setProcessChannelMode(QProcess::MergedChannels);
+        probe.start(command.first(), command.mid(1) + QStringList{
+                                         QStringLiteral("mount"), QStringLiteral("-t"),
+                                         QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                         QStringLiteral("size=64k"), QStringLiteral("tmpfs"),
+                                         dir.path()});
+        if (probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit &&
+            probe.exitCode() == 0)
+            return command;
+        refusals << QString::fromLocal8Bit(probe.readAll()).trimmed();
+    }
+    *why = QStringLiteral("a tmpfs cannot be mounted here: ") + refusals.join(QStringLiteral("; "));
+    return {};
+}
+
+// Runs the child in that namespace with a small tmpfs as its panel folder
+// (%config: the child's configuration folder).
+QStringList smallFileSystem(const QStringList &mountNamespace)
+{
+    return mountNamespace +
+           QStringList{QStringLiteral("sh"), QStringLiteral("-c"),
+                       QStringLiteral("mkdir -p \"$0\" && mount -t tmpfs -o size=256k tmpfs \"$0\" && "
+                                      "exec \"$@\""),
+                       QStringLiteral("%config/") + FILE_DIR};
 }
 
 // Fills the file system of folder until it is full, then frees one page:
@@ -90,7 +105,7 @@ QStringList fillFileSystem(const QString &folder)
 
 // "copyfault <save|load> <fullfs|sizelimit>": scene 3 saved, the live
 // settings changed and written; then, with the panel folder's file system
-// full (a small tmpfs, under kSmallFileSystem) or the process's file size
+// full (a small tmpfs, under smallFileSystem()) or the process's file size
 // limit below the settings file's size, scene 3 is saved or loaded. Reports
 // the boxes, whether the slot and the live file kept every byte, temporary
 // files left, whether the view was reloaded; then the same step once the
@@ -380,13 +395,16 @@ private slots:
         QFETCH(QString, step);
         QFETCH(QString, fault);
         const bool fullFs = fault == QLatin1String("fullfs");
+        QStringList wrapper;
         if (fullFs) {
-            const QString refusal = smallFileSystemRefusal();
-            if (!refusal.isEmpty())
+            QString refusal;
+            const QStringList space = mountNamespace(&refusal);
+            if (space.isEmpty())
                 QSKIP(qPrintable(refusal));
+            wrapper = smallFileSystem(space);
         }
-        const WindowCase::Result r = WindowCase::run(
-            {QStringLiteral("copyfault"), step, fault}, {}, fullFs ? kSmallFileSystem : QStringList());
+        const WindowCase::Result r =
+            WindowCase::run({QStringLiteral("copyfault"), step, fault}, {}, wrapper);
         QVERIFY2(r.ok, qPrintable(r.error));
         const QJsonObject &f = r.facts;
         if (fullFs)
