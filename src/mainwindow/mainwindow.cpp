@@ -4,6 +4,7 @@
 #include "datamanager.h"
 #include "kxconstants.h"
 #include "kxform.h"
+#include "savingnotice.h"
 #include "ui_mainwindow.h"
 #include "windowstyles.h"
 
@@ -45,6 +46,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     // opens after the timer slot or step that found it has returned.
     DataManager::setSettingsFailureHandler(
         [this](IniSettingsFile::Failure failure, const QString &path, const QString &why) {
+            // A close or a scene action that waits says itself what failed.
+            if (savingNotice)
+                return;
             QMetaObject::invokeMethod(
                 this, [this, failure, path, why] { warnSettingsFailure(failure, path, why); },
                 Qt::QueuedConnection);
@@ -181,18 +185,36 @@ MainWindow::~MainWindow()
 void MainWindow::mousePressEvent(QMouseEvent *) {}
 
 // The user's changes are on the disk before the window goes, or the user
-// chose to close without them.
+// chose to close without them ("Close Anyway" in the saving box or in the
+// question): then nothing later tries again.
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     closeUpdateNotices();
     QString reason;
     closingWithUnsavedSettings = true;
-    while (!DataManager::writeSettingsBack(&reason) && DataManager::settingsChangesPending()) {
-        if (!askRetrySavingSettings(reason))
-            break;
+    {
+        const SavingShown saving(*this, true);
+        while (!DataManager::writeSettingsBack(&reason) && DataManager::settingsChangesPending()) {
+            if (savingNotice->closedAnyway() || !askRetrySavingSettings(reason)) {
+                DataManager::giveUpUnsavedSettings(reason);
+                break;
+            }
+        }
     }
     closingWithUnsavedSettings = false;
     event->accept();
+}
+
+MainWindow::SavingShown::SavingShown(MainWindow &window, bool closing)
+    : m_window(window), m_outer(window.savingNotice)
+{
+    m_notice = std::make_unique<SavingNotice>(&window, closing);
+    window.savingNotice = m_notice.get();
+}
+
+MainWindow::SavingShown::~SavingShown()
+{
+    m_window.savingNotice = m_outer;
 }
 
 bool MainWindow::askRetrySavingSettings(const QString &reason)

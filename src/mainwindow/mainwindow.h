@@ -30,6 +30,8 @@
 //   mainwindow_menus.cpp        menu actions
 //   mainwindow_update.cpp       the update checker's uses
 // and beside the class:
+//   savingnotice.h/.cpp         the box a close or scene action shows while it saves
+//   panelrun.h/.cpp             the panel's run: window, signals, the exit's last word
 //   strippairtable.h/.cpp       the ten pairs' keys, numbers and strip widgets
 //   stripcontext.h              context writes shared by the strip routines
 //   prepostparameter.h          the record a send point button hands its worker
@@ -60,11 +62,13 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 
 class QCloseEvent;
 class QComboBox;
 class QLabel;
 class QMouseEvent;
+class SavingNotice;
 class Ui_MainWindow;
 class UpdateSoftware;
 
@@ -1603,6 +1607,23 @@ private:
     // Closing with changes that cannot be written: true for "Retry", false
     // for "Close Anyway". reason as DataManager::writeSettingsBack gives it.
     bool askRetrySavingSettings(const QString &reason);
+    // For its lifetime, the flush points of a close (closing: with "Close
+    // Anyway") or of a scene action wait showing savingNotice, and the
+    // failure warnings they would queue stay unsaid: the step says itself
+    // what failed.
+    class SavingShown
+    {
+    public:
+        SavingShown(MainWindow &window, bool closing);
+        ~SavingShown();
+        SavingShown(const SavingShown &) = delete;
+        SavingShown &operator=(const SavingShown &) = delete;
+
+    private:
+        MainWindow &m_window;
+        SavingNotice *m_outer;
+        std::unique_ptr<SavingNotice> m_notice;
+    };
     // Step 20 of the whole-view load: the current mode's routing page.
     void initLineOutSettings();
 
@@ -1851,6 +1872,8 @@ private:
     bool bSampleRateLittleTime = false;
     // While the close asks about unsaved settings, their warning stays unsaid.
     bool closingWithUnsavedSettings = false;
+    // The saving box of the close or scene action under way; null when none.
+    SavingNotice *savingNotice = nullptr;
     // Last meter values from the unit, linear (32768 = 0 dBFS; gain reduction
     // 32767 = none); see kMeterValues.
     uint32_t fromKxMeter[kMeterValues] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,     0,

@@ -60,9 +60,14 @@ void MainWindow::delSettingsFile()
         return;
     // A missing file is no error; a link to the file stays. A file that
     // cannot go stays shown as it is.
-    DataManager::writeSettingsBack();
     QString why;
-    if (!DataManager::removeSettingsFile(FILE_NAME, &why)) {
+    bool removed;
+    {
+        const SavingShown saving(*this, false);
+        DataManager::writeSettingsBack();
+        removed = DataManager::removeSettingsFile(FILE_NAME, &why);
+    }
+    if (!removed) {
         warn(tr("The settings could not be initialized; they are kept as they are.") +
              QLatin1Char('\n') + why);
         return;

@@ -18,6 +18,8 @@
 #include <QMenu>
 #include <QMessageBox>
 
+#include <optional>
+
 namespace {
 
 constexpr int kSceneCount = 10;
@@ -33,8 +35,13 @@ void MainWindow::saveSceneMemory(uint8_t scene)
 {
     // The copy takes what the store holds.
     QString why;
-    if (!DataManager::writeSettingsBack(&why) ||
-        !DataManager::copySettingsFile(settingFile[0], settingFile[scene], &why))
+    bool saved;
+    {
+        const SavingShown saving(*this, false);
+        saved = DataManager::writeSettingsBack(&why) &&
+                DataManager::copySettingsFile(settingFile[0], settingFile[scene], &why);
+    }
+    if (!saved)
         warn(tr("SceneMemory%1 could not be saved; it keeps what it held.").arg(scene) +
              QLatin1Char('\n') + why);
 }
@@ -48,9 +55,12 @@ void MainWindow::loadSceneMemory(uint8_t scene)
         return;
     }
     // Whatever is unwritten goes first, so no late write-back can overwrite the scene.
+    std::optional<SavingShown> saving(std::in_place, *this, false);
     DataManager::writeSettingsBack();
     QString why;
-    if (!DataManager::copySettingsFile(settingFile[scene], settingFile[0], &why)) {
+    const bool loaded = DataManager::copySettingsFile(settingFile[scene], settingFile[0], &why);
+    saving.reset();
+    if (!loaded) {
         warn(tr("SceneMemory%1 could not be loaded; the current settings are kept.").arg(scene) +
              QLatin1Char('\n') + why);
         return;
@@ -93,15 +103,18 @@ void MainWindow::on_actionInitialize_Memory_triggered()
 {
     if (!confirmInitialize(tr("This operation initializes ALL Scene Memories.")))
         return;
-    DataManager::writeSettingsBack();
     QStringList left;
-    QStringList applications{SCENE_FILE_NAME};
-    for (int scene = 1; scene <= kSceneCount; ++scene)
-        applications << settingFile[scene];
-    for (const QString &application : qAsConst(applications)) {
-        QString why;
-        if (!DataManager::removeSettingsFile(application, &why))
-            left << why;
+    {
+        const SavingShown saving(*this, false);
+        DataManager::writeSettingsBack();
+        QStringList applications{SCENE_FILE_NAME};
+        for (int scene = 1; scene <= kSceneCount; ++scene)
+            applications << settingFile[scene];
+        for (const QString &application : qAsConst(applications)) {
+            QString why;
+            if (!DataManager::removeSettingsFile(application, &why))
+                left << why;
+        }
     }
     loadSceneName();
     if (left.isEmpty()) {

@@ -12,9 +12,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 
 #include <array>
+#include <optional>
 #include <string>
 
 using namespace store;
@@ -49,18 +49,56 @@ IniSettingsFile *fileOf(const QString &application)
     return nullptr;
 }
 
+// Flush points waiting now (nested where a pump runs events).
+int flushing = 0;
+
+// Counts a flush point's wait.
+class Flushing
+{
+public:
+    Flushing() { ++flushing; }
+    ~Flushing() { --flushing; }
+    Flushing(const Flushing &) = delete;
+    Flushing &operator=(const Flushing &) = delete;
+};
+
+// Where the late outcomes of whole-file jobs arrive (GUI thread).
+QObject &storeContext()
+{
+    static QObject context;
+    return context;
+}
+
 // Runs job, which replaces or removes the file of application as a whole,
-// on the writer thread and waits for it; a file the store keeps is followed
-// afresh once the job has replaced it.
+// on the writer thread and waits for it, as a flush point waits. A file the
+// store keeps is followed afresh once the job has replaced it, also when
+// that comes after the wait ended ("the disk did not answer").
 SettingsDisk::WriteOutcome replaceOnWriter(const QString &application, SettingsWriter::Job job)
 {
-    SettingsWriter &writer = SettingsWriter::instance();
-    const SettingsDisk::WriteOutcome outcome = writer.wait(writer.submit(std::move(job), nullptr, nullptr));
+    const Flushing waiting;
     IniSettingsFile *kept = fileOf(application);
-    if (kept && outcome.status == SettingsDisk::WriteOutcome::Written)
+    SettingsWriter &writer = SettingsWriter::instance();
+    const quint64 ticket =
+        writer.submit(std::move(job), &storeContext(), [kept](const SettingsDisk::WriteOutcome &late) {
+            if (kept && late.status == SettingsDisk::WriteOutcome::Written)
+                kept->replacedLate();
+        });
+    const std::optional<SettingsDisk::WriteOutcome> outcome =
+        writer.wait(ticket, QDeadlineTimer(IniSettingsFile::kFlushWaitMs),
+                    IniSettingsFile::currentFlushPump());
+    if (!outcome) {
+        SettingsDisk::WriteOutcome none;
+        none.reason = IniSettingsFile::noAnswerReason();
+        return none;
+    }
+    if (kept && outcome->status == SettingsDisk::WriteOutcome::Written)
         kept->reload();
-    return outcome;
+    return *outcome;
 }
+
+// Why the changes were given up, and whether standard error has been told.
+QString givenUpReason;
+bool givenUpTold = false;
 
 QVariant readValue(const QString &group, const QString &key, const QVariant &def)
 {
@@ -94,16 +132,34 @@ DataManager::FileAccesses DataManager::fileAccesses()
 
 bool DataManager::writeSettingsBack(QString *reason)
 {
+    const Flushing waiting;
     bool ok = true;
+    // One deadline for all: a disk that does not answer holds up each file.
+    const QDeadlineTimer deadline(IniSettingsFile::kFlushWaitMs);
     for (IniSettingsFile *file : allFiles()) {
         QString why;
-        if (!file->writeBack(&why)) {
+        if (!file->writeBack(&why, deadline)) {
             if (ok && reason)
                 *reason = file->path() + QStringLiteral(": ") + why;
             ok = false;
         }
     }
     return ok;
+}
+
+void DataManager::setSavingPump(std::function<bool(qint64 waitedMs)> pump)
+{
+    IniSettingsFile::setFlushPump(std::move(pump));
+}
+
+std::function<bool(qint64 waitedMs)> DataManager::savingPump()
+{
+    return IniSettingsFile::currentFlushPump();
+}
+
+bool DataManager::settingsFlushing()
+{
+    return flushing > 0;
 }
 
 bool DataManager::settingsPending()
@@ -130,19 +186,53 @@ QString DataManager::settingsNotSavedText(const QString &reason)
         .arg(reason);
 }
 
+void DataManager::giveUpUnsavedSettings(const QString &reason)
+{
+    if (!IniSettingsFile::givenUp())
+        givenUpReason = reason;
+    IniSettingsFile::giveUp();
+}
+
+bool DataManager::settingsGivenUp()
+{
+    return IniSettingsFile::givenUp();
+}
+
+QString DataManager::takeUnsavedSettingsNotice()
+{
+    if (!IniSettingsFile::givenUp() || givenUpTold || !settingsChangesPending())
+        return QString();
+    givenUpTold = true;
+    return settingsNotSavedText(givenUpReason);
+}
+
 void DataManager::storeWindowGeometry(const QByteArray &geometry)
 {
-    SettingsWriter::instance().perform([geometry] {
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, FILE_DIR, REG_NAME);
-        settings.beginGroup(QStringLiteral("Window"));
-        settings.setValue(QStringLiteral("geometry"), geometry);
-        settings.endGroup();
-        settings.sync();
-    });
+    // Written as QSettings writes the native file, under its lock, which is
+    // only tried briefly: nothing is said when another program has it.
+    SettingsDisk::WriteRequest request;
+    request.path = QFile::encodeName(SettingsLocation::nativeFilePath(REG_NAME));
+    request.changes.strong.insert(QStringLiteral("Window/geometry"), IniFile::stored(geometry));
+    request.lockWaitMs = kGeometryLockWaitMs;
+    SettingsWriter &writer = SettingsWriter::instance();
+    // Behind a write the disk does not answer it would wait in vain.
+    if (!writer.waitIdle(QDeadlineTimer(kGeometryLockWaitMs)))
+        return;
+    writer.wait(writer.submit(
+                    [request] {
+                        SettingsDisk::WriteCache cache;
+                        return SettingsDisk::writeBack(request, cache);
+                    },
+                    nullptr, nullptr),
+                QDeadlineTimer(2 * kGeometryLockWaitMs));
 }
 
 void DataManager::settingsFilesReplaced()
 {
+    // What was given up goes with the unwritten values: the store starts afresh.
+    IniSettingsFile::giveUp(false);
+    givenUpReason.clear();
+    givenUpTold = false;
     for (IniSettingsFile *file : allFiles())
         file->reload();
 }

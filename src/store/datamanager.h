@@ -41,6 +41,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <functional>
 
 class DataManager
 {
@@ -73,6 +74,14 @@ public:
     // deleting a file as a whole. True when both files hold what the store
     // holds; reason says why not ("<file>: <system's reason>").
     static bool writeSettingsBack(QString *reason = nullptr);
+    // While set, the flush points wait for the writer through pump (called
+    // about every 20 ms with the ms waited; it may run events and show that
+    // the settings are being saved; false stops the wait).
+    static void setSavingPump(std::function<bool(qint64 waitedMs)> pump);
+    static std::function<bool(qint64 waitedMs)> savingPump();
+    // Whether a flush point is waiting for the writer now (its wait may run
+    // events: a step that flushes itself waits until it is over).
+    static bool settingsFlushing();
     // Whether values are waiting to be written.
     static bool settingsPending();
     // Whether any of them is a change of the user's (more than a default
@@ -82,9 +91,18 @@ public:
     // The one text that tells the user that changes could not be saved:
     // reason as writeSettingsBack() gives it.
     static QString settingsNotSavedText(const QString &reason);
+    // The user chose to close without the changes that could not be saved
+    // ("Close Anyway"), or a termination signal's flush failed: no later
+    // step tries to write them again (writeSettingsBack() then returns at
+    // once). reason as writeSettingsBack() gave it.
+    static void giveUpUnsavedSettings(const QString &reason);
+    static bool settingsGivenUp();
+    // Once, at the end: the line for standard error that names what is lost
+    // (settingsNotSavedText); empty when nothing of the user's was given up.
+    static QString takeUnsavedSettingsNotice();
     // Something else replaced or removed the settings files (a test, a moved
-    // settings location, QSettings::setPath): unwritten values are dropped and
-    // the store follows the files.
+    // settings location, QSettings::setPath): unwritten values are dropped (a
+    // give-up with them) and the store follows the files.
     static void settingsFilesReplaced();
     // The path of the settings file of application (FILE_NAME,
     // SCENE_FILE_NAME, settingFile[n]), found without reading any file.
@@ -122,9 +140,13 @@ public:
         LoadingView &operator=(const LoadingView &) = delete;
     };
 
-    // The main window's geometry, written for the platform (QSettings, native
-    // format, FILE_DIR/REG_NAME, "Window/geometry") by the writer thread, so
-    // that its sync too stays off the GUI thread; returns once it is written.
+    // The main window's geometry, written for the platform (the native
+    // QSettings file of FILE_DIR/REG_NAME, "Window/geometry", as QSettings
+    // writes it) by the writer thread, so that its sync too stays off the
+    // GUI thread; returns once it is written, or after a second at most. It
+    // is skipped without a word when another program holds the file's lock
+    // for longer than kGeometryLockWaitMs, or the writer is still busy then.
+    static constexpr int kGeometryLockWaitMs = 500;
     static void storeWindowGeometry(const QByteArray &geometry);
 
     // Values read and stored, whole files read and written, disk syncs by

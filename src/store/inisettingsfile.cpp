@@ -16,7 +16,9 @@ namespace {
 IniSettingsFile::Counters counts;
 IniSettingsFile::FailureHandler failureHandler;
 IniSettingsFile::ReadAgainHandler readAgainHandler;
-int storingBack = 0; // depth of view loads under way
+SettingsWriter::Pump flushPump;
+bool changesGivenUp = false; // the user or a signal chose to end without the unsaved changes
+int storingBack = 0;  // depth of view loads under way
 
 } // namespace
 
@@ -37,6 +39,31 @@ void IniSettingsFile::setFailureHandler(FailureHandler handler)
 void IniSettingsFile::setReadAgainHandler(ReadAgainHandler handler)
 {
     readAgainHandler = std::move(handler);
+}
+
+void IniSettingsFile::setFlushPump(SettingsWriter::Pump pump)
+{
+    flushPump = std::move(pump);
+}
+
+const SettingsWriter::Pump &IniSettingsFile::currentFlushPump()
+{
+    return flushPump;
+}
+
+void IniSettingsFile::giveUp(bool given)
+{
+    changesGivenUp = given;
+}
+
+bool IniSettingsFile::givenUp()
+{
+    return changesGivenUp;
+}
+
+QString IniSettingsFile::noAnswerReason()
+{
+    return QCoreApplication::translate("IniSettingsFile", "the disk did not answer");
 }
 
 void IniSettingsFile::beginStoringBack()
@@ -63,8 +90,8 @@ IniSettingsFile::~IniSettingsFile()
     readAgainHandler = nullptr;
     if (m_timer)
         m_timer->stop();
-    waitForWriter();
-    if (pending())
+    // Given up: nothing more is tried. Otherwise the last try, bounded.
+    if (!changesGivenUp && pending())
         writeBack();
 }
 
@@ -236,7 +263,7 @@ void IniSettingsFile::schedule()
 void IniSettingsFile::onTimer()
 {
     // One write at a time; the outcome of the one in flight comes back here.
-    if (!pending() || m_inFlight.ticket)
+    if (!pending() || m_inFlight.ticket || changesGivenUp)
         return;
     const qint64 quietLeft = kQuietMs - m_lastChange.elapsed();
     const qint64 capLeft = kMaxDelayMs - m_firstChange.elapsed();
@@ -260,6 +287,7 @@ SettingsDisk::Changes IniSettingsFile::changesAfter(quint64 generation) const
 
 quint64 IniSettingsFile::startWrite(int lockWaitMs, bool queued)
 {
+    ++counts.writeAttempts;
     path();
     SettingsDisk::WriteRequest request;
     request.path = m_nativePath;
@@ -275,55 +303,88 @@ quint64 IniSettingsFile::startWrite(int lockWaitMs, bool queued)
     flight.generation = m_generation;
     flight.flush = !queued;
     flight.whole = m_writeWhole;
+    flight.epoch = m_epoch;
     // Changes from here on are timed from their own first one.
     m_firstChangeTimed = false;
     std::shared_ptr<SettingsDisk::WriteCache> cache = m_cache;
+    // The outcome comes back queued, also to a flush that stopped waiting.
     flight.ticket = SettingsWriter::instance().submit(
         [request = std::move(request), cache] { return SettingsDisk::writeBack(request, *cache); },
-        queued ? &m_context : nullptr,
+        &m_context,
         [this, flight](const SettingsDisk::WriteOutcome &outcome) { finished(outcome, flight); });
     // A ticket is known only once submitted: the done call carries the rest.
     m_inFlight = flight;
     return flight.ticket;
 }
 
-void IniSettingsFile::waitForWriter()
+IniSettingsFile::Waited IniSettingsFile::waitForWriter(QDeadlineTimer deadline)
 {
     if (!m_inFlight.ticket)
-        return;
+        return Waited::Done;
     const InFlight flight = m_inFlight;
-    finished(SettingsWriter::instance().wait(flight.ticket), flight);
+    bool stopped = false;
+    const std::optional<SettingsDisk::WriteOutcome> outcome = SettingsWriter::instance().wait(
+        flight.ticket, deadline, flushPump ? SettingsWriter::Pump([&stopped](qint64 waited) {
+            stopped = !flushPump(waited);
+            return !stopped;
+        })
+                                           : SettingsWriter::Pump());
+    if (!outcome)
+        return stopped ? Waited::Stopped : Waited::NoAnswer;
+    finished(*outcome, flight);
+    return Waited::Done;
 }
 
-bool IniSettingsFile::writeBack(QString *reason)
+bool IniSettingsFile::writeBack(QString *reason, QDeadlineTimer deadline)
 {
-    waitForWriter();
+    auto fail = [&](const QString &why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    if (changesGivenUp)
+        return !pending() || fail(QCoreApplication::translate("IniSettingsFile", "not saved"));
+    // A write still on its way first: a disk that does not answer holds up
+    // the next one too.
+    Waited waited = waitForWriter(deadline);
     // A file that vanished since the last look is written again now.
     if (m_loaded && m_heldFromFile && !SettingsDisk::stampOf(m_nativePath).exists)
         vanished();
     SettingsDisk::WriteOutcome outcome;
     // A second round when the file vanished under the writer: then whole.
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < 2 && waited == Waited::Done; ++round) {
         if (!pending())
             return true;
         startWrite(kFlushLockWaitMs, false);
-        const InFlight flight = m_inFlight;
-        outcome = SettingsWriter::instance().wait(flight.ticket);
-        finished(outcome, flight);
+        outcome = m_lastFlushOutcome = SettingsDisk::WriteOutcome();
+        waited = waitForWriter(deadline);
+        outcome = m_lastFlushOutcome;
         if (outcome.status != SettingsDisk::WriteOutcome::Vanished)
             break;
     }
+    if (waited == Waited::Stopped)
+        return fail(QCoreApplication::translate("IniSettingsFile", "closed before the disk answered"));
+    if (waited == Waited::NoAnswer) {
+        // Its outcome still reaches the store when it comes.
+        reportFailure(Failure::NotWritten, noAnswerReason());
+        return fail(noAnswerReason());
+    }
     if (outcome.status == SettingsDisk::WriteOutcome::Written && !pending())
         return true;
-    if (reason)
-        *reason = outcome.reason;
-    return false;
+    return fail(outcome.reason);
 }
 
 void IniSettingsFile::finished(const SettingsDisk::WriteOutcome &outcome, const InFlight &flight)
 {
+    // The file was replaced or let go since: nothing of this write is kept.
+    if (flight.epoch != m_epoch)
+        return;
     m_inFlight = InFlight();
+    if (flight.flush)
+        m_lastFlushOutcome = outcome;
     using Outcome = SettingsDisk::WriteOutcome;
+    if (outcome.status != Outcome::Locked)
+        m_lockedSince.invalidate();
     switch (outcome.status) {
     case Outcome::Written: {
         ++counts.writeBacks;
@@ -370,8 +431,14 @@ void IniSettingsFile::finished(const SettingsDisk::WriteOutcome &outcome, const 
         return;
     case Outcome::Locked:
         if (!flight.flush) {
-            // Another program is writing the file: ours comes after it.
-            retryIn(kQuietMs);
+            // Another program is writing the file: ours comes after it,
+            // without a word unless the lock holds saving back for long.
+            if (!m_lockedSince.isValid())
+                m_lockedSince.start();
+            const bool long_ = m_lockedSince.elapsed() >= kLockWarnMs;
+            if (long_)
+                reportFailure(Failure::NotWritten, outcome.reason);
+            retryIn(long_ ? kLockedRetryMs : kQuietMs);
             return;
         }
         reportFailure(Failure::NotWritten, outcome.reason);
@@ -396,12 +463,10 @@ void IniSettingsFile::retryIn(int ms)
 
 void IniSettingsFile::reload()
 {
-    // A write still on its way lands before the caller's replacement, and
-    // nothing of it is kept.
-    if (m_inFlight.ticket) {
-        SettingsWriter::instance().wait(m_inFlight.ticket);
-        m_inFlight = InFlight();
-    }
+    // A write still on its way is not waited for: nothing of it is kept.
+    ++m_epoch;
+    m_inFlight = InFlight();
+    m_lockedSince.invalidate();
     if (m_timer)
         m_timer->stop();
     m_changed.clear();
@@ -416,6 +481,13 @@ void IniSettingsFile::reload()
     m_path.clear();
     m_nativePath.clear();
     m_cache = std::make_shared<SettingsDisk::WriteCache>();
+}
+
+void IniSettingsFile::replacedLate()
+{
+    reload();
+    if (readAgainHandler)
+        readAgainHandler(path());
 }
 
 void IniSettingsFile::reportFailure(Failure failure, const QString &reason)

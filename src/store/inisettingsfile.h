@@ -37,7 +37,9 @@
 
 #include "inifile.h"
 #include "settingsdisk.h"
+#include "settingswriter.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
@@ -59,7 +61,15 @@ public:
     // How long the writer waits for another program's lock: briefly for a
     // timed write-back (it comes again), longer at a flush point.
     static constexpr int kTimedLockWaitMs = 100;
-    static constexpr int kFlushLockWaitMs = 5000;
+    static constexpr int kFlushLockWaitMs = 3000;
+    // How long a flush point waits for the writer at most: then "the disk
+    // did not answer" (longer than the lock wait, so a held lock gives its
+    // own reason).
+    static constexpr int kFlushWaitMs = 5000;
+    // A lock that holds timed write-backs back this long is told; they are
+    // then tried once every kLockedRetryMs.
+    static constexpr int kLockWarnMs = 5000;
+    static constexpr int kLockedRetryMs = 1000;
 
     // Counters over every settings file of the process, for tests and benchmarks.
     struct Counters {
@@ -67,6 +77,7 @@ public:
         unsigned long writes = 0;         // values stored (changed or not)
         unsigned long loads = 0;          // whole files read on this thread
         unsigned long writeBacks = 0;     // whole files written to disk
+        unsigned long writeAttempts = 0;  // write-backs handed to the writer
         unsigned long writerSyncs = 0;    // data and folder syncs on the writer thread
         unsigned long otherSyncs = 0;     // syncs on any other thread (none)
     };
@@ -90,6 +101,19 @@ public:
     using ReadAgainHandler = std::function<void(const QString &path)>;
     static void setReadAgainHandler(ReadAgainHandler handler);
 
+    // While set, a flush point waits through pump (the window shows that it
+    // is saving and may stop the wait); unset, it simply blocks, bounded.
+    static void setFlushPump(SettingsWriter::Pump pump);
+    static const SettingsWriter::Pump &currentFlushPump();
+    // The unsaved changes are given up (the user chose to close without
+    // them, or a signal's flush failed): from now on no flush, write-back or
+    // retry is tried again, in any file (until giveUp(false): the files are
+    // followed afresh).
+    static void giveUp(bool given = true);
+    static bool givenUp();
+    // The reason a flush gives when the writer did not finish in time.
+    static QString noAnswerReason();
+
     // Stores between these (nested) are a view load's stores back.
     static void beginStoringBack();
     static void endStoringBack();
@@ -104,14 +128,22 @@ public:
     QVariant value(const QString &group, const QString &key, const QVariant &def);
     void setValue(const QString &group, const QString &key, const QVariant &value);
 
-    // Writes unwritten values now and waits for the disk. True when the file
-    // holds what memory holds; on false, reason (when given) says why.
-    bool writeBack(QString *reason = nullptr);
+    // Writes unwritten values now and waits for the disk, until deadline at
+    // most ("the disk did not answer"; the outcome still comes). True when
+    // the file holds what memory holds; on false, reason (when given) says
+    // why. After giveUp() nothing is tried.
+    bool writeBack(QString *reason = nullptr,
+                   QDeadlineTimer deadline = QDeadlineTimer(kFlushWaitMs));
 
     // The file was replaced or removed by this process (or the settings
     // location moved): unwritten values are dropped and memory follows the
     // file at the next access.
     void reload();
+
+    // The file was replaced by a job whose outcome came after its flush
+    // point stopped waiting: the store follows it and the read-again
+    // handler hears of it.
+    void replacedLate();
 
     // The file's path, where QSettings puts it for this application.
     QString path();
@@ -132,7 +164,9 @@ private:
         quint64 generation = 0; // the last change it carries
         bool flush = false;     // a flush point waits for it
         bool whole = false;     // it carries everything memory holds
+        quint64 epoch = 0;      // the file as followed when it was handed over
     };
+    enum class Waited { Done, NoAnswer, Stopped };
 
     void followFile();
     void load();
@@ -150,7 +184,9 @@ private:
     // (queued false) to the caller's wait.
     quint64 startWrite(int lockWaitMs, bool queued);
     void finished(const SettingsDisk::WriteOutcome &outcome, const InFlight &flight);
-    void waitForWriter();
+    // Waits for the write in flight (if any) until deadline, through the
+    // flush pump when one is set.
+    Waited waitForWriter(QDeadlineTimer deadline);
     // The next timed write-back in ms, while the event loop can run one.
     void retryIn(int ms);
     void reportFailure(Failure failure, const QString &reason);
@@ -164,6 +200,9 @@ private:
     bool m_writeWhole = false;   // the file vanished: everything goes back
     bool m_followQueued = false; // a look at a settling file is due
     bool m_toldNotDurable = false;
+    quint64 m_epoch = 0;               // reload() moves on: older outcomes are dropped
+    QElapsedTimer m_lockedSince;       // timed write-backs held back by the lock since
+    SettingsDisk::WriteOutcome m_lastFlushOutcome;
     SettingsDisk::FileStamp m_stamp;
     SettingsDisk::SettleWatch m_settle;
     IniFile::Entries m_entries;

@@ -1,7 +1,9 @@
 #include "settingsdisk.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLockFile>
+#include <QSysInfo>
 
 #include <algorithm>
 #include <atomic>
@@ -276,41 +278,133 @@ Replaced replaceWith(const QByteArray &target, const QByteArray &bytes, const st
     return result;
 }
 
-QString lockedReason(const QLockFile &lock)
+void sleepMs(qint64 ms)
 {
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    if (lock.getLockInfo(&pid, &host, &application))
-        return QStringLiteral("locked by another program (process %1)").arg(pid);
-    return QStringLiteral("locked by another program");
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-// Takes lock within waitMs; false with outcome's status and reason set when
-// another process holds it (Locked) or it cannot be made (Failed).
-bool takeLock(QLockFile &lock, int waitMs, WriteOutcome &outcome)
+// Who holds a lock file, as far as its text and the system tell.
+struct LockHolder {
+    enum Kind {
+        Gone,     // no lock file (any more)
+        Live,     // a process that runs, or one on another host
+        Ended,    // a process of this host that no longer runs
+        Unusable, // no lock file QLockFile can read: reason says why
+    };
+    Kind kind = Gone;
+    qint64 pid = 0;
+    QString reason;
+};
+
+// The lock file's text as QLockFile writes it: process id, application,
+// host name, then (Qt 5.10 on) machine id and boot id, a line each.
+LockHolder holderOf(const QByteArray &lockPath)
 {
-    errno = 0;
-    if (lock.tryLock(waitMs))
-        return true;
-    // QLockFile keeps no errno; the one its failed call left is the best reason.
-    const int lockErrno = errno;
-    if (lock.error() == QLockFile::LockFailedError) {
-        outcome.status = WriteOutcome::Locked;
-        outcome.reason = lockedReason(lock);
-        return false;
+    LockHolder holder;
+    struct stat st;
+    if (::lstat(lockPath.constData(), &st) != 0) {
+        if (errno != ENOENT) {
+            holder.kind = LockHolder::Unusable;
+            holder.reason = systemReason(errno);
+        }
+        return holder;
     }
-    const int why = lock.error() == QLockFile::PermissionError ? EACCES
-                    : lockErrno                                 ? lockErrno
-                                                                : EIO;
-    outcome.status = WriteOutcome::Failed;
-    outcome.reason = QStringLiteral("its lock file cannot be made: %1").arg(systemReason(why));
+    holder.kind = LockHolder::Unusable;
+    if (S_ISDIR(st.st_mode)) {
+        holder.reason = systemReason(EISDIR);
+        return holder;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        holder.reason = notRegularReason();
+        return holder;
+    }
+    const int fd = ::open(lockPath.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        holder.kind = errno == ENOENT ? LockHolder::Gone : LockHolder::Unusable;
+        holder.reason = systemReason(errno);
+        return holder;
+    }
+    QByteArray text;
+    readUpTo(fd, 4096, text);
+    ::close(fd);
+    const QList<QByteArray> lines = text.split('\n');
+    bool isNumber = false;
+    holder.pid = lines.value(0).toLongLong(&isNumber);
+    if (!isNumber || holder.pid <= 0) {
+        holder.reason = QStringLiteral("it names no process");
+        return holder;
+    }
+    const QByteArray host = lines.value(2);
+    const QByteArray machine = lines.value(3);
+    const QByteArray boot = lines.value(4);
+    bool sameHost = host.isEmpty() || host == QSysInfo::machineHostName().toUtf8();
+    if (!machine.isEmpty() && !QSysInfo::machineUniqueId().isEmpty())
+        sameHost = machine == QSysInfo::machineUniqueId();
+    if (!sameHost) {
+        holder.kind = LockHolder::Live;
+        return holder;
+    }
+    const bool rebooted = !boot.isEmpty() && boot != QSysInfo::bootUniqueId();
+    const bool ended = rebooted || (::kill(pid_t(holder.pid), 0) != 0 && errno == ESRCH);
+    holder.kind = ended ? LockHolder::Ended : LockHolder::Live;
+    return holder;
+}
+
+// Takes lock (the lock file beside path) within waitMs; false with
+// outcome's status and reason set when another process holds it or it
+// cannot be used (Locked), or it cannot be made (Failed). A lock file that
+// names a process of this host that has ended is removed, also another
+// user's where the folder allows it; a live holder's lock is never taken.
+bool takeLock(QLockFile &lock, const QByteArray &lockPath, int waitMs, WriteOutcome &outcome)
+{
+    // Never stale by age alone: a live holder may keep it for long.
+    lock.setStaleLockTime(0);
+    QDeadlineTimer deadline(std::max(waitMs, 0));
+    LockHolder holder;
+    for (;;) {
+        errno = 0;
+        if (lock.tryLock(0))
+            return true;
+        const int lockErrno = errno;
+        if (lock.error() != QLockFile::LockFailedError) {
+            // QLockFile keeps no errno: the folder tells why, then the errno
+            // its failed call left.
+            const QByteArray folder = folderOf(lockPath);
+            const int why = ::access(folder.constData(), W_OK) != 0 ? errno
+                            : lockErrno                             ? lockErrno
+                                                                    : EIO;
+            outcome.status = WriteOutcome::Failed;
+            outcome.reason =
+                QStringLiteral("its lock file cannot be made: %1").arg(systemReason(why));
+            return false;
+        }
+        holder = holderOf(lockPath);
+        if (holder.kind == LockHolder::Ended) {
+            if (::unlink(lockPath.constData()) == 0 || errno == ENOENT)
+                continue;
+            holder.kind = LockHolder::Unusable;
+            holder.reason = QStringLiteral("it names process %1, which has ended, and cannot be "
+                                           "removed: %2")
+                                .arg(holder.pid)
+                                .arg(systemReason(errno));
+        }
+        if (holder.kind == LockHolder::Gone)
+            continue;
+        if (deadline.hasExpired())
+            break;
+        sleepMs(std::min<qint64>(50, std::max<qint64>(deadline.remainingTime(), 1)));
+    }
+    outcome.status = WriteOutcome::Locked;
+    outcome.reason = holder.kind == LockHolder::Live
+                         ? QStringLiteral("locked by another program (process %1)").arg(holder.pid)
+                         : QStringLiteral("its lock file %1 cannot be used: %2")
+                               .arg(QFile::decodeName(lockPath), holder.reason);
     return false;
 }
 
-QString lockPathOf(const QByteArray &path)
+QByteArray lockPathOf(const QByteArray &path)
 {
-    return QFile::decodeName(path) + QStringLiteral(".lock");
+    return path + ".lock";
 }
 
 // Why an existing target cannot be written over; empty when it can.
@@ -333,11 +427,6 @@ WriteOutcome writtenOutcome(const Replaced &replaced)
     outcome.stamp = replaced.written;
     outcome.durable = replaced.durable;
     return outcome;
-}
-
-void sleepMs(qint64 ms)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 } // namespace
@@ -489,7 +578,8 @@ WriteOutcome writeBack(const WriteRequest &request, WriteCache &cache)
     SettleWatch settle;
     QElapsedTimer settling;
     settling.start();
-    QLockFile lock(lockPathOf(request.path));
+    const QByteArray lockPath = lockPathOf(request.path);
+    QLockFile lock(QFile::decodeName(lockPath));
     for (int attempt = 0;; ++attempt) {
         const FileStamp current = stampOf(target);
         const qint64 left = isKnown(current) ? 0 : settle.msLeft(current, known);
@@ -500,7 +590,7 @@ WriteOutcome writeBack(const WriteRequest &request, WriteCache &cache)
             sleepMs(std::min<qint64>(left, 100));
             continue;
         }
-        if (!takeLock(lock, request.lockWaitMs, outcome))
+        if (!takeLock(lock, lockPath, request.lockWaitMs, outcome))
             return fail(outcome.status, outcome.reason);
         // Held still while the lock was taken (or it keeps being replaced
         // whole, which a read under the lock copes with).
@@ -565,8 +655,9 @@ WriteOutcome replaceWhole(const QByteArray &source, const QByteArray &destinatio
         outcome.reason = systemReason(error);
         return outcome;
     }
-    QLockFile lock(lockPathOf(destination));
-    if (!takeLock(lock, lockWaitMs, outcome))
+    const QByteArray lockPath = lockPathOf(destination);
+    QLockFile lock(QFile::decodeName(lockPath));
+    if (!takeLock(lock, lockPath, lockWaitMs, outcome))
         return outcome;
     struct stat old;
     const bool exists = ::stat(target.constData(), &old) == 0;
@@ -600,8 +691,9 @@ WriteOutcome removeWhole(const QByteArray &path, int lockWaitMs)
         outcome.reason = systemReason(EISDIR);
         return outcome;
     }
-    QLockFile lock(lockPathOf(path));
-    if (!takeLock(lock, lockWaitMs, outcome))
+    const QByteArray lockPath = lockPathOf(path);
+    QLockFile lock(QFile::decodeName(lockPath));
+    if (!takeLock(lock, lockPath, lockWaitMs, outcome))
         return outcome;
     if (::unlink(target.constData()) != 0 && errno != ENOENT) {
         outcome.reason = systemReason(errno);

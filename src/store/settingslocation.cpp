@@ -15,26 +15,37 @@ namespace {
 constexpr char kProbeOrganisation[] = ".kx-tova-settings-location";
 constexpr char kProbeApplication[] = "probe";
 
-QString userFolder()
+QString userFolder(QSettings::Format format)
 {
-    const QString probe = QSettings(QSettings::IniFormat, QSettings::UserScope,
+    const QString probe = QSettings(format, QSettings::UserScope,
                                     QLatin1String(kProbeOrganisation),
                                     QLatin1String(kProbeApplication))
                               .fileName();
-    const QString tail = QStringLiteral("/%1/%2.ini")
+    const QString tail = QStringLiteral("/%1/%2.%3")
                              .arg(QLatin1String(kProbeOrganisation),
-                                  QLatin1String(kProbeApplication));
+                                  QLatin1String(kProbeApplication),
+                                  QFileInfo(probe).suffix());
     return probe.endsWith(tail) ? probe.left(probe.size() - tail.size())
                                 : QFileInfo(probe).dir().absolutePath() + QStringLiteral("/..");
+}
+
+QString filePath(QSettings::Format format, const QString &application, const char *suffix)
+{
+    return QDir::cleanPath(QFileInfo(userFolder(format) + QLatin1Char('/') + FILE_DIR +
+                                     QLatin1Char('/') + application + QLatin1String(suffix))
+                               .absoluteFilePath());
 }
 
 } // namespace
 
 QString iniFilePath(const QString &application)
 {
-    return QDir::cleanPath(QFileInfo(userFolder() + QLatin1Char('/') + FILE_DIR + QLatin1Char('/') +
-                                     application + QStringLiteral(".ini"))
-                               .absoluteFilePath());
+    return filePath(QSettings::IniFormat, application, ".ini");
+}
+
+QString nativeFilePath(const QString &application)
+{
+    return filePath(QSettings::NativeFormat, application, ".conf");
 }
 
 } // namespace SettingsLocation

@@ -12,5 +12,8 @@ namespace SettingsLocation {
 // The file of application ("Kx-Tova_Setting", "/Kx-Tova_sm1", ...), with
 // the ".ini" suffix, as an absolute, clean path.
 QString iniFilePath(const QString &application);
+// The native QSettings file of application (on Linux "<application>.conf"
+// in the same folder, unless QSettings::setPath moved the native location).
+QString nativeFilePath(const QString &application);
 
 } // namespace SettingsLocation

@@ -3,7 +3,49 @@
 #include <QMetaObject>
 #include <QObject>
 
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+
+struct SettingsWriter::State {
+    struct Entry {
+        quint64 ticket;
+        Job job;
+        QObject *context;
+        Done done;
+        bool kept; // the outcome is waited for or delivered
+    };
+    struct Finished {
+        SettingsDisk::WriteOutcome outcome;
+        Done done;
+    };
+
+    std::mutex mutex;
+    std::condition_variable wake;     // a job arrived, or stop
+    std::condition_variable finished; // a job has run
+    std::deque<Entry> jobs;
+    std::map<quint64, Finished> done;
+    std::set<quint64> waited;    // tickets a wait() is taking: no delivery
+    std::set<quint64> abandoned; // waited for in vain, with nobody to deliver to
+    quint64 lastTicket = 0;
+    quint64 running = 0; // the ticket on the thread now, 0 when idle
+    bool stop = false;
+    bool stopped = false; // the thread has left its loop
+
+    bool queued(quint64 ticket) const
+    {
+        for (const Entry &entry : jobs) {
+            if (entry.ticket == ticket)
+                return true;
+        }
+        return false;
+    }
+};
 
 SettingsWriter &SettingsWriter::instance()
 {
@@ -11,112 +53,149 @@ SettingsWriter &SettingsWriter::instance()
     return writer;
 }
 
-SettingsWriter::SettingsWriter()
+SettingsWriter::SettingsWriter() : m_state(std::make_shared<State>())
 {
     std::signal(SIGXFSZ, SIG_IGN);
-    m_thread = std::thread([this] { run(); });
+    std::thread(run, m_state).detach();
 }
 
 SettingsWriter::~SettingsWriter()
 {
     {
-        std::lock_guard<std::mutex> hold(m_mutex);
-        m_stop = true;
+        std::lock_guard<std::mutex> hold(m_state->mutex);
+        m_state->stop = true;
     }
-    m_wake.notify_all();
-    m_thread.join();
+    m_state->wake.notify_all();
+    // The jobs it holds are finished; a sync the system keeps stuck past the
+    // deadline is left to the end of the process.
+    std::unique_lock<std::mutex> hold(m_state->mutex);
+    m_state->finished.wait_for(hold, std::chrono::milliseconds(kExitWaitMs),
+                               [this] { return m_state->stopped; });
 }
 
 quint64 SettingsWriter::submit(Job job, QObject *context, Done done)
 {
     quint64 ticket;
     {
-        std::lock_guard<std::mutex> hold(m_mutex);
-        ticket = ++m_lastTicket;
-        m_jobs.push_back({ticket, std::move(job), context, std::move(done), true});
+        std::lock_guard<std::mutex> hold(m_state->mutex);
+        ticket = ++m_state->lastTicket;
+        m_state->jobs.push_back({ticket, std::move(job), context, std::move(done), true});
     }
-    m_wake.notify_one();
+    m_state->wake.notify_one();
     return ticket;
 }
 
 void SettingsWriter::post(std::function<void()> task)
 {
     {
-        std::lock_guard<std::mutex> hold(m_mutex);
+        std::lock_guard<std::mutex> hold(m_state->mutex);
         Job job = [task = std::move(task)] {
             task();
             return SettingsDisk::WriteOutcome();
         };
-        m_jobs.push_back({++m_lastTicket, std::move(job), nullptr, nullptr, false});
+        m_state->jobs.push_back({++m_state->lastTicket, std::move(job), nullptr, nullptr, false});
     }
-    m_wake.notify_one();
+    m_state->wake.notify_one();
 }
 
-void SettingsWriter::perform(std::function<void()> task)
+std::optional<SettingsDisk::WriteOutcome> SettingsWriter::wait(quint64 ticket,
+                                                               QDeadlineTimer deadline,
+                                                               const Pump &pump)
 {
-    wait(submit(
-        [task = std::move(task)] {
-            task();
-            return SettingsDisk::WriteOutcome();
-        },
-        nullptr, nullptr));
-}
-
-SettingsDisk::WriteOutcome SettingsWriter::wait(quint64 ticket)
-{
-    std::unique_lock<std::mutex> hold(m_mutex);
-    auto queued = [&] {
-        for (const Entry &entry : m_jobs) {
-            if (entry.ticket == ticket)
-                return true;
+    State &s = *m_state;
+    const qint64 begun = QDeadlineTimer::current().deadline();
+    std::unique_lock<std::mutex> hold(s.mutex);
+    s.waited.insert(ticket);
+    auto ran = [&] { return s.done.count(ticket) || (s.running != ticket && !s.queued(ticket)); };
+    bool stopped = false;
+    while (!ran() && !deadline.hasExpired() && !stopped) {
+        const qint64 left = deadline.remainingTime();
+        const qint64 slice = pump ? kPumpMs : left;
+        s.finished.wait_for(hold, std::chrono::milliseconds(left < 0 ? slice : std::min(left, slice)),
+                            ran);
+        if (pump && !ran()) {
+            hold.unlock();
+            stopped = !pump(QDeadlineTimer::current().deadline() - begun);
+            hold.lock();
         }
-        return false;
-    };
-    m_finished.wait(hold, [&] { return m_done.count(ticket) || (m_running != ticket && !queued()); });
-    auto found = m_done.find(ticket);
-    if (found == m_done.end())
+    }
+    s.waited.erase(ticket);
+    if (!ran()) {
+        // Nobody takes it now: its done hears of it when it has run.
+        s.abandoned.insert(ticket);
+        return std::nullopt;
+    }
+    auto found = s.done.find(ticket);
+    if (found == s.done.end())
         return SettingsDisk::WriteOutcome();
     SettingsDisk::WriteOutcome outcome = std::move(found->second.outcome);
-    m_done.erase(found);
+    s.done.erase(found);
     return outcome;
 }
 
-void SettingsWriter::run()
+bool SettingsWriter::waitIdle(QDeadlineTimer deadline)
+{
+    State &s = *m_state;
+    std::unique_lock<std::mutex> hold(s.mutex);
+    auto idle = [&] { return s.running == 0 && s.jobs.empty(); };
+    while (!idle()) {
+        const qint64 left = deadline.remainingTime();
+        if (left == 0)
+            return false;
+        if (left < 0)
+            s.finished.wait(hold, idle);
+        else
+            s.finished.wait_for(hold, std::chrono::milliseconds(left), idle);
+    }
+    return true;
+}
+
+void SettingsWriter::run(const std::shared_ptr<State> &state)
 {
     SettingsDisk::markWriterThread();
-    std::unique_lock<std::mutex> hold(m_mutex);
+    State &s = *state;
+    std::unique_lock<std::mutex> hold(s.mutex);
     for (;;) {
-        m_wake.wait(hold, [this] { return m_stop || !m_jobs.empty(); });
-        if (m_jobs.empty())
-            return; // stopping, and nothing left to write
-        Entry entry = std::move(m_jobs.front());
-        m_jobs.pop_front();
-        m_running = entry.ticket;
+        s.wake.wait(hold, [&s] { return s.stop || !s.jobs.empty(); });
+        if (s.jobs.empty())
+            break; // stopping, and nothing left to write
+        State::Entry entry = std::move(s.jobs.front());
+        s.jobs.pop_front();
+        s.running = entry.ticket;
         hold.unlock();
         SettingsDisk::WriteOutcome outcome = entry.job();
         hold.lock();
-        m_running = 0;
+        s.running = 0;
         if (entry.kept)
-            m_done.emplace(entry.ticket, Finished{std::move(outcome), std::move(entry.done)});
-        m_finished.notify_all();
-        if (entry.context) {
+            s.done.emplace(entry.ticket, State::Finished{std::move(outcome), std::move(entry.done)});
+        const bool abandoned = s.abandoned.erase(entry.ticket) > 0;
+        const bool deliverLater = entry.context && !s.waited.count(entry.ticket);
+        s.finished.notify_all();
+        if (deliverLater) {
             const quint64 ticket = entry.ticket;
             QMetaObject::invokeMethod(
-                entry.context, [this, ticket] { deliver(ticket); }, Qt::QueuedConnection);
+                entry.context, [state, ticket] { deliver(state, ticket); }, Qt::QueuedConnection);
+        } else if (abandoned) {
+            // Waited for in vain and nobody to tell: nobody takes it.
+            s.done.erase(entry.ticket);
         }
     }
+    s.stopped = true;
+    s.finished.notify_all();
 }
 
-void SettingsWriter::deliver(quint64 ticket)
+void SettingsWriter::deliver(const std::shared_ptr<State> &state, quint64 ticket)
 {
-    Finished finished;
+    State::Finished finished;
     {
-        std::lock_guard<std::mutex> hold(m_mutex);
-        auto found = m_done.find(ticket);
-        if (found == m_done.end())
+        std::lock_guard<std::mutex> hold(state->mutex);
+        if (state->waited.count(ticket))
+            return; // a wait() is taking it
+        auto found = state->done.find(ticket);
+        if (found == state->done.end())
             return; // wait() took it
         finished = std::move(found->second);
-        m_done.erase(found);
+        state->done.erase(found);
     }
     if (finished.done)
         finished.done(finished.outcome);

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <cerrno>
 #include <csignal>
@@ -15,12 +16,22 @@
 namespace {
 
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+// A quit that finds a flush under way comes again this much later (ms).
+constexpr int kBusyRetryMs = 50;
 
 // [0] written by the handler, [1] read on the GUI thread.
 int signalSockets[2] = {-1, -1};
+volatile sig_atomic_t signalsSeen = 0;
 
 extern "C" void forwardSignal(int number)
 {
+    // The second one ends the panel now: the first may be waiting for a
+    // disk that does not answer.
+    if (++signalsSeen > 1) {
+        ::signal(number, SIG_DFL);
+        ::raise(number);
+        return;
+    }
     const int saved = errno;
     const char byte = char(number);
     // Nothing more is safe here; a full socket already holds a quit request.
@@ -36,6 +47,9 @@ TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent)
         return;
     m_notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::onSignal);
+    // Nothing reads the socket once the loop has ended.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &TerminationSignals::restoreDefaults);
     struct sigaction action {};
     action.sa_handler = forwardSignal;
     sigemptyset(&action.sa_mask);
@@ -46,10 +60,9 @@ TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent)
 
 TerminationSignals::~TerminationSignals()
 {
+    restoreDefaults();
     if (!m_notifier)
         return;
-    for (int number : kSignals)
-        ::signal(number, SIG_DFL);
     delete m_notifier;
     m_notifier = nullptr;
     ::close(signalSockets[0]);
@@ -57,14 +70,37 @@ TerminationSignals::~TerminationSignals()
     signalSockets[0] = signalSockets[1] = -1;
 }
 
+void TerminationSignals::restoreDefaults()
+{
+    if (!m_notifier)
+        return;
+    for (int number : kSignals)
+        ::signal(number, SIG_DFL);
+}
+
 void TerminationSignals::onSignal()
 {
     char bytes[16];
     while (::read(signalSockets[1], bytes, sizeof bytes) > 0) {
     }
-    // Nobody can be asked: what cannot be saved is said where it can be read.
+    quitSavingWhatCanBe();
+}
+
+void TerminationSignals::quitSavingWhatCanBe()
+{
+    // Arrived while a flush waits (its pump runs events): after it.
+    if (DataManager::settingsFlushing()) {
+        QTimer::singleShot(kBusyRetryMs, this, &TerminationSignals::quitSavingWhatCanBe);
+        return;
+    }
+    // Nobody can be asked: what cannot be saved is said where it can be
+    // read, and nothing later tries again.
     QString reason;
-    if (!DataManager::writeSettingsBack(&reason) && DataManager::settingsChangesPending())
-        std::fprintf(stderr, "%s\n", qPrintable(DataManager::settingsNotSavedText(reason)));
+    if (!DataManager::writeSettingsBack(&reason) && DataManager::settingsChangesPending()) {
+        DataManager::giveUpUnsavedSettings(reason);
+        const QString notice = DataManager::takeUnsavedSettingsNotice();
+        std::fprintf(stderr, "%s\n", qPrintable(notice));
+        std::fflush(stderr);
+    }
     QCoreApplication::quit();
 }

@@ -1,12 +1,13 @@
 // SIGTERM, SIGINT and SIGHUP end the application through its event loop, so
 // that a logout, a shutdown or Ctrl+C runs the same quit as the menu: the
-// store writes its settings back on the way out.
+// store writes its settings back on the way out, waiting a few seconds at
+// most. Changes that cannot be written are given up and named on standard
+// error, since no window can ask about them.
 //
-// Changes that cannot be written are named on standard error first, since
-// no window can ask about them.
-//
-// The handler only writes the signal's number into a socket pair; a socket
-// notifier on the GUI thread reads it and asks the application to quit.
+// The handler writes the signal's number into a socket pair; a socket
+// notifier on the GUI thread reads it and quits. A second signal ends the
+// panel at once, whatever the GUI thread is doing (the handler itself ends
+// it), and once the event loop has ended the default handlers are back.
 // One object per process, after the application object.
 #pragma once
 
@@ -25,6 +26,8 @@ public:
 
 private:
     void onSignal();
+    void quitSavingWhatCanBe();
+    void restoreDefaults();
 
     QSocketNotifier *m_notifier = nullptr;
 };

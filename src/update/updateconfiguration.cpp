@@ -4,8 +4,10 @@
 #include "kxupdatekey.h"
 #include "kxupdatelimits.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QWidget>
 
 const QString INFORMATION_URL = QStringLiteral(KX_UPDATE_INFORMATION_URL);
 const qint64 MAX_DOWNLOAD_BYTES = KX_UPDATE_MAX_DOWNLOAD_BYTES;
@@ -21,6 +23,22 @@ UpdateConfiguration UpdateConfiguration::fromBuild()
 
 void postApplicationQuit()
 {
-    if (QCoreApplication *app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return;
+    // Through the windows' own close, so that the main window asks about
+    // settings it cannot save, as any close does.
+    QMetaObject::invokeMethod(
+        app,
+        [] {
+            if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
+                QApplication::closeAllWindows();
+                for (QWidget *window : QApplication::topLevelWidgets()) {
+                    if (window->isVisible())
+                        return; // one refused to close
+                }
+            }
+            QCoreApplication::quit();
+        },
+        Qt::QueuedConnection);
 }

@@ -56,7 +56,9 @@ struct UpdateTools {
 };
 
 // Asks the application to quit, posted so that the GUI thread carries it
-// out; callable from any thread.
+// out; callable from any thread. It closes every window first, as the user
+// would, so that the main window asks about settings it cannot save; the
+// application quits once they are closed.
 void postApplicationQuit();
 
 struct UpdateConfiguration {

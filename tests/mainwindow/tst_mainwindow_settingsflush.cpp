@@ -194,7 +194,9 @@ private slots:
 
     // Closing while the user's changes cannot be written asks once, naming
     // the file and the reason: "Retry" saves once the disk takes the file
-    // again, "Close Anyway" closes without it. Nothing more is said.
+    // again, "Close Anyway" closes without it, and nothing later tries the
+    // flush again (every later flush point gives up at once, even with the
+    // disk back). Nothing more is said.
     void closingWithUnsavedChanges_data()
     {
         QTest::addColumn<bool>("retry");
@@ -224,8 +226,20 @@ private slots:
         QVERIFY2(asked.first().text.contains(livePath()) && asked.first().text.contains("too large"),
                  qPrintable(asked.first().text));
         QCOMPARE(DataManager::settingsPending(), !retry);
+        QCOMPARE(DataManager::settingsGivenUp(), !retry);
+        if (!retry) {
+            QElapsedTimer again;
+            again.start();
+            QVERIFY(!DataManager::writeSettingsBack());
+            QVERIFY(again.elapsed() < 100);
+            QVERIFY2(DataManager::takeUnsavedSettingsNotice().contains(livePath()),
+                     "what is lost is named once");
+            QCOMPARE(DataManager::takeUnsavedSettingsNotice(), QString());
+        }
         QCOMPARE(onDisk(livePath(), QStringLiteral("Track2/Fader_pos")).toString(),
                  retry ? QString::number(fader) : before.toString());
+        // The process would end here; this one goes on afresh.
+        DataManager::settingsFilesReplaced();
         h->window().show();
     }
 

@@ -13,6 +13,7 @@
 #include "kxconstants.h"
 #include "settingsdisk.h"
 
+#include <QSysInfo>
 #include <QtTest>
 
 #include <functional>
@@ -68,6 +69,20 @@ struct stat statOf(const QString &path, bool follow = true)
 QVariant valueIn(const QByteArray &text, const QString &key)
 {
     return IniFile::parse(text).value(key);
+}
+
+// Waits until key in the file at path reads value, or ms have passed; whether it did.
+bool fileReaches(const QString &path, const QString &key, const QString &value, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    for (;;) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly) && valueIn(file.readAll(), key).toString() == value)
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
 }
 
 QStringList leftovers(const QString &folder)
@@ -177,6 +192,34 @@ public:
         return answer();
     }
 
+    // Waits (the panel's event loop runs meanwhile) until it has reported
+    // count failures in all, or ms have passed; the reports so far.
+    QStringList waitForReports(int count, int ms)
+    {
+        QDeadlineTimer deadline(ms);
+        while (m_reports.size() < count && !deadline.hasExpired() &&
+               m_process.state() != QProcess::NotRunning) {
+            m_process.waitForReadyRead(50);
+            takeLines();
+        }
+        return m_reports;
+    }
+
+    // The write-backs it has handed to its writer so far.
+    int attempts() { return ask("counters").split(' ').value(4).toInt(); }
+
+    // Waits until it has tried more write-backs than before; whether it did in ms.
+    bool attemptsBeyond(int before, int ms)
+    {
+        QDeadlineTimer deadline(ms);
+        while (attempts() <= before) {
+            if (deadline.hasExpired())
+                return false;
+            QThread::msleep(50);
+        }
+        return true;
+    }
+
     // Quits as the panel does; true when the process ended normally with 0.
     bool quit()
     {
@@ -261,6 +304,9 @@ void unreadableFileNeverReplaced(Files &files, Unreadable how)
     if (how == Unreadable::WriteOnly) {
         giveToPanelUser(files.live(), 0200);
     } else if (::geteuid() == 0) {
+        const QString refusal = ownerRefusal(kNobody);
+        if (!refusal.isEmpty())
+            QSKIP(qPrintable(refusal));
         QCOMPARE(::chown(native.constData(), kNobody, kNobody), 0);
         QCOMPARE(::chmod(native.constData(), 0600), 0);
     } else {
@@ -274,7 +320,10 @@ void unreadableFileNeverReplaced(Files &files, Unreadable how)
     const QByteArray flushed = panel.ask("flush");
     QVERIFY2(flushed.startsWith("flushed 0 ") && flushed.contains("Permission denied"),
              flushed.constData());
-    QCOMPARE(panel.ask("wait 700"), QByteArray("waited")); // timed write-backs: refused too
+    // Timed write-backs: a later change is tried at its quiet time and refused too.
+    const int tried = panel.attempts();
+    QCOMPARE(panel.ask("fader Track5 415"), QByteArray("ok"));
+    QVERIFY(panel.attemptsBeyond(tried, kAnswerMs));
     QCOMPARE(panel.reports().size(), 1);
     QVERIFY2(panel.reports().first().startsWith("NotRead " + files.live()),
              qPrintable(panel.reports().first()));
@@ -290,7 +339,7 @@ void unreadableFileNeverReplaced(Files &files, Unreadable how)
     QCOMPARE(panel.ask("flush"), QByteArray("flushed 1"));
     const QByteArray text = bytesOf(files.live());
     QCOMPARE(valueIn(text, "Track3/Fader_pos").toString(), QString("400"));
-    QCOMPARE(valueIn(text, "Track5/Fader_pos").toString(), QString("410"));
+    QCOMPARE(valueIn(text, "Track5/Fader_pos").toString(), QString("415"));
     QCOMPARE(valueIn(text, "Junk/kept").toString(), QString("1"));
     QCOMPARE(panel.ask("get Track3"), QByteArray("fader 400"));
     QCOMPARE(statOf(files.live()).st_uid, ::geteuid());
@@ -512,7 +561,8 @@ void staleTemporaryRemoved(Files &files)
     QVERIFY(panel.quit());
 }
 
-// A lock whose owner was killed is taken over; a live owner only delays.
+// A lock whose owner was killed is taken over; a live one delays the timed
+// write-backs without a word for a while, and the change lands once it frees.
 void locksOfOthers(Files &files)
 {
     writeBytes(files.live(), kUserFile);
@@ -527,19 +577,103 @@ void locksOfOthers(Files &files)
     QCOMPARE(panel.ask("flush"), QByteArray("flushed 1"));
     QCOMPARE(valueIn(bytesOf(files.live()), "Track3/Fader_pos").toString(), QString("410"));
 
-    // A live holder: the timed write-backs wait for it without a word, and
-    // the panel keeps answering meanwhile.
+    // A live holder: the timed write-backs are tried and wait for it, and the
+    // panel keeps answering meanwhile.
     QLockFile held(files.live() + ".lock");
     QVERIFY(held.tryLock(5000));
+    const int tried = panel.attempts();
     QCOMPARE(panel.ask("fader Track3 420"), QByteArray("ok"));
-    QCOMPARE(panel.ask("wait 1500"), QByteArray("waited"));
+    QVERIFY(panel.attemptsBeyond(tried + 1, kAnswerMs));
     QCOMPARE(panel.ask("get Track3"), QByteArray("fader 420"));
     QCOMPARE(valueIn(bytesOf(files.live()), "Track3/Fader_pos").toString(), QString("410"));
     QCOMPARE(panel.reports(), QStringList());
     held.unlock();
-    QCOMPARE(panel.ask("wait 1500"), QByteArray("waited"));
-    QCOMPARE(valueIn(bytesOf(files.live()), "Track3/Fader_pos").toString(), QString("420"));
+    QVERIFY(fileReaches(files.live(), "Track3/Fader_pos", "420", kAnswerMs));
     QVERIFY(panel.quit());
+    QCOMPARE(panel.reports(), QStringList());
+}
+
+// What holds the lock file for good.
+enum class LockKeeper {
+    LiveProcess, // this test process, alive all along
+    Directory,   // a directory of the lock file's name
+    Garbage,     // a lock file of bytes that name no process
+};
+
+// A lock that holds every write-back back: after about five seconds the one
+// warning names why; once it is gone the change lands without a word.
+void lockHoldsSavingBack(Files &files, LockKeeper keeper)
+{
+    writeBytes(files.live(), kUserFile);
+    const QString lockPath = files.live() + ".lock";
+    QLockFile held(lockPath);
+    switch (keeper) {
+    case LockKeeper::LiveProcess:
+        QVERIFY(held.tryLock(5000));
+        break;
+    case LockKeeper::Directory:
+        QVERIFY(QDir().mkpath(lockPath));
+        break;
+    case LockKeeper::Garbage:
+        writeBytes(lockPath, QByteArray("\x01\x7f\xfe not a lock\n", 17));
+        break;
+    }
+    Child panel(files.home());
+    QCOMPARE(panel.ask("get Track3"), QByteArray("fader 400"));
+    QElapsedTimer since;
+    since.start();
+    QCOMPARE(panel.ask("fader Track3 410"), QByteArray("ok"));
+    const QStringList reports = panel.waitForReports(1, 4 * IniSettingsFile::kLockWarnMs);
+    QCOMPARE(reports.size(), 1);
+    QVERIFY2(since.elapsed() >= IniSettingsFile::kLockWarnMs - 500,
+             qPrintable(QString::number(since.elapsed())));
+    const QString expected =
+        keeper == LockKeeper::LiveProcess
+            ? QStringLiteral("locked by another program (process %1)")
+                  .arg(QCoreApplication::applicationPid())
+        : keeper == LockKeeper::Directory
+            ? QStringLiteral("its lock file %1 cannot be used: Is a directory").arg(lockPath)
+            : QStringLiteral("its lock file %1 cannot be used: it names no process").arg(lockPath);
+    QCOMPARE(reports.first(), QStringLiteral("NotWritten ") + files.live() + ": " + expected);
+    QCOMPARE(valueIn(bytesOf(files.live()), "Track3/Fader_pos").toString(), QString("400"));
+    // Still one warning while it holds.
+    const int tried = panel.attempts();
+    QVERIFY(panel.attemptsBeyond(tried + 2, kAnswerMs));
+    QCOMPARE(panel.reports().size(), 1);
+    if (keeper == LockKeeper::LiveProcess)
+        held.unlock();
+    else if (keeper == LockKeeper::Directory)
+        QVERIFY(QDir(lockPath).removeRecursively());
+    else
+        QVERIFY(QFile::remove(lockPath));
+    QVERIFY(fileReaches(files.live(), "Track3/Fader_pos", "410", kAnswerMs));
+    QVERIFY(panel.quit());
+    QCOMPARE(panel.reports().size(), 1);
+}
+
+// A lock file left by a process that has ended, which the panel may not
+// write (another user's where this test is root, a read-only one of the
+// panel's user otherwise): QLockFile cannot clear it, the panel removes it
+// (the folder allows that) and writes without a word.
+void deadProcessLockOfAnotherUser(Files &files)
+{
+    writeBytes(files.live(), kUserFile);
+    const QString lockPath = files.live() + ".lock";
+    const QByteArray text = QByteArray::number(deadPid()) + "\nkx-tova-panel\n" +
+                            QSysInfo::machineHostName().toUtf8() + '\n' +
+                            QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n';
+    writeBytes(lockPath, text);
+    const QByteArray native = QFile::encodeName(lockPath);
+    QCOMPARE(::chmod(native.constData(), 0444), 0);
+    if (ownerRefusal(kNobody).isEmpty())
+        QCOMPARE(::chown(native.constData(), kNobody, kNobody), 0);
+    Child panel(files.home(), {QStringLiteral("--unprivileged")});
+    QCOMPARE(panel.ask("fader Track3 410"), QByteArray("ok"));
+    QVERIFY(fileReaches(files.live(), "Track3/Fader_pos", "410", kAnswerMs));
+    QCOMPARE(panel.ask("flush"), QByteArray("flushed 1"));
+    QVERIFY(!QFileInfo::exists(lockPath));
+    QVERIFY(panel.quit());
+    QCOMPARE(panel.reports(), QStringList());
 }
 
 // A drag with its timed write-backs and a flush, traced: strace's lines and
@@ -947,6 +1081,14 @@ private slots:
             << Promise(staleTemporaryRemoved);
         QTest::newRow("a killed holder's lock is taken over, a live one delays")
             << Promise(locksOfOthers);
+        QTest::newRow("a live holder of the lock for good: one warning naming it")
+            << Promise([](Files &f) { lockHoldsSavingBack(f, LockKeeper::LiveProcess); });
+        QTest::newRow("a directory in the lock's place: one warning naming it")
+            << Promise([](Files &f) { lockHoldsSavingBack(f, LockKeeper::Directory); });
+        QTest::newRow("a lock file naming no process: one warning naming it")
+            << Promise([](Files &f) { lockHoldsSavingBack(f, LockKeeper::Garbage); });
+        QTest::newRow("another user's lock of an ended process is cleared")
+            << Promise(deadProcessLockOfAnotherUser);
         QTest::newRow("the GUI thread makes no disk sync") << Promise(noSyncOnTheGuiThread);
         QTest::newRow("each write-back and scene copy syncs the file, renames it, syncs the folder")
             << Promise(syncRenameSyncInOrder);
