@@ -380,6 +380,7 @@ void IniSettingsFile::finished(const SettingsDisk::WriteOutcome &outcome, const 
     if (flight.epoch != m_epoch)
         return;
     m_inFlight = InFlight();
+    ++counts.writeOutcomes;
     if (flight.flush)
         m_lastFlushOutcome = outcome;
     using Outcome = SettingsDisk::WriteOutcome;

@@ -78,6 +78,7 @@ public:
         unsigned long loads = 0;          // whole files read on this thread
         unsigned long writeBacks = 0;     // whole files written to disk
         unsigned long writeAttempts = 0;  // write-backs handed to the writer
+        unsigned long writeOutcomes = 0;  // their outcomes come back (written or not)
         unsigned long writerSyncs = 0;    // data and folder syncs on the writer thread
         unsigned long otherSyncs = 0;     // syncs on any other thread (none)
     };

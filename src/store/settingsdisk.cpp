@@ -22,9 +22,12 @@
 
 namespace SettingsDisk {
 
-namespace {
+// A link-time seam: a test that defines it runs it between the first look at
+// a file and reading it (attempt 0, 1, ...), on the reading thread, so that
+// another process's write can be placed inside a read. The panel does not.
+void readPauseSeam(int attempt) __attribute__((weak));
 
-std::function<void(int)> readPause;
+namespace {
 
 std::atomic<unsigned long> syncsOnWriter{0};
 std::atomic<unsigned long> syncsElsewhere{0};
@@ -455,11 +458,6 @@ qint64 SettleWatch::msLeft(const FileStamp &stamp, const FileStamp &known)
     return std::max<qint64>(0, kSettleMs - held);
 }
 
-void setReadPause(std::function<void(int attempt)> pause)
-{
-    readPause = std::move(pause);
-}
-
 ReadResult readWhole(const QByteArray &path)
 {
     ReadResult result;
@@ -498,8 +496,8 @@ ReadResult readWhole(const QByteArray &path)
             ::close(fd);
             return unreadable(notRegularReason());
         }
-        if (readPause)
-            readPause(attempt);
+        if (readPauseSeam)
+            readPauseSeam(attempt);
         // One byte more than the size found tells a file that grew meanwhile.
         QByteArray text;
         const int error = readUpTo(fd, qint64(before.stx_size) + 1, text);

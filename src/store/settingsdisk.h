@@ -114,11 +114,6 @@ struct ReadResult {
 // blocking; a read takes at most the size found plus one byte.
 ReadResult readWhole(const QByteArray &path);
 
-// Tests only: runs between the first look at the file and reading it, on the
-// reading thread (attempt 0, 1, ...), so that another process's write can be
-// placed inside a read.
-void setReadPause(std::function<void(int attempt)> pause);
-
 // The file a write through path lands in: the end of its chain of symbolic
 // links (relative links resolved against their own folder); path itself when
 // it is no link.

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <pthread.h>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -153,6 +154,13 @@ bool SettingsWriter::waitIdle(QDeadlineTimer deadline)
 void SettingsWriter::run(const std::shared_ptr<State> &state)
 {
     SettingsDisk::markWriterThread();
+    // A sync stuck in the system would hold a termination signal the
+    // kernel gave this thread: they go to the threads that can run them.
+    sigset_t termination;
+    sigemptyset(&termination);
+    for (int number : {SIGTERM, SIGINT, SIGHUP})
+        sigaddset(&termination, number);
+    pthread_sigmask(SIG_BLOCK, &termination, nullptr);
     State &s = *state;
     std::unique_lock<std::mutex> hold(s.mutex);
     for (;;) {

@@ -4,6 +4,7 @@
 // slot's message, failures that hold as root too (a directory in a file's
 // place, a missing source) keeping the old file and warning, renaming, and
 // "Initialize Memory" cancelled, done and with a slot that cannot go.
+#include "mountnamespace.h"
 #include "settingsfile.h"
 #include "windowcase.h"
 #include "windowharness.h"
@@ -40,47 +41,6 @@ QByteArray rawBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The way to a mount namespace of one's own here: as root directly, as
-// another user inside a user namespace of its own where the system allows
-// that. Empty, with why, when neither works (as in many containers).
-QStringList mountNamespace(QString *why)
-{
-    const QStringList tries[] = {
-        {QStringLiteral("unshare"), QStringLiteral("--mount"), QStringLiteral("--propagation"),
-         QStringLiteral("private")},
-        {QStringLiteral("unshare"), QStringLiteral("--user"), QStringLiteral("--map-root-user"),
-         QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private")},
-    };
-    QStringList refusals;
-    for (const QStringList &command : tries) {
-        QTemporaryDir dir;
-        QProcess probe;
-        probe.setProcessChannelMode(QProcess::MergedChannels);
-        probe.start(command.first(), command.mid(1) + QStringList{
-                                         QStringLiteral("mount"), QStringLiteral("-t"),
-                                         QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                         QStringLiteral("size=64k"), QStringLiteral("tmpfs"),
-                                         dir.path()});
-        if (probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit &&
-            probe.exitCode() == 0)
-            return command;
-        refusals << QString::fromLocal8Bit(probe.readAll()).trimmed();
-    }
-    *why = QStringLiteral("a tmpfs cannot be mounted here: ") + refusals.join(QStringLiteral("; "));
-    return {};
-}
-
-// Runs the child in that namespace with a small tmpfs as its panel folder
-// (%config: the child's configuration folder).
-QStringList smallFileSystem(const QStringList &mountNamespace)
-{
-    return mountNamespace +
-           QStringList{QStringLiteral("sh"), QStringLiteral("-c"),
-                       QStringLiteral("mkdir -p \"$0\" && mount -t tmpfs -o size=256k tmpfs \"$0\" && "
-                                      "exec \"$@\""),
-                       QStringLiteral("%config/") + FILE_DIR};
-}
-
 // Fills the file system of folder until it is full, then frees one page:
 // room for a lock file, none for a settings file. The files' names.
 QStringList fillFileSystem(const QString &folder)
@@ -105,7 +65,7 @@ QStringList fillFileSystem(const QString &folder)
 
 // "copyfault <save|load> <fullfs|sizelimit>": scene 3 saved, the live
 // settings changed and written; then, with the panel folder's file system
-// full (a small tmpfs, under smallFileSystem()) or the process's file size
+// full (a small tmpfs, under mountingTmpfs()) or the process's file size
 // limit below the settings file's size, scene 3 is saved or loaded. Reports
 // the boxes, whether the slot and the live file kept every byte, temporary
 // files left, whether the view was reloaded; then the same step once the
@@ -401,7 +361,8 @@ private slots:
             const QStringList space = mountNamespace(&refusal);
             if (space.isEmpty())
                 QSKIP(qPrintable(refusal));
-            wrapper = smallFileSystem(space);
+            wrapper = mountingTmpfs(space, QStringLiteral("%config/") + FILE_DIR,
+                                    QStringLiteral("256k"), false);
         }
         const WindowCase::Result r =
             WindowCase::run({QStringLiteral("copyfault"), step, fault}, {}, wrapper);

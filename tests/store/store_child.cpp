@@ -17,7 +17,8 @@
 //                        two processes flush at one moment
 //   wait <ms>            runs the event loop (timed write-backs happen)
 //   limit <bytes>        largest file this process may write (-1: none)
-//   counters             "counters <write-backs> <writer syncs> <other syncs> <attempts>"
+//   counters             "counters <write-backs> <writer syncs> <other syncs> <tried>"
+//                        (tried: write-backs whose outcome, written or not, came back)
 //   holdlock             takes the settings file's lock and keeps it
 //   savescene <n>        scene n saved as the panel saves it: "saved 1", or
 //                        "saved 0 <why>"
@@ -111,7 +112,7 @@ void run(const QList<QByteArray> &words)
         say("counters " + QByteArray::number(qulonglong(counts.writeBacks)) + ' ' +
             QByteArray::number(qulonglong(counts.writerSyncs)) + ' ' +
             QByteArray::number(qulonglong(counts.otherSyncs)) + ' ' +
-            QByteArray::number(qulonglong(counts.writeAttempts)));
+            QByteArray::number(qulonglong(counts.writeOutcomes)));
     } else if (command == "holdlock") {
         heldLock = std::make_unique<QLockFile>(livePath() + QStringLiteral(".lock"));
         say(heldLock->tryLock(5000) ? "locked" : "failed");

@@ -441,13 +441,17 @@ void SettingsFileTest::folderInPlaceOfFile()
     QVERIFY2(reason.contains("directory", Qt::CaseInsensitive), qPrintable(reason));
     dm.notifyTrackMute("Track7", true);
     QVERIFY(!DataManager::writeSettingsBack());
-    QTest::qWait(2 * IniSettingsFile::kQuietMs); // the timer's retry fails too
+    // A later change's timed write-back is tried, and fails too, unsaid.
+    const unsigned long tried = DataManager::fileAccesses().writeOutcomes;
+    dm.notifyTrackPhase("Track7", true);
+    QTRY_VERIFY_WITH_TIMEOUT(DataManager::fileAccesses().writeOutcomes > tried, 10000);
     QCOMPARE(m_failures.size(), 1);
     QVERIFY2(m_failures.first().startsWith(livePath()), qPrintable(m_failures.first()));
     QVERIFY(m_failures.first().contains(reason));
     // Kept and sent.
     QCOMPARE(int(dm.getTrackFaderPosition("Track7")), 420);
     QCOMPARE(dm.getTrackMute("Track7"), true);
+    QCOMPARE(dm.getTrackPhase("Track7"), true);
     QVERIFY(calls.join('|').contains("set_fader"));
     QVERIFY(calls.join('|').contains("set_mute"));
     QKxDevice::callLog = nullptr;

@@ -11,6 +11,7 @@
 #include "inifile.h"
 #include "inisettingsfile.h"
 #include "kxconstants.h"
+#include "mountnamespace.h"
 #include "settingsdisk.h"
 
 #include <QSysInfo>
@@ -27,9 +28,26 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+// What runs inside a read of the store (between its first look at the file
+// and the read), through the store's link-time seam.
+std::function<void(int attempt)> readPause;
+
+namespace SettingsDisk {
+void readPauseSeam(int attempt)
+{
+    if (readPause)
+        readPause(attempt);
+}
+} // namespace SettingsDisk
+
 namespace {
 
 constexpr int kAnswerMs = 30000;
+
+void setReadPause(std::function<void(int attempt)> pause)
+{
+    readPause = std::move(pause);
+}
 // The owner of a file "of another user" when this test runs as root (its
 // panels then run without privileges).
 constexpr uid_t kNobody = 65534;
@@ -205,7 +223,7 @@ public:
         return m_reports;
     }
 
-    // The write-backs it has handed to its writer so far.
+    // The write-backs it has tried so far (their outcome, written or not, is back).
     int attempts() { return ask("counters").split(' ').value(4).toInt(); }
 
     // Waits until it has tried more write-backs than before; whether it did in ms.
@@ -382,7 +400,7 @@ void fileChangingDuringTheRead(Files &files)
     const QByteArray secondPart = "tail -c +" + QByteArray::number(half + 1) + " '" + backup +
                                   "' >> '" + live + "'";
     QStringList ran;
-    SettingsDisk::setReadPause([&](int attempt) {
+    setReadPause([&](int attempt) {
         if (attempt == 0 && std::system(firstPart.constData()) == 0)
             ran << "first";
         if (attempt == 1 && std::system(secondPart.constData()) == 0)
@@ -390,7 +408,7 @@ void fileChangingDuringTheRead(Files &files)
     });
     files.useInThisProcess();
     const QString name = dm.getChannelName(QStringLiteral("Track59"));
-    SettingsDisk::setReadPause(nullptr);
+    setReadPause(nullptr);
     QCOMPARE(ran, QStringList({"first", "second"}));
     QCOMPARE(name, QString("restored59"));
     QCOMPARE(dm.getChannelName(QStringLiteral("Track0")), QString("restored0"));
@@ -403,7 +421,7 @@ void fileThatKeepsChanging(Files &files)
     writeBytes(files.live(), kUserFile);
     const QByteArray appendLine = "echo 'x=1' >> '" + QFile::encodeName(files.live()) + "'";
     int writes = 0;
-    SettingsDisk::setReadPause([&](int) { writes += std::system(appendLine.constData()) == 0; });
+    setReadPause([&](int) { writes += std::system(appendLine.constData()) == 0; });
     QStringList failures;
     DataManager::setSettingsFailureHandler(
         [&](IniSettingsFile::Failure failure, const QString &, const QString &reason) {
@@ -416,7 +434,7 @@ void fileThatKeepsChanging(Files &files)
     dm.notifyTrackFader(QStringLiteral("Track3"), 420, QStringLiteral("-40 dB"));
     QString reason;
     QVERIFY(!DataManager::writeSettingsBack(&reason));
-    SettingsDisk::setReadPause(nullptr);
+    setReadPause(nullptr);
     DataManager::setSettingsFailureHandler(nullptr);
     QVERIFY2(reason.contains("changing"), qPrintable(reason));
     QCOMPARE(failures.size(), 1);
@@ -1040,6 +1058,55 @@ void temporaryFilePrivateUntilItsModeIsSet(Files &files)
     QCOMPARE(statOf(files.live()).st_mode & 07777, mode_t(0600));
 }
 
+
+// A folder the panel may write and enter but not list (mode 0300): its sync
+// cannot be opened, the file system's sync stands in. Every write-back is
+// written, nothing is told, the panel ends with status 0.
+void unlistableFolderWritten(Files &files)
+{
+    writeBytes(files.live(), kUserFile);
+    const QByteArray folder = QFile::encodeName(files.folder());
+    QCOMPARE(::chmod(folder.constData(), 0300), 0);
+    Child panel(files.home(), {QStringLiteral("--unprivileged")});
+    QCOMPARE(panel.ask("get Track3"), QByteArray("fader 400"));
+    for (int step = 0; step < 3; ++step) {
+        QCOMPARE(panel.ask("fader Track3 " + QByteArray::number(410 + step)), QByteArray("ok"));
+        QCOMPARE(panel.ask("flush"), QByteArray("flushed 1"));
+    }
+    // And a timed one.
+    const int tried = panel.attempts();
+    QCOMPARE(panel.ask("fader Track3 420"), QByteArray("ok"));
+    QVERIFY(panel.attemptsBeyond(tried, kAnswerMs));
+    QVERIFY(panel.quit());
+    QCOMPARE(panel.reports(), QStringList());
+    QCOMPARE(::chmod(folder.constData(), 0777), 0);
+    QCOMPARE(valueIn(bytesOf(files.live()), "Track3/Fader_pos").toString(), QString("420"));
+}
+
+// The settings on a file system mounted read-only: the file is read, and
+// the one warning says that the file system is read-only.
+void readOnlyFileSystemNamed(Files &files)
+{
+    QString refusal;
+    const QStringList space = mountNamespace(&refusal);
+    if (space.isEmpty())
+        QSKIP(qPrintable(refusal));
+    writeBytes(files.file("Kx-Tova_Setting.ini"), kUserFile);
+    Child panel(files.home(), {},
+                mountingTmpfs(space, files.folder(), QStringLiteral("1m"), true,
+                              {files.file("Kx-Tova_Setting.ini")}));
+    QVERIFY2(panel.pid() > 0, "the panel did not start on the read-only file system");
+    QCOMPARE(panel.ask("get Track3"), QByteArray("fader 400"));
+    QCOMPARE(panel.ask("fader Track3 410"), QByteArray("ok"));
+    const QByteArray flushed = panel.ask("flush");
+    QVERIFY2(flushed.startsWith("flushed 0 ") && flushed.contains("Read-only file system"),
+             flushed.constData());
+    QVERIFY(panel.quit());
+    QCOMPARE(panel.reports().size(), 1);
+    QVERIFY2(panel.reports().first().contains("Read-only file system"),
+             qPrintable(panel.reports().first()));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Promise)
@@ -1052,7 +1119,7 @@ private slots:
     // A row that failed half-way leaves nothing behind for the next.
     void cleanup()
     {
-        SettingsDisk::setReadPause(nullptr);
+        setReadPause(nullptr);
         DataManager::setSettingsFailureHandler(nullptr);
         DataManager::settingsFilesReplaced();
     }
@@ -1089,6 +1156,10 @@ private slots:
             << Promise([](Files &f) { lockHoldsSavingBack(f, LockKeeper::Garbage); });
         QTest::newRow("another user's lock of an ended process is cleared")
             << Promise(deadProcessLockOfAnotherUser);
+        QTest::newRow("a folder that cannot be listed: written, nothing told")
+            << Promise(unlistableFolderWritten);
+        QTest::newRow("a read-only file system is named as such")
+            << Promise(readOnlyFileSystemNamed);
         QTest::newRow("the GUI thread makes no disk sync") << Promise(noSyncOnTheGuiThread);
         QTest::newRow("each write-back and scene copy syncs the file, renames it, syncs the folder")
             << Promise(syncRenameSyncInOrder);

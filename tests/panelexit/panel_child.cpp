@@ -1,0 +1,153 @@
+// The panel as it runs (kxRunPanel: its window, its termination signals, its
+// exit) over the simulated unit, for the exit tests. What a user would do is
+// scripted by arguments; what happens is printed on standard output, a line
+// each, with the time in ms since the epoch:
+//
+//   ready <t> <pid>       the window is up and the change below is made
+//   closing <t>           the window is asked to close
+//   saving <t>            the box that says the settings are being saved shows
+//   asked <t> <text>      a message box shows (lines joined by " | ")
+//   answered <t> <button> its button named by --answer (or its only one) is clicked
+//   paintgap <ms>         at the end: the longest time the window went without
+//                         a paint after closing began (it is asked to repaint
+//                         every 50 ms)
+//
+//   --change             a fader moved after start (a change of the user's)
+//   --close-after <ms>   the window closed that long after start
+//   --answer <button>    the button clicked in the Retry / Close Anyway question
+//   --limit <bytes>      the largest file the process may write
+//   --handoff            the update hand-off's quit request, after start
+#include "datamanager.h"
+#include "mainwindow.h"
+#include "panelrun.h"
+#include "updateconfiguration.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDateTime>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <cstdio>
+
+#include <sys/resource.h>
+
+namespace {
+
+void say(const char *word, const QString &detail = QString())
+{
+    QString text = detail;
+    text.replace(QLatin1Char('\n'), QStringLiteral(" | "));
+    std::printf("%s %lld %s\n", word, static_cast<long long>(QDateTime::currentMSecsSinceEpoch()),
+                qPrintable(text));
+    std::fflush(stdout);
+}
+
+MainWindow *mainWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<MainWindow *>(widget))
+            return window;
+    }
+    return nullptr;
+}
+
+// Watches the windows that show and the main window's paints.
+class Script : public QObject
+{
+public:
+    explicit Script(const QString &answer) : m_answer(answer) {}
+
+    void closing()
+    {
+        m_closing = true;
+        m_lastPaint = QDateTime::currentMSecsSinceEpoch();
+        say("closing");
+    }
+    qint64 longestGap() const { return m_longestGap; }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_closing && qobject_cast<MainWindow *>(object)) {
+            const qint64 now = QDateTime::currentMSecsSinceEpoch();
+            m_longestGap = std::max(m_longestGap, now - m_lastPaint);
+            m_lastPaint = now;
+        }
+        if (event->type() != QEvent::Show || !object->isWidgetType())
+            return false;
+        auto *window = static_cast<QWidget *>(object);
+        if (window->inherits("SavingNotice")) {
+            say("saving");
+        } else if (auto *box = qobject_cast<QMessageBox *>(window)) {
+            say("asked", box->text());
+            QTimer::singleShot(0, box, [this, box] {
+                const QList<QAbstractButton *> buttons = box->buttons();
+                for (QAbstractButton *button : buttons) {
+                    if (button->text() == m_answer || buttons.size() == 1) {
+                        say("answered", button->text());
+                        button->click();
+                        return;
+                    }
+                }
+            });
+        }
+        return false;
+    }
+
+private:
+    QString m_answer;
+    bool m_closing = false;
+    qint64 m_lastPaint = 0;
+    qint64 m_longestGap = 0;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    auto valueOf = [&](const char *name) {
+        const int at = arguments.indexOf(QLatin1String(name));
+        return at > 0 ? arguments.value(at + 1) : QString();
+    };
+    Script script(valueOf("--answer"));
+    app.installEventFilter(&script);
+    if (!valueOf("--limit").isEmpty()) {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = rlim_t(valueOf("--limit").toLongLong());
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return 2;
+    }
+    QTimer::singleShot(0, &app, [&] {
+        if (arguments.contains(QStringLiteral("--change")))
+            dm.notifyTrackFader(QStringLiteral("Track2"), 400, QStringLiteral("-20 dB"));
+        say("ready", QString::number(QCoreApplication::applicationPid()));
+        if (arguments.contains(QStringLiteral("--handoff"))) {
+            script.closing();
+            postApplicationQuit();
+        }
+    });
+    if (!valueOf("--close-after").isEmpty()) {
+        QTimer::singleShot(valueOf("--close-after").toInt(), &app, [&] {
+            script.closing();
+            mainWindow()->close();
+        });
+    }
+    // The window is asked to repaint all along: a paint comes whenever the
+    // GUI thread runs its events.
+    QTimer repaint;
+    QObject::connect(&repaint, &QTimer::timeout, [] {
+        if (MainWindow *window = mainWindow())
+            window->update();
+    });
+    repaint.start(50);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [&] {
+        repaint.stop();
+        std::printf("paintgap %lld\n", static_cast<long long>(script.longestGap()));
+        std::fflush(stdout);
+    });
+    return kxRunPanel(app);
+}
