@@ -4,6 +4,8 @@
 // another process holds for good, a file size limit. The panel process is
 // panel_child, the real run over the simulated unit; it prints what shows
 // and when, this test measures how long each step takes.
+#include "tracing.h"
+
 #include <QElapsedTimer>
 #include <QLockFile>
 #include <QtTest>
@@ -33,20 +35,10 @@ struct Run {
     qint64 paintGap = -1;
 };
 
-// Why strace cannot trace, or hold a sync, here; empty when it can.
-QString straceRefusal()
+// Why strace cannot hold a sync here; empty when it can.
+QString holdRefusal()
 {
-    QProcess probe;
-    probe.setProcessChannelMode(QProcess::MergedChannels);
-    probe.start(QStringLiteral("strace"),
-                {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"),
-                 QStringLiteral("/dev/null"), QStringLiteral("-e"),
-                 QStringLiteral("inject=fdatasync:delay_enter=1000"), QStringLiteral("true")});
-    if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit ||
-        probe.exitCode() != 0)
-        return QStringLiteral("strace cannot trace here: ") +
-               QString::fromLocal8Bit(probe.readAll()).trimmed();
-    return QString();
+    return straceRefusal({QStringLiteral("-e"), QStringLiteral("inject=fdatasync:delay_enter=1000")});
 }
 
 // strace holding every data sync of the panel for seconds at its entry.
@@ -208,7 +200,7 @@ private slots:
     // second, status 1, saying once what is not saved.
     void closeOnASlowDisk()
     {
-        const QString refusal = straceRefusal();
+        const QString refusal = holdRefusal();
         if (!refusal.isEmpty())
             QSKIP(qPrintable(refusal));
         PanelRun panel({"--change", "--close-after", "1000", "--answer", "Close Anyway"},
@@ -238,57 +230,48 @@ private slots:
 
     // A termination signal while data syncs are held: the panel gives up at
     // the deadline, names what is not saved once and ends, status 1; it
-    // does not wait for the sync, however long the system keeps it.
+    // does not wait for the sync, however long the system keeps it. A second
+    // signal meanwhile ends it at once.
     void signalOnASlowDisk_data()
     {
         QTest::addColumn<int>("seconds");
-        QTest::newRow("syncs held 15 s") << 15;
-        QTest::newRow("syncs held 60 s") << 60;
+        QTest::addColumn<bool>("second");
+        QTest::newRow("syncs held 15 s") << 15 << false;
+        QTest::newRow("syncs held 60 s") << 60 << false;
+        QTest::newRow("syncs held 60 s, a second signal") << 60 << true;
     }
     void signalOnASlowDisk()
     {
         QFETCH(int, seconds);
-        const QString refusal = straceRefusal();
+        QFETCH(bool, second);
+        const QString refusal = holdRefusal();
         if (!refusal.isEmpty())
             QSKIP(qPrintable(refusal));
         PanelRun panel({"--change"}, slowDataSyncs(seconds));
         QVERIFY(panel.waitFor("ready"));
         // The change's write-back is on its way and held.
         QTest::qWait(1000);
+        QCOMPARE(::kill(pid_t(panel.run().pid), SIGTERM), 0);
+        if (second) {
+            QTest::qWait(1000);
+            QCOMPARE(::kill(pid_t(panel.run().pid), SIGTERM), 0);
+        }
         QElapsedTimer since;
         since.start();
-        QCOMPARE(::kill(pid_t(panel.run().pid), SIGTERM), 0);
         const Run &r = panel.finishPolling();
         const qint64 toEnd = since.elapsed();
-        qInfo("SIGTERM with syncs held %d s: ended after %lld ms", seconds, toEnd);
+        qInfo("SIGTERM with syncs held %d s%s: ended after %lld ms", seconds,
+              second ? ", from the second signal" : "", toEnd);
         QVERIFY(r.ended);
+        if (second) {
+            QVERIFY2(toEnd < 1000, qPrintable(QString::number(toEnd)));
+            return;
+        }
         QVERIFY2(toEnd < 3 * kDeadlineMs, qPrintable(QString::number(toEnd)));
         QCOMPARE(r.status, QProcess::NormalExit);
         QCOMPARE(r.code, 1);
         QCOMPARE(r.errors.count("could not be saved"), 1);
         QVERIFY2(r.errors.contains("the disk did not answer"), qPrintable(r.errors));
-    }
-
-    // A second signal ends the panel at once, while the first one's flush
-    // still waits for the disk.
-    void secondSignalEndsAtOnce()
-    {
-        const QString refusal = straceRefusal();
-        if (!refusal.isEmpty())
-            QSKIP(qPrintable(refusal));
-        PanelRun panel({"--change"}, slowDataSyncs(60));
-        QVERIFY(panel.waitFor("ready"));
-        QTest::qWait(1000);
-        QCOMPARE(::kill(pid_t(panel.run().pid), SIGTERM), 0);
-        QTest::qWait(1000);
-        QElapsedTimer since;
-        since.start();
-        QCOMPARE(::kill(pid_t(panel.run().pid), SIGTERM), 0);
-        const Run &r = panel.finishPolling();
-        const qint64 toEnd = since.elapsed();
-        qInfo("second SIGTERM: ended after %lld ms", toEnd);
-        QVERIFY(r.ended);
-        QVERIFY2(toEnd < 1000, qPrintable(QString::number(toEnd)));
     }
 
     // Another program holds the settings file's lock for good: closing asks,

@@ -12,6 +12,7 @@
 #include "inisettingsfile.h"
 #include "kxconstants.h"
 #include "mountnamespace.h"
+#include "tracing.h"
 #include "settingsdisk.h"
 
 #include <QSysInfo>
@@ -117,22 +118,6 @@ qint64 deadPid()
     const qint64 pid = done.processId();
     done.waitForFinished();
     return pid;
-}
-
-// Why strace cannot trace a child here (ptrace refused, as in many
-// containers); empty when it can.
-QString straceRefusal()
-{
-    QProcess probe;
-    probe.setProcessChannelMode(QProcess::MergedChannels);
-    probe.start(QStringLiteral("strace"), {QStringLiteral("-f"), QStringLiteral("-qq"),
-                                           QStringLiteral("-o"), QStringLiteral("/dev/null"),
-                                           QStringLiteral("true")});
-    if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit ||
-        probe.exitCode() != 0)
-        return QStringLiteral("strace cannot trace here: ") +
-               QString::fromLocal8Bit(probe.readAll()).trimmed();
-    return QString();
 }
 
 // Why uid cannot own a file here (a user namespace that does not map it);
