@@ -8,7 +8,7 @@
 // window's nested loop keeps timers and replies running meanwhile), after
 // which a window still open is closed with Escape. Without a script a window
 // is closed with Escape, which a box with only Ok answers with Ok. The box a
-// slow save shows (SavingNotice) is kept apart and never answered.
+// slow save shows (SavingNotice) closes by itself: it is left alone.
 #pragma once
 
 #include <QAbstractButton>
@@ -74,14 +74,7 @@ public:
     }
     // Windows shown and not answered yet (an action still running).
     int open() const { return m_open; }
-    // The saving boxes shown while a close or scene action waited for the
-    // disk (not among the records, never answered).
-    QList<ModalRecord> takeSavingNotices()
-    {
-        QList<ModalRecord> out;
-        out.swap(m_savingNotices);
-        return out;
-    }
+
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override
@@ -91,11 +84,9 @@ protected:
         auto *window = static_cast<QWidget *>(object);
         if (!window->isWindow() || !window->isModal())
             return false;
-        // The box a slow save shows goes by itself: recorded apart, never answered.
-        if (window->inherits("SavingNotice")) {
-            m_savingNotices << describe(window);
+        // The box a slow save shows goes by itself: neither recorded nor answered.
+        if (window->inherits("SavingNotice"))
             return false;
-        }
         m_records << describe(window);
         const int index = m_records.size() - 1;
         Answer answer;
@@ -180,6 +171,5 @@ private:
 
     std::deque<Answer> m_script;
     QList<ModalRecord> m_records;
-    QList<ModalRecord> m_savingNotices;
     int m_open = 0;
 };

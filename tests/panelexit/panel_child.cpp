@@ -17,15 +17,21 @@
 //   --answer <button>    the button clicked in the Retry / Close Anyway question
 //   --limit <bytes>      the largest file the process may write
 //   --handoff            the update hand-off's quit request, after start
+//   --save-scene-after <ms>  SceneMemory > SceneMemory1 > Save, that long after start
+//   --shot <dir>         pictures for review: the saving box and the whole
+//                        screen a moment after the box shows (saving.png,
+//                        screen.png), each message box (box<n>.png)
 #include "datamanager.h"
 #include "mainwindow.h"
 #include "panelrun.h"
 #include "updateconfiguration.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDateTime>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
@@ -56,7 +62,7 @@ MainWindow *mainWindow()
 class Script : public QObject
 {
 public:
-    explicit Script(const QString &answer) : m_answer(answer) {}
+    Script(const QString &answer, const QString &shots) : m_answer(answer), m_shots(shots) {}
 
     void closing()
     {
@@ -79,8 +85,20 @@ protected:
         auto *window = static_cast<QWidget *>(object);
         if (window->inherits("SavingNotice")) {
             say("saving");
+            if (!m_shots.isEmpty()) {
+                QTimer::singleShot(300, window, [this, window] {
+                    window->grab().save(m_shots + QStringLiteral("/saving.png"));
+                    if (QScreen *screen = QGuiApplication::primaryScreen())
+                        screen->grabWindow(0).save(m_shots + QStringLiteral("/screen.png"));
+                });
+            }
         } else if (auto *box = qobject_cast<QMessageBox *>(window)) {
             say("asked", box->text());
+            if (!m_shots.isEmpty()) {
+                QTimer::singleShot(0, box, [this, box] {
+                    box->grab().save(m_shots + QStringLiteral("/box%1.png").arg(++m_boxes));
+                });
+            }
             QTimer::singleShot(0, box, [this, box] {
                 const QList<QAbstractButton *> buttons = box->buttons();
                 for (QAbstractButton *button : buttons) {
@@ -97,6 +115,8 @@ protected:
 
 private:
     QString m_answer;
+    QString m_shots;
+    int m_boxes = 0;
     bool m_closing = false;
     qint64 m_lastPaint = 0;
     qint64 m_longestGap = 0;
@@ -112,7 +132,7 @@ int main(int argc, char *argv[])
         const int at = arguments.indexOf(QLatin1String(name));
         return at > 0 ? arguments.value(at + 1) : QString();
     };
-    Script script(valueOf("--answer"));
+    Script script(valueOf("--answer"), valueOf("--shot"));
     app.installEventFilter(&script);
     if (!valueOf("--limit").isEmpty()) {
         rlimit limit{};
@@ -130,6 +150,13 @@ int main(int argc, char *argv[])
             postApplicationQuit();
         }
     });
+    if (!valueOf("--save-scene-after").isEmpty()) {
+        QTimer::singleShot(valueOf("--save-scene-after").toInt(), &app, [&] {
+            script.closing();
+            mainWindow()->findChild<QAction *>(QStringLiteral("actionSave_1"))->trigger();
+            say("saved");
+        });
+    }
     if (!valueOf("--close-after").isEmpty()) {
         QTimer::singleShot(valueOf("--close-after").toInt(), &app, [&] {
             script.closing();

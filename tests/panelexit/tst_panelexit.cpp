@@ -228,6 +228,30 @@ private slots:
         QCOMPARE(r.errors.count("could not be saved"), 1);
     }
 
+    // A scene saved while data syncs are held: the box that says it is
+    // saving shows at once (no Close Anyway), the window keeps repainting,
+    // and at the deadline one warning says the scene kept what it held and
+    // why.
+    void sceneSaveOnASlowDisk()
+    {
+        const QString refusal = holdRefusal();
+        if (!refusal.isEmpty())
+            QSKIP(qPrintable(refusal));
+        PanelRun panel({"--change", "--save-scene-after", "1000"}, slowDataSyncs(15));
+        QVERIFY(panel.waitFor("saved"));
+        const Run &r = panel.run();
+        QVERIFY2(r.at.contains("saving"), "no saving box");
+        const qint64 toBox = r.at["saving"] - r.at["closing"];
+        const qint64 toWarning = r.at["asked"] - r.at["closing"];
+        QVERIFY2(toBox < 1000, qPrintable(QString::number(toBox)));
+        QVERIFY2(toWarning >= kDeadlineMs - 500 && toWarning < 3 * kDeadlineMs,
+                 qPrintable(QString::number(toWarning)));
+        QCOMPARE(r.asked.size(), 1);
+        QVERIFY2(r.asked.first().startsWith("SceneMemory1 could not be saved; it keeps what it held.") &&
+                     r.asked.first().contains("the disk did not answer"),
+                 qPrintable(r.asked.first()));
+    }
+
     // A termination signal while data syncs are held: the panel gives up at
     // the deadline, names what is not saved once and ends, status 1; it
     // does not wait for the sync, however long the system keeps it. A second
