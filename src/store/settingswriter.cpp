@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 
 #include <chrono>
 #include <condition_variable>
@@ -76,11 +77,25 @@ SettingsWriter::~SettingsWriter()
 
 quint64 SettingsWriter::submit(Job job, QObject *context, Done done)
 {
+    // Outcomes travel to a relay that lives as long as the process, made on
+    // the contexts' thread by the first of them; the context itself may be
+    // gone by then (a file that stopped waiting at exit), which the delivery
+    // checks there.
+    QObject *relay = nullptr;
+    if (context) {
+        static QObject *const relayObject = new QObject;
+        relay = relayObject;
+        done = [guard = QPointer<QObject>(context), done = std::move(done)](
+                   const SettingsDisk::WriteOutcome &outcome) {
+            if (guard && done)
+                done(outcome);
+        };
+    }
     quint64 ticket;
     {
         std::lock_guard<std::mutex> hold(m_state->mutex);
         ticket = ++m_state->lastTicket;
-        m_state->jobs.push_back({ticket, std::move(job), context, std::move(done), true});
+        m_state->jobs.push_back({ticket, std::move(job), relay, std::move(done), true});
     }
     m_state->wake.notify_one();
     return ticket;

@@ -45,7 +45,8 @@ public:
 
     // Runs job on the writer thread. done runs on context's thread when the
     // job has run and wait() has not taken the outcome; not at all when
-    // context is gone by then, or when there is none.
+    // context is gone by then, or when there is none. Every context lives on
+    // one thread (the GUI thread).
     quint64 submit(Job job, QObject *context, Done done);
     // Runs task on the writer thread, with nothing to report.
     void post(std::function<void()> task);
