@@ -18,6 +18,7 @@
 //   --limit <bytes>      the largest file the process may write
 //   --handoff            the update hand-off's quit request, after start
 //   --save-scene-after <ms>  SceneMemory > SceneMemory1 > Save, that long after start
+//   --load-scene-after <ms>  SceneMemory > SceneMemory1 > Load, that long after start
 //   --shot <dir>         pictures for review: the saving box and the whole
 //                        screen a moment after the box shows (saving.png,
 //                        screen.png), each message box (box<n>.png)
@@ -155,6 +156,12 @@ int main(int argc, char *argv[])
             script.closing();
             mainWindow()->findChild<QAction *>(QStringLiteral("actionSave_1"))->trigger();
             say("saved");
+        });
+    }
+    if (!valueOf("--load-scene-after").isEmpty()) {
+        QTimer::singleShot(valueOf("--load-scene-after").toInt(), &app, [&] {
+            mainWindow()->findChild<QAction *>(QStringLiteral("actionLoad_1"))->trigger();
+            say("loaded");
         });
     }
     if (!valueOf("--close-after").isEmpty()) {

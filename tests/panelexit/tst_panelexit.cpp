@@ -252,6 +252,40 @@ private slots:
                  qPrintable(r.asked.first()));
     }
 
+    // The real panel traced from its start to its end, with a change, a
+    // scene saved and loaded and the window closed: every data and folder
+    // sync is made by a thread other than the GUI thread.
+    void noSyncOnTheGuiThread()
+    {
+        const QString refusal = straceRefusal();
+        if (!refusal.isEmpty())
+            QSKIP(qPrintable(refusal));
+        QTemporaryDir logs;
+        const QString log = logs.filePath(QStringLiteral("strace.log"));
+        PanelRun panel({"--change", "--save-scene-after", "800", "--load-scene-after", "1200",
+                        "--close-after", "2000"},
+                       {QStringLiteral("strace"), QStringLiteral("-f"), QStringLiteral("-qq"),
+                        QStringLiteral("-e"), QStringLiteral("trace=fsync,fdatasync,syncfs"),
+                        QStringLiteral("-o"), log});
+        QVERIFY(panel.waitFor("ready"));
+        const Run &r = panel.finish();
+        QVERIFY(r.ended);
+        QCOMPARE(r.code, 0);
+        QVERIFY(r.at.contains("saved") && r.at.contains("loaded"));
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        int syncs = 0;
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            if (!line.contains("sync("))
+                continue;
+            ++syncs;
+            QVERIFY2(line.split(' ').value(0).toLongLong() != r.pid, line.constData());
+        }
+        // Write-backs at start and at the change, the scene copied twice, the
+        // geometry: each a data and a folder sync.
+        QVERIFY2(syncs >= 8, qPrintable(QString::number(syncs)));
+    }
+
     // A termination signal while data syncs are held: the panel gives up at
     // the deadline, names what is not saved once and ends, status 1; it
     // does not wait for the sync, however long the system keeps it. A second
