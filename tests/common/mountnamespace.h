@@ -47,11 +47,11 @@ inline QStringList mountingTmpfs(const QStringList &space, const QString &folder
 {
     QString script = QStringLiteral("d=$0; n=$1; shift; mkdir -p \"$d\" && "
                                     "mount -t tmpfs -o size=%1 tmpfs \"$d\" || exit 97; "
-                                    "while [ \"$n\" -gt 0 ]; do cp -p \"$1\" \"$d\"/ || exit 97; "
+                                    "while [ \"$n\" -gt 0 ]; do cp \"$1\" \"$d\"/ || exit 97; "
                                     "shift; n=$((n - 1)); done; ")
                          .arg(size);
     if (readOnly)
-        script += QStringLiteral("mount -o remount,ro \"$d\" || exit 97; ");
+        script += QStringLiteral("mount -o remount,ro -t tmpfs tmpfs \"$d\" || exit 97; ");
     script += QStringLiteral("exec \"$@\"");
     return space + QStringList{QStringLiteral("sh"), QStringLiteral("-c"), script, folder,
                                QString::number(files.size())} +
