@@ -295,6 +295,10 @@ quint64 IniSettingsFile::startWrite(int lockWaitMs, bool queued)
     request.knownValid = m_loaded && m_readable;
     request.known = m_stamp;
     request.lockWaitMs = lockWaitMs;
+    // A flush point's wait ends first: a file that keeps changing is then
+    // told as such, not as a disk that did not answer.
+    if (!queued)
+        request.settleLimitMs = kFlushSettleLimitMs;
     request.whole = m_writeWhole;
     if (m_writeWhole)
         request.base = m_entries;

@@ -66,6 +66,9 @@ public:
     // did not answer" (longer than the lock wait, so a held lock gives its
     // own reason).
     static constexpr int kFlushWaitMs = 5000;
+    // How long a flush point's write waits for a file another program is
+    // rewriting in place to hold still (SettingsDisk::kSettleMs and more).
+    static constexpr int kFlushSettleLimitMs = 4000;
     // A lock that holds timed write-backs back this long is told; they are
     // then tried once every kLockedRetryMs.
     static constexpr int kLockWarnMs = 5000;

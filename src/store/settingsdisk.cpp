@@ -582,7 +582,7 @@ WriteOutcome writeBack(const WriteRequest &request, WriteCache &cache)
         const FileStamp current = stampOf(target);
         const qint64 left = isKnown(current) ? 0 : settle.msLeft(current, known);
         if (left > 0) {
-            if (settling.elapsed() >= kSettleLimitMs)
+            if (settling.elapsed() >= request.settleLimitMs)
                 return fail(WriteOutcome::NotRead,
                             QStringLiteral("it kept changing while it was read"));
             sleepMs(std::min<qint64>(left, 100));

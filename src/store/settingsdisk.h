@@ -79,7 +79,8 @@ constexpr int kReadAttempts = 4;
 // How long, in ms, a file another program rewrote in place must hold still
 // before it is read: a restore piped from a slow source pauses mid-file.
 constexpr int kSettleMs = 2000;
-// How long a writer waits at most for a file that never holds still.
+// How long a writer waits at most for a file that never holds still (a
+// request may ask for less).
 constexpr int kSettleLimitMs = 10000;
 
 // Tells how long a changed file has yet to hold still. A file replaced by a
@@ -142,6 +143,7 @@ struct WriteRequest {
     bool knownValid = false; // known is a version the caller has read
     FileStamp known;
     int lockWaitMs = 0;      // how long a live lock holder is waited for
+    int settleLimitMs = kSettleLimitMs; // how long a changing file is waited for
     // whole: the file vanished under the caller, who holds base (every value
     // it shows): written where the file is still missing.
     bool whole = false;
