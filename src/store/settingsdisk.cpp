@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <thread>
 
 #include <dirent.h>
@@ -410,6 +411,17 @@ QByteArray lockPathOf(const QByteArray &path)
     return path + ".lock";
 }
 
+// The lock beside path (the settings path, links not followed), taken within
+// waitMs; null, with outcome's status and reason set, when it was not.
+std::unique_ptr<QLockFile> lockOf(const QByteArray &path, int waitMs, WriteOutcome &outcome)
+{
+    const QByteArray lockPath = lockPathOf(path);
+    auto lock = std::make_unique<QLockFile>(QFile::decodeName(lockPath));
+    if (!takeLock(*lock, lockPath, waitMs, outcome))
+        return nullptr;
+    return lock;
+}
+
 // Why an existing target cannot be written over; empty when it can.
 QString unwritableReason(const QByteArray &target, const struct stat &st)
 {
@@ -576,8 +588,7 @@ WriteOutcome writeBack(const WriteRequest &request, WriteCache &cache)
     SettleWatch settle;
     QElapsedTimer settling;
     settling.start();
-    const QByteArray lockPath = lockPathOf(request.path);
-    QLockFile lock(QFile::decodeName(lockPath));
+    std::unique_ptr<QLockFile> lock;
     for (int attempt = 0;; ++attempt) {
         const FileStamp current = stampOf(target);
         const qint64 left = isKnown(current) ? 0 : settle.msLeft(current, known);
@@ -588,13 +599,14 @@ WriteOutcome writeBack(const WriteRequest &request, WriteCache &cache)
             sleepMs(std::min<qint64>(left, 100));
             continue;
         }
-        if (!takeLock(lock, lockPath, request.lockWaitMs, outcome))
+        lock = lockOf(request.path, request.lockWaitMs, outcome);
+        if (!lock)
             return fail(outcome.status, outcome.reason);
         // Held still while the lock was taken (or it keeps being replaced
         // whole, which a read under the lock copes with).
         if (stampOf(target) == current || attempt + 1 >= kReadAttempts)
             break;
-        lock.unlock();
+        lock.reset();
     }
 
     struct stat old;
@@ -653,9 +665,8 @@ WriteOutcome replaceWhole(const QByteArray &source, const QByteArray &destinatio
         outcome.reason = systemReason(error);
         return outcome;
     }
-    const QByteArray lockPath = lockPathOf(destination);
-    QLockFile lock(QFile::decodeName(lockPath));
-    if (!takeLock(lock, lockPath, lockWaitMs, outcome))
+    const std::unique_ptr<QLockFile> lock = lockOf(destination, lockWaitMs, outcome);
+    if (!lock)
         return outcome;
     struct stat old;
     const bool exists = ::stat(target.constData(), &old) == 0;
@@ -689,9 +700,8 @@ WriteOutcome removeWhole(const QByteArray &path, int lockWaitMs)
         outcome.reason = systemReason(EISDIR);
         return outcome;
     }
-    const QByteArray lockPath = lockPathOf(path);
-    QLockFile lock(QFile::decodeName(lockPath));
-    if (!takeLock(lock, lockPath, lockWaitMs, outcome))
+    const std::unique_ptr<QLockFile> lock = lockOf(path, lockWaitMs, outcome);
+    if (!lock)
         return outcome;
     if (::unlink(target.constData()) != 0 && errno != ENOENT) {
         outcome.reason = systemReason(errno);
