@@ -125,6 +125,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     // From here to the output format the window shows what is stored and
     // stores it back.
     std::optional<DataManager::LoadingView> loading(std::in_place);
+    // What panels that ended mid-write left beside the other settings files
+    // (the live file's go with its first read, just below).
+    DataManager::removeLeftoverTemporaries();
     // The stored page; the unset value selects none, so Mixer stays.
     ui->stackedWidget->setCurrentIndex(dm.getPanelIndex());
 
@@ -192,6 +195,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
     closeUpdateNotices();
     QString reason;
     closingWithUnsavedSettings = true;
+    // The way out: every flush from here to the end shares one patience,
+    // given afresh when the user asks to try again.
+    DataManager::beginExit();
     {
         const SavingShown saving(*this, true);
         while (!DataManager::writeSettingsBack(&reason) && DataManager::settingsChangesPending()) {
@@ -199,6 +205,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
                 DataManager::giveUpUnsavedSettings(reason);
                 break;
             }
+            DataManager::beginExit(true);
         }
     }
     closingWithUnsavedSettings = false;

@@ -61,6 +61,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -1610,7 +1611,8 @@ private:
     // For its lifetime, the flush points of a close (closing: with "Close
     // Anyway") or of a scene action wait showing savingNotice, and the
     // failure warnings they would queue stay unsaid: the step says itself
-    // what failed.
+    // what failed. Its steps share one patience: once the disk has not
+    // answered one of them, the later ones are called off.
     class SavingShown
     {
     public:
@@ -1619,11 +1621,27 @@ private:
         SavingShown(const SavingShown &) = delete;
         SavingShown &operator=(const SavingShown &) = delete;
 
+        WriterPatience *patience() { return &m_patience; }
+
     private:
         MainWindow &m_window;
         SavingNotice *m_outer;
         std::unique_ptr<SavingNotice> m_notice;
+        WriterPatience m_patience;
     };
+    // A whole-file step that was under way when its wait gave up has
+    // landed: done, or why not. Shown after the delivery has returned.
+    void sceneSavedLate(int scene, bool done, const QString &why);
+    void sceneLoadedLate(int scene, bool done, const QString &why);
+    void settingsInitializedLate(bool done, const QString &why);
+    void sceneFileRemovedLate(const QString &file, bool done, const QString &why);
+    // A late step's outcome, handed to tell after its delivery has returned,
+    // while this window lives.
+    using LandedStep = std::function<void(bool done, const QString &why)>;
+    LandedStep toldWhenLanded(LandedStep tell);
+    // What the view shows once the live file was replaced by a scene or removed.
+    void showLoadedScene();
+    void showInitializedSettings();
     // Step 20 of the whole-view load: the current mode's routing page.
     void initLineOutSettings();
 

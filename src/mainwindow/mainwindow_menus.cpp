@@ -61,17 +61,45 @@ void MainWindow::delSettingsFile()
     // A missing file is no error; a link to the file stays. A file that
     // cannot go stays shown as it is.
     QString why;
-    bool removed;
+    DataManager::FileStep step;
     {
-        const SavingShown saving(*this, false);
-        DataManager::writeSettingsBack();
-        removed = DataManager::removeSettingsFile(FILE_NAME, &why);
+        SavingShown saving(*this, false);
+        DataManager::writeSettingsBack(nullptr, saving.patience());
+        step = DataManager::removeSettingsFile(
+            FILE_NAME, &why, saving.patience(),
+            toldWhenLanded([this](bool done, const QString &late) {
+                settingsInitializedLate(done, late);
+            }));
     }
-    if (!removed) {
+    switch (step) {
+    case DataManager::FileStep::Done:
+        showInitializedSettings();
+        break;
+    case DataManager::FileStep::UnderWay:
+        warn(tr("The settings are still being initialized: the disk did not answer in time. You "
+                "are told when it is done."));
+        break;
+    case DataManager::FileStep::NotDone:
+        warn(tr("The settings could not be initialized; they are kept as they are.") +
+             QLatin1Char('\n') + why);
+        break;
+    }
+}
+
+void MainWindow::settingsInitializedLate(bool done, const QString &why)
+{
+    if (!done) {
         warn(tr("The settings could not be initialized; they are kept as they are.") +
              QLatin1Char('\n') + why);
         return;
     }
+    showInitializedSettings();
+    QMessageBox::information(this, QString(), tr("The settings have been initialized."),
+                             QMessageBox::Ok);
+}
+
+void MainWindow::showInitializedSettings()
+{
     // The current selection's strip and select button, for the undo below.
     getSelectedCh();
     channelControl.initSelectedChannel();

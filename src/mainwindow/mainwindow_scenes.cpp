@@ -14,11 +14,12 @@
 #include "scenememorydialog.h"
 #include "ui_mainwindow.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QMenu>
 #include <QMessageBox>
 
-#include <optional>
 
 namespace {
 
@@ -35,13 +36,31 @@ void MainWindow::saveSceneMemory(uint8_t scene)
 {
     // The copy takes what the store holds.
     QString why;
-    bool saved;
+    DataManager::FileStep step = DataManager::FileStep::NotDone;
     {
-        const SavingShown saving(*this, false);
-        saved = DataManager::writeSettingsBack(&why) &&
-                DataManager::copySettingsFile(settingFile[0], settingFile[scene], &why);
+        SavingShown saving(*this, false);
+        if (DataManager::writeSettingsBack(&why, saving.patience()))
+            step = DataManager::copySettingsFile(
+                settingFile[0], settingFile[scene], &why, saving.patience(),
+                toldWhenLanded([this, scene](bool done, const QString &late) {
+                    sceneSavedLate(scene, done, late);
+                }));
     }
-    if (!saved)
+    if (step == DataManager::FileStep::UnderWay)
+        warn(tr("SceneMemory%1 is still being saved: the disk did not answer in time. You are "
+                "told when it is done.")
+                 .arg(scene));
+    else if (step == DataManager::FileStep::NotDone)
+        warn(tr("SceneMemory%1 could not be saved; it keeps what it held.").arg(scene) +
+             QLatin1Char('\n') + why);
+}
+
+void MainWindow::sceneSavedLate(int scene, bool done, const QString &why)
+{
+    if (done)
+        QMessageBox::information(this, QString(), tr("SceneMemory%1 has been saved.").arg(scene),
+                                 QMessageBox::Ok);
+    else
         warn(tr("SceneMemory%1 could not be saved; it keeps what it held.").arg(scene) +
              QLatin1Char('\n') + why);
 }
@@ -54,23 +73,65 @@ void MainWindow::loadSceneMemory(uint8_t scene)
                                  QMessageBox::Ok);
         return;
     }
-    // Whatever is unwritten goes first, so no late write-back can overwrite the scene.
-    std::optional<SavingShown> saving(std::in_place, *this, false);
-    DataManager::writeSettingsBack();
+    // Whatever is unwritten goes first, so no late write-back can overwrite
+    // the scene; what cannot be written stops the load, which would lose it.
     QString why;
-    const bool loaded = DataManager::copySettingsFile(settingFile[scene], settingFile[0], &why);
-    saving.reset();
-    if (!loaded) {
+    DataManager::FileStep step = DataManager::FileStep::NotDone;
+    {
+        SavingShown saving(*this, false);
+        if (DataManager::writeSettingsBack(&why, saving.patience()))
+            step = DataManager::copySettingsFile(
+                settingFile[scene], settingFile[0], &why, saving.patience(),
+                toldWhenLanded([this, scene](bool done, const QString &late) {
+                    sceneLoadedLate(scene, done, late);
+                }));
+    }
+    switch (step) {
+    case DataManager::FileStep::Done:
+        showLoadedScene();
+        break;
+    case DataManager::FileStep::UnderWay:
+        warn(tr("SceneMemory%1 is still being loaded: the disk did not answer in time. Its "
+                "settings are shown when it is done.")
+                 .arg(scene));
+        break;
+    case DataManager::FileStep::NotDone:
+        warn(tr("SceneMemory%1 could not be loaded; the current settings are kept.").arg(scene) +
+             QLatin1Char('\n') + why);
+        break;
+    }
+}
+
+void MainWindow::sceneLoadedLate(int scene, bool done, const QString &why)
+{
+    if (!done) {
         warn(tr("SceneMemory%1 could not be loaded; the current settings are kept.").arg(scene) +
              QLatin1Char('\n') + why);
         return;
     }
+    showLoadedScene();
+    QMessageBox::information(this, QString(), tr("SceneMemory%1 has been loaded.").arg(scene),
+                             QMessageBox::Ok);
+}
+
+void MainWindow::showLoadedScene()
+{
     // The selection stays, "none" included.
     initWindowView();
     // The selected strip's values from the scene.
     loadEqCompParam(ChannelControl::selectedCh);
     ui->label_Compressor->repaint();
     ui->label_Equalizer->repaint();
+}
+
+MainWindow::LandedStep MainWindow::toldWhenLanded(LandedStep tell)
+{
+    return [window = QPointer<MainWindow>(this), tell = std::move(tell)](bool done,
+                                                                           const QString &why) {
+        if (window)
+            QMetaObject::invokeMethod(
+                window.data(), [tell, done, why] { tell(done, why); }, Qt::QueuedConnection);
+    };
 }
 
 // The dialog lives on the stack: nothing keeps it after the answer.
@@ -103,25 +164,57 @@ void MainWindow::on_actionInitialize_Memory_triggered()
 {
     if (!confirmInitialize(tr("This operation initializes ALL Scene Memories.")))
         return;
+    // The steps share one patience: once the disk has not answered, those
+    // not begun are called off and named as left; at most the one on the
+    // writer then is under way.
     QStringList left;
+    QString underWay;
     {
-        const SavingShown saving(*this, false);
-        DataManager::writeSettingsBack();
+        SavingShown saving(*this, false);
+        DataManager::writeSettingsBack(nullptr, saving.patience());
         QStringList applications{SCENE_FILE_NAME};
         for (int scene = 1; scene <= kSceneCount; ++scene)
             applications << settingFile[scene];
         for (const QString &application : qAsConst(applications)) {
+            const QString file =
+                QDir::toNativeSeparators(DataManager::settingsFilePath(application));
             QString why;
-            if (!DataManager::removeSettingsFile(application, &why))
+            const DataManager::FileStep step = DataManager::removeSettingsFile(
+                application, &why, saving.patience(),
+                toldWhenLanded([this, file](bool done, const QString &late) {
+                    sceneFileRemovedLate(file, done, late);
+                }));
+            if (step == DataManager::FileStep::NotDone)
                 left << why;
+            else if (step == DataManager::FileStep::UnderWay)
+                underWay = file;
         }
     }
     loadSceneName();
-    if (left.isEmpty()) {
+    if (left.isEmpty() && underWay.isEmpty()) {
         QMessageBox::information(this, QString(), tr("Scene Memory file has been initialized."),
                                  QMessageBox::Ok);
-    } else {
-        warn(tr("Scene Memory file could not be initialized completely. These files are left:") +
-             QLatin1Char('\n') + left.join(QLatin1Char('\n')));
+        return;
     }
+    QStringList lines;
+    if (!left.isEmpty())
+        lines << tr("Scene Memory file could not be initialized completely. These files are "
+                    "left:")
+              << left;
+    if (!underWay.isEmpty())
+        lines <<
+                tr("%1 is still being removed: the disk did not answer in time. You are told "
+                   "when it is done.")
+                    .arg(underWay);
+    warn(lines.join(QLatin1Char('\n')));
+}
+
+void MainWindow::sceneFileRemovedLate(const QString &file, bool done, const QString &why)
+{
+    loadSceneName();
+    if (done)
+        QMessageBox::information(this, QString(), tr("%1 has been removed.").arg(file),
+                                 QMessageBox::Ok);
+    else
+        warn(why);
 }

@@ -12,14 +12,6 @@
 
 #include <unistd.h>
 
-namespace {
-
-// How long the exit waits for the settings writer once everything has been
-// written or given up: only a sync the system keeps stuck takes longer.
-constexpr int kWriterExitWaitMs = 250;
-
-} // namespace
-
 int kxRunPanel(QApplication &app)
 {
     DesktopStyle::install();
@@ -30,6 +22,9 @@ int kxRunPanel(QApplication &app)
         window.show();
         result = app.exec();
     }
+    // Quit began the way out, if a signal or the close did not: every wait
+    // from here shares its one patience.
+    DataManager::beginExit();
     // What is still unwritten gets one more try, unless it was given up.
     QString reason;
     if (!DataManager::settingsGivenUp() && !DataManager::writeSettingsBack(&reason) &&
@@ -41,7 +36,11 @@ int kxRunPanel(QApplication &app)
         std::fprintf(stderr, "%s\n", qPrintable(notice));
     if (DataManager::settingsGivenUp() && DataManager::settingsChangesPending() && result == 0)
         result = 1;
-    if (!SettingsWriter::instance().waitIdle(QDeadlineTimer(kWriterExitWaitMs))) {
+    // The writer finishes what it holds (the window's geometry, a write a
+    // flush stopped waiting for) while the disk answers; one the system
+    // keeps stuck is left, and its temporary file cleared at the next start.
+    WriterPatience patience;
+    if (!SettingsWriter::instance().waitIdle(patience)) {
         std::fflush(nullptr);
         ::_exit(result);
     }

@@ -39,12 +39,14 @@ std::array<IniSettingsFile *, 2> allFiles()
     return {&liveFile(), &sceneNameFile()};
 }
 
-// The file of application (FILE_NAME or SCENE_FILE_NAME); nullptr for any other.
+// The file of application (FILE_NAME or SCENE_FILE_NAME, also with the
+// leading "/" of settingFile[0]); nullptr for any other.
 IniSettingsFile *fileOf(const QString &application)
 {
-    if (application == FILE_NAME)
+    const QString name = application.startsWith(QLatin1Char('/')) ? application.mid(1) : application;
+    if (name == FILE_NAME)
         return &liveFile();
-    if (application == SCENE_FILE_NAME)
+    if (name == SCENE_FILE_NAME)
         return &sceneNameFile();
     return nullptr;
 }
@@ -69,31 +71,61 @@ QObject &storeContext()
     return context;
 }
 
+// What a whole-file step's outcome tells the user: empty when it was done.
+using DescribeStep = std::function<QString(const SettingsDisk::WriteOutcome &)>;
+
 // Runs job, which replaces or removes the file of application as a whole,
-// on the writer thread and waits for it, as a flush point waits. A file the
-// store keeps is followed afresh once the job has replaced it, also when
-// that comes after the wait ended ("the disk did not answer").
-SettingsDisk::WriteOutcome replaceOnWriter(const QString &application, SettingsWriter::Job job)
+// on the writer thread and waits for it while patience lasts, as a flush
+// point waits. When the disk does not answer in time, a job that has not
+// begun is called off (nothing changes); one that has begun is under way,
+// and late hears how it ended when it lands. A file the store keeps is
+// followed afresh once the job has replaced it, late too.
+DataManager::FileStep replaceOnWriter(const QString &application, SettingsWriter::Job job,
+                                      WriterPatience *shared, const DescribeStep &describe,
+                                      DataManager::LateStep late, QString *why)
 {
     const Flushing waiting;
-    IniSettingsFile *kept = fileOf(application);
+    auto tell = [why](const QString &text) {
+        if (why)
+            *why = text;
+    };
+    WriterPatience own;
+    WriterPatience &patience = shared ? *shared : own;
     SettingsWriter &writer = SettingsWriter::instance();
-    const quint64 ticket =
-        writer.submit(std::move(job), &storeContext(), [kept](const SettingsDisk::WriteOutcome &late) {
-            if (kept && late.status == SettingsDisk::WriteOutcome::Written)
-                kept->replacedLate();
-        });
-    const std::optional<SettingsDisk::WriteOutcome> outcome =
-        writer.wait(ticket, QDeadlineTimer(IniSettingsFile::kFlushWaitMs),
-                    IniSettingsFile::currentFlushPump());
-    if (!outcome) {
-        SettingsDisk::WriteOutcome none;
-        none.reason = IniSettingsFile::noAnswerReason();
-        return none;
+    // The disk has not answered the action's earlier steps: none is begun.
+    if (patience.runOut() || (writer.exitPatience() && writer.exitPatience()->runOut())) {
+        tell(IniSettingsFile::noAnswerReason());
+        return DataManager::FileStep::NotDone;
     }
-    if (kept && outcome->status == SettingsDisk::WriteOutcome::Written)
-        kept->reload();
-    return *outcome;
+    IniSettingsFile *kept = fileOf(application);
+    const quint64 ticket = writer.submit(
+        std::move(job), &storeContext(),
+        [kept, describe, late](const SettingsDisk::WriteOutcome &outcome) {
+            const bool done = outcome.status == SettingsDisk::WriteOutcome::Written;
+            if (kept && done) {
+                if (late)
+                    kept->reload();
+                else
+                    kept->replacedLate();
+            }
+            if (late)
+                late(done, describe(outcome));
+        });
+    const SettingsWriter::Waited waited =
+        writer.wait(ticket, patience, IniSettingsFile::currentFlushPump());
+    if (waited.status == SettingsWriter::Waited::Ran) {
+        const bool done = waited.outcome.status == SettingsDisk::WriteOutcome::Written;
+        if (kept && done)
+            kept->reload();
+        tell(describe(waited.outcome));
+        return done ? DataManager::FileStep::Done : DataManager::FileStep::NotDone;
+    }
+    // Not begun: called off, and its done is never called. Begun: its done
+    // tells late how it ends.
+    tell(IniSettingsFile::noAnswerReason());
+    if (writer.cancel(ticket))
+        return DataManager::FileStep::NotDone;
+    return DataManager::FileStep::UnderWay;
 }
 
 // Why the changes were given up, and whether standard error has been told.
@@ -130,21 +162,27 @@ DataManager::FileAccesses DataManager::fileAccesses()
     return IniSettingsFile::counters();
 }
 
-bool DataManager::writeSettingsBack(QString *reason)
+bool DataManager::writeSettingsBack(QString *reason, WriterPatience *shared)
 {
     const Flushing waiting;
     bool ok = true;
-    // One deadline for all: a disk that does not answer holds up each file.
-    const QDeadlineTimer deadline(IniSettingsFile::kFlushWaitMs);
+    // One patience for all: a disk that does not answer is waited for once.
+    WriterPatience own;
+    WriterPatience &patience = shared ? *shared : own;
     for (IniSettingsFile *file : allFiles()) {
         QString why;
-        if (!file->writeBack(&why, deadline)) {
+        if (!file->writeBack(&why, &patience)) {
             if (ok && reason)
                 *reason = file->path() + QStringLiteral(": ") + why;
             ok = false;
         }
     }
     return ok;
+}
+
+void DataManager::beginExit(bool afresh)
+{
+    SettingsWriter::instance().beginExit(afresh);
 }
 
 void DataManager::setSavingPump(std::function<bool(qint64 waitedMs)> pump)
@@ -215,8 +253,10 @@ void DataManager::storeWindowGeometry(const QByteArray &geometry)
     request.changes.strong.insert(QStringLiteral("Window/geometry"), IniFile::stored(geometry));
     request.lockWaitMs = kGeometryLockWaitMs;
     SettingsWriter &writer = SettingsWriter::instance();
-    // Behind a write the disk does not answer it would wait in vain.
-    if (!writer.waitIdle(QDeadlineTimer(kGeometryLockWaitMs)))
+    // Behind a write the disk does not answer it would wait in vain. On the
+    // way out the exit's one patience bounds it (the writer's waits share it).
+    WriterPatience patience(writer.exiting() ? WriterPatience::kSilenceMs : kGeometryLockWaitMs);
+    if (!writer.waitIdle(patience))
         return;
     writer.wait(writer.submit(
                     [request] {
@@ -224,13 +264,26 @@ void DataManager::storeWindowGeometry(const QByteArray &geometry)
                         return SettingsDisk::writeBack(request, cache);
                     },
                     nullptr, nullptr),
-                QDeadlineTimer(2 * kGeometryLockWaitMs));
+                patience);
+}
+
+void DataManager::removeLeftoverTemporaries()
+{
+    QList<QByteArray> paths{QFile::encodeName(SettingsLocation::nativeFilePath(REG_NAME)),
+                            QFile::encodeName(settingsFilePath(SCENE_FILE_NAME))};
+    for (int scene = 1; scene < int(std::size(settingFile)); ++scene)
+        paths << QFile::encodeName(settingsFilePath(settingFile[scene]));
+    SettingsWriter::instance().post([paths] {
+        for (const QByteArray &path : paths)
+            SettingsDisk::removeStaleTemporaries(path);
+    });
 }
 
 void DataManager::settingsFilesReplaced()
 {
     // What was given up goes with the unwritten values: the store starts afresh.
     IniSettingsFile::giveUp(false);
+    SettingsWriter::instance().leaveExit();
     givenUpReason.clear();
     givenUpTold = false;
     for (IniSettingsFile *file : allFiles())
@@ -252,41 +305,51 @@ QString DataManager::settingsFilePath(const QString &application)
     return SettingsLocation::iniFilePath(application);
 }
 
-bool DataManager::copySettingsFile(const QString &source, const QString &destination, QString *why)
+DataManager::FileStep DataManager::copySettingsFile(const QString &source,
+                                                   const QString &destination, QString *why,
+                                                   WriterPatience *patience, LateStep late)
 {
     const QString from = settingsFilePath(source);
     const QString to = settingsFilePath(destination);
     const QByteArray nativeFrom = QFile::encodeName(from);
     const QByteArray nativeTo = QFile::encodeName(to);
-    const SettingsDisk::WriteOutcome outcome = replaceOnWriter(destination, [nativeFrom, nativeTo] {
-        return SettingsDisk::replaceWhole(nativeFrom, nativeTo, IniSettingsFile::kFlushLockWaitMs);
-    });
-    if (outcome.status == SettingsDisk::WriteOutcome::Written)
-        return true;
-    if (why) {
+    // The version of the source the store holds needs no time to settle.
+    IniSettingsFile *kept = fileOf(source);
+    if (kept)
+        kept->follow();
+    const SettingsDisk::FileStamp known = kept ? kept->knownStamp() : SettingsDisk::FileStamp();
+    auto describe = [from, to](const SettingsDisk::WriteOutcome &outcome) {
+        if (outcome.status == SettingsDisk::WriteOutcome::Written)
+            return QString();
         const bool unread = outcome.status == SettingsDisk::WriteOutcome::NotRead;
-        *why = QCoreApplication::translate("DataManager",
-                                           unread ? "%1 cannot be read: %2"
-                                                  : "%1 cannot be written: %2")
-                   .arg(QDir::toNativeSeparators(unread ? from : to), outcome.reason);
-    }
-    return false;
+        return QCoreApplication::translate("DataManager", unread ? "%1 cannot be read: %2"
+                                                                 : "%1 cannot be written: %2")
+            .arg(QDir::toNativeSeparators(unread ? from : to), outcome.reason);
+    };
+    return replaceOnWriter(
+        destination,
+        [nativeFrom, nativeTo, known] {
+            return SettingsDisk::replaceWhole(nativeFrom, nativeTo, IniSettingsFile::kFlushLockWaitMs,
+                                              known, IniSettingsFile::kFlushSettleLimitMs);
+        },
+        patience, describe, std::move(late), why);
 }
 
-bool DataManager::removeSettingsFile(const QString &application, QString *why)
+DataManager::FileStep DataManager::removeSettingsFile(const QString &application, QString *why,
+                                                     WriterPatience *patience, LateStep late)
 {
     const QByteArray path = QFile::encodeName(settingsFilePath(application));
-    const SettingsDisk::WriteOutcome outcome = replaceOnWriter(application, [path] {
-        return SettingsDisk::removeWhole(path, IniSettingsFile::kFlushLockWaitMs);
-    });
-    if (outcome.status == SettingsDisk::WriteOutcome::Written)
-        return true;
-    if (why) {
-        *why = QCoreApplication::translate("DataManager", "%1 cannot be removed: %2")
-                   .arg(QDir::toNativeSeparators(QFile::decodeName(SettingsDisk::finalTarget(path))),
-                        outcome.reason);
-    }
-    return false;
+    auto describe = [path](const SettingsDisk::WriteOutcome &outcome) {
+        if (outcome.status == SettingsDisk::WriteOutcome::Written)
+            return QString();
+        return QCoreApplication::translate("DataManager", "%1 cannot be removed: %2")
+            .arg(QDir::toNativeSeparators(QFile::decodeName(SettingsDisk::finalTarget(path))),
+                 outcome.reason);
+    };
+    return replaceOnWriter(
+        application,
+        [path] { return SettingsDisk::removeWhole(path, IniSettingsFile::kFlushLockWaitMs); },
+        patience, describe, std::move(late), why);
 }
 
 void DataManager::saveSetting(const QString &group, const QString &key, const QVariant &value)

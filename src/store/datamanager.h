@@ -70,10 +70,17 @@ public:
 
     // --- The settings files as wholes ----------------------------------------
     // Writes what the live file and the scene-name file have not written yet
-    // and waits until it is on the disk: call it before reading, copying or
-    // deleting a file as a whole. True when both files hold what the store
-    // holds; reason says why not ("<file>: <system's reason>").
-    static bool writeSettingsBack(QString *reason = nullptr);
+    // and waits until it is on the disk, for as long as the disk answers
+    // (patience: shared with the other steps of one action; a fresh one when
+    // null): call it before reading, copying or deleting a file as a whole.
+    // True when both files hold what the store held; reason says why not
+    // ("<file>: <system's reason>").
+    static bool writeSettingsBack(QString *reason = nullptr, WriterPatience *patience = nullptr);
+    // The way out has begun: the first termination signal, the user's
+    // answer at close, quit. Every flush from now on shares one patience
+    // (afresh: the user asked to try again), and stored-back defaults that
+    // cannot be written are dropped without a word.
+    static void beginExit(bool afresh = false);
     // While set, the flush points wait for the writer through pump (called
     // about every 20 ms with the ms waited; it may run events and show that
     // the settings are being saved; false stops the wait).
@@ -102,25 +109,39 @@ public:
     static QString takeUnsavedSettingsNotice();
     // Something else replaced or removed the settings files (a test, a moved
     // settings location, QSettings::setPath): unwritten values are dropped (a
-    // give-up with them) and the store follows the files.
+    // give-up and a way out begun with them) and the store follows the files.
     static void settingsFilesReplaced();
     // The path of the settings file of application (FILE_NAME,
     // SCENE_FILE_NAME, settingFile[n]), found without reading any file.
     static QString settingsFilePath(const QString &application);
+    // How a whole-file step (a copy, a removal) ended. It waits for the
+    // writer as a flush point does (patience as above); when the disk does
+    // not answer in time, a step that has not begun is called off, one that
+    // has begun lands when the disk answers.
+    enum class FileStep {
+        Done,
+        NotDone,  // failed or called off: the file is as it was; why says why
+        UnderWay, // begun, not done yet: why says why it is late, late hears how it ended
+    };
+    // How a step that was under way ended, on the GUI thread: done, or why not.
+    using LateStep = std::function<void(bool done, const QString &why)>;
     // Replaces the file of destination by the whole file of source (both
     // application names, as above): on the writer thread, under
-    // destination's lock, the source read whole and the destination written
-    // as a write-back is. Call writeSettingsBack() first where the source is
-    // one the store keeps. When destination is one the store keeps, the
-    // store follows it. False with why ("<file> cannot be read: <reason>" or
-    // "<file> cannot be written: <reason>") when the copy failed: the
-    // destination is as it was.
-    static bool copySettingsFile(const QString &source, const QString &destination, QString *why);
+    // destination's lock, the source read whole once it holds still and the
+    // destination written as a write-back is. Call writeSettingsBack() first
+    // where the source is one the store keeps. When destination is one the
+    // store keeps, the store follows it (also when it lands late). why:
+    // "<file> cannot be read: <reason>" or "<file> cannot be written:
+    // <reason>" when the copy failed (the destination is as it was).
+    static FileStep copySettingsFile(const QString &source, const QString &destination,
+                                     QString *why, WriterPatience *patience = nullptr,
+                                     LateStep late = {});
     // Removes the file of application (the file its links lead to; the links
     // stay), under its lock; a missing file counts as removed. When it is one
     // the store keeps, its unwritten values go and the store follows the
-    // file. False with why ("<file> cannot be removed: <reason>").
-    static bool removeSettingsFile(const QString &application, QString *why);
+    // file. why: "<file> cannot be removed: <reason>".
+    static FileStep removeSettingsFile(const QString &application, QString *why,
+                                       WriterPatience *patience = nullptr, LateStep late = {});
     // Told once per run of failures (a file that cannot be read, or written):
     // the kind, the file and the system's reason.
     static void setSettingsFailureHandler(IniSettingsFile::FailureHandler handler);
@@ -143,11 +164,17 @@ public:
     // The main window's geometry, written for the platform (the native
     // QSettings file of FILE_DIR/REG_NAME, "Window/geometry", as QSettings
     // writes it) by the writer thread, so that its sync too stays off the
-    // GUI thread; returns once it is written, or after a second at most. It
-    // is skipped without a word when another program holds the file's lock
-    // for longer than kGeometryLockWaitMs, or the writer is still busy then.
+    // GUI thread; returns once it is written. On the way out it waits as the
+    // other flushes do; otherwise it is skipped when the writer finishes
+    // nothing for kGeometryLockWaitMs. It is skipped without a word when
+    // another program holds the file's lock for longer than
+    // kGeometryLockWaitMs.
     static constexpr int kGeometryLockWaitMs = 500;
     static void storeWindowGeometry(const QByteArray &geometry);
+    // Temporary files that panels which ended mid-write left beside the
+    // geometry file, the scene slots and the scene-name file are removed
+    // (on the writer thread); the live file's go when it is first read.
+    static void removeLeftoverTemporaries();
 
     // Values read and stored, whole files read and written, disk syncs by
     // thread, over both files since the process started. For tests and

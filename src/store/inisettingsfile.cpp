@@ -106,13 +106,19 @@ QString IniSettingsFile::path()
 
 bool IniSettingsFile::changesPending() const
 {
-    if (m_writeWhole)
+    if (m_holding == Holding::FileVanished)
         return true;
     for (const Change &change : m_changed) {
         if (!change.weak)
             return true;
     }
     return false;
+}
+
+bool IniSettingsFile::holdsFile() const
+{
+    return m_holding == Holding::File || m_holding == Holding::FileUnreadable ||
+           m_holding == Holding::FileVanished;
 }
 
 void IniSettingsFile::followFile()
@@ -130,8 +136,9 @@ void IniSettingsFile::followFile()
         return;
     // Another program's version. One written in place may be half written:
     // memory serves until it has held still.
-    const qint64 left =
-        m_settle.msLeft(now, m_readable ? m_stamp : SettingsDisk::FileStamp());
+    const bool knowsStamp = m_holding == Holding::Nothing || m_holding == Holding::File ||
+                            m_holding == Holding::FileVanished;
+    const qint64 left = m_settle.msLeft(now, knowsStamp ? m_stamp : SettingsDisk::FileStamp());
     if (left > 0 && QCoreApplication::instance()) {
         followFileIn(left);
         return;
@@ -166,18 +173,18 @@ void IniSettingsFile::load()
     if (read.status == SettingsDisk::ReadResult::Unreadable) {
         // What memory holds stays (nothing at the first read, so the
         // readers give their defaults); the file is not written over.
-        m_readable = false;
+        m_holding = holdsFile() ? Holding::FileUnreadable : Holding::NothingReadable;
         reportFailure(Failure::NotRead, read.reason);
         return;
     }
-    if (read.status == SettingsDisk::ReadResult::Missing && m_heldFromFile) {
+    if (read.status == SettingsDisk::ReadResult::Missing && holdsFile()) {
         vanished();
         return;
     }
-    const bool readAgain = !first && !m_readable && read.status == SettingsDisk::ReadResult::Read;
-    m_readable = true;
-    m_writeWhole = false;
-    m_heldFromFile = read.status == SettingsDisk::ReadResult::Read;
+    const bool readAgain = !first && read.status == SettingsDisk::ReadResult::Read &&
+                           (m_holding == Holding::NothingReadable ||
+                            m_holding == Holding::FileUnreadable);
+    m_holding = read.status == SettingsDisk::ReadResult::Read ? Holding::File : Holding::Nothing;
     IniFile::Entries entries = IniFile::parse(read.text);
     // What this process has not written yet stays on top of the file.
     changesAfter(0).layOver(entries);
@@ -191,10 +198,9 @@ void IniSettingsFile::vanished()
     // Deleted, its folder removed, or a directory in its place gone: what
     // memory holds is what the window shows and the unit plays, and all of
     // it goes back, not only this session's changes.
-    m_readable = true;
     m_stamp = SettingsDisk::FileStamp();
-    if (!m_writeWhole) {
-        m_writeWhole = true;
+    if (m_holding != Holding::FileVanished) {
+        m_holding = Holding::FileVanished;
         changed();
     }
 }
@@ -250,9 +256,12 @@ void IniSettingsFile::schedule()
         m_timer = std::make_unique<QTimer>();
         m_timer->setSingleShot(true);
         QObject::connect(m_timer.get(), &QTimer::timeout, [this] { onTimer(); });
-        // Quit writes back, however it was asked for (menu, update hand-off, signal).
-        QObject::connect(app, &QCoreApplication::aboutToQuit, m_timer.get(),
-                         [this] { writeBack(); });
+        // Quit writes back, however it was asked for (menu, update hand-off,
+        // signal): the way out has begun, if nothing began it before.
+        QObject::connect(app, &QCoreApplication::aboutToQuit, m_timer.get(), [this] {
+            SettingsWriter::instance().beginExit();
+            writeBack();
+        });
     }
     // Starting a timer costs more than asking it: one start per quiet period
     // (or earlier when a retry was waiting longer).
@@ -292,54 +301,73 @@ quint64 IniSettingsFile::startWrite(int lockWaitMs, bool queued)
     SettingsDisk::WriteRequest request;
     request.path = m_nativePath;
     request.changes = changesAfter(0);
-    request.knownValid = m_loaded && m_readable;
+    request.knownValid = m_loaded && (m_holding == Holding::Nothing || m_holding == Holding::File ||
+                                      m_holding == Holding::FileVanished);
     request.known = m_stamp;
     request.lockWaitMs = lockWaitMs;
     // A flush point's wait ends first: a file that keeps changing is then
     // told as such, not as a disk that did not answer.
     if (!queued)
         request.settleLimitMs = kFlushSettleLimitMs;
-    request.whole = m_writeWhole;
-    if (m_writeWhole)
+    // Whatever happened to the file since the last look, a write that finds
+    // it missing puts back all that memory holds of it (an implicitly shared
+    // copy).
+    request.holdsFile = holdsFile();
+    if (request.holdsFile)
         request.base = m_entries;
 
     InFlight flight;
     flight.generation = m_generation;
     flight.flush = !queued;
-    flight.whole = m_writeWhole;
     flight.epoch = m_epoch;
     // Changes from here on are timed from their own first one.
     m_firstChangeTimed = false;
     std::shared_ptr<SettingsDisk::WriteCache> cache = m_cache;
-    // The outcome comes back queued, also to a flush that stopped waiting.
+    // The outcome comes back queued, also to a flush that stopped waiting;
+    // it runs on this thread, after the ticket is known.
+    auto ticket = std::make_shared<quint64>(0);
     flight.ticket = SettingsWriter::instance().submit(
         [request = std::move(request), cache] { return SettingsDisk::writeBack(request, *cache); },
-        &m_context,
-        [this, flight](const SettingsDisk::WriteOutcome &outcome) { finished(outcome, flight); });
-    // A ticket is known only once submitted: the done call carries the rest.
+        &m_context, [this, flight, ticket](const SettingsDisk::WriteOutcome &outcome) {
+            InFlight delivered = flight;
+            delivered.ticket = *ticket;
+            finished(outcome, delivered);
+        });
+    *ticket = flight.ticket;
     m_inFlight = flight;
     return flight.ticket;
 }
 
-IniSettingsFile::Waited IniSettingsFile::waitForWriter(QDeadlineTimer deadline)
+IniSettingsFile::Waited IniSettingsFile::waitForWriter(WriterPatience &patience,
+                                                       SettingsDisk::WriteOutcome &outcome)
 {
     if (!m_inFlight.ticket)
-        return Waited::Done;
+        return Waited::Idle;
     const InFlight flight = m_inFlight;
-    bool stopped = false;
-    const std::optional<SettingsDisk::WriteOutcome> outcome = SettingsWriter::instance().wait(
-        flight.ticket, deadline, flushPump ? SettingsWriter::Pump([&stopped](qint64 waited) {
-            stopped = !flushPump(waited);
-            return !stopped;
-        })
-                                           : SettingsWriter::Pump());
-    if (!outcome)
-        return stopped ? Waited::Stopped : Waited::NoAnswer;
-    finished(*outcome, flight);
-    return Waited::Done;
+    const SettingsWriter::Waited waited =
+        SettingsWriter::instance().wait(flight.ticket, patience, flushPump);
+    switch (waited.status) {
+    case SettingsWriter::Waited::Ran:
+        finished(waited.outcome, flight);
+        outcome = waited.outcome;
+        return Waited::Done;
+    case SettingsWriter::Waited::Delivered:
+        // Taken already, by its queued delivery or a wait this one was
+        // nested in: what it was is kept.
+        if (m_lastTicket == flight.ticket)
+            outcome = m_lastOutcome;
+        else
+            outcome.status = SettingsDisk::WriteOutcome::Written;
+        return Waited::Done;
+    case SettingsWriter::Waited::Stopped:
+        return Waited::Stopped;
+    case SettingsWriter::Waited::NoAnswer:
+        break;
+    }
+    return Waited::NoAnswer;
 }
 
-bool IniSettingsFile::writeBack(QString *reason, QDeadlineTimer deadline)
+bool IniSettingsFile::writeBack(QString *reason, WriterPatience *shared)
 {
     auto fail = [&](const QString &why) {
         if (reason)
@@ -348,52 +376,75 @@ bool IniSettingsFile::writeBack(QString *reason, QDeadlineTimer deadline)
     };
     if (changesGivenUp)
         return !pending() || fail(QCoreApplication::translate("IniSettingsFile", "not saved"));
+    WriterPatience own;
+    WriterPatience &patience = shared ? *shared : own;
     // A write still on its way first: a disk that does not answer holds up
     // the next one too.
-    Waited waited = waitForWriter(deadline);
-    // A file that vanished since the last look is written again now.
-    if (m_loaded && m_heldFromFile && !SettingsDisk::stampOf(m_nativePath).exists)
-        vanished();
     SettingsDisk::WriteOutcome outcome;
-    // A second round when the file vanished under the writer: then whole.
-    for (int round = 0; round < 2 && waited == Waited::Done; ++round) {
+    Waited waited = waitForWriter(patience, outcome);
+    if (waited == Waited::Done || waited == Waited::Idle) {
+        // A file that vanished since the last look is written again now.
+        if (m_loaded && holdsFile() && !SettingsDisk::stampOf(m_nativePath).exists)
+            vanished();
         if (!pending())
             return true;
         startWrite(kFlushLockWaitMs, false);
-        outcome = m_lastFlushOutcome = SettingsDisk::WriteOutcome();
-        waited = waitForWriter(deadline);
-        outcome = m_lastFlushOutcome;
-        if (outcome.status != SettingsDisk::WriteOutcome::Vanished)
-            break;
+        waited = waitForWriter(patience, outcome);
     }
-    if (waited == Waited::Stopped)
-        return fail(QCoreApplication::translate("IniSettingsFile", "closed before the disk answered"));
-    if (waited == Waited::NoAnswer) {
+    bool written = false;
+    QString why;
+    switch (waited) {
+    case Waited::Stopped:
+        why = QCoreApplication::translate("IniSettingsFile", "closed before the disk answered");
+        break;
+    case Waited::NoAnswer:
         // Its outcome still reaches the store when it comes.
-        reportFailure(Failure::NotWritten, noAnswerReason());
-        return fail(noAnswerReason());
+        why = noAnswerReason();
+        reportFailure(Failure::NotWritten, why);
+        break;
+    case Waited::Idle:
+    case Waited::Done:
+        written = outcome.status == SettingsDisk::WriteOutcome::Written;
+        why = outcome.reason;
+        break;
     }
-    if (outcome.status == SettingsDisk::WriteOutcome::Written && !pending())
+    if (written)
         return true;
-    return fail(outcome.reason);
+    // Defaults stored back that cannot be written on the way out are let
+    // go: nothing later tries them again, and the user loses nothing.
+    if (SettingsWriter::instance().exiting() && !changesPending())
+        dropStoredBack();
+    return fail(why);
+}
+
+void IniSettingsFile::dropStoredBack()
+{
+    for (auto it = m_changed.begin(); it != m_changed.end();) {
+        if (it->weak)
+            it = m_changed.erase(it);
+        else
+            ++it;
+    }
 }
 
 void IniSettingsFile::finished(const SettingsDisk::WriteOutcome &outcome, const InFlight &flight)
 {
-    // The file was replaced or let go since: nothing of this write is kept.
-    if (flight.epoch != m_epoch)
+    // The file was replaced or let go since, or this outcome was taken
+    // already: nothing of it is kept again.
+    if (flight.epoch != m_epoch || flight.ticket != m_inFlight.ticket)
         return;
     m_inFlight = InFlight();
+    m_lastTicket = flight.ticket;
+    m_lastOutcome = outcome;
     ++counts.writeOutcomes;
-    if (flight.flush)
-        m_lastFlushOutcome = outcome;
     using Outcome = SettingsDisk::WriteOutcome;
     if (outcome.status != Outcome::Locked)
         m_lockedSince.invalidate();
     switch (outcome.status) {
     case Outcome::Written: {
         ++counts.writeBacks;
-        const bool readAgain = !m_readable && outcome.adopt;
+        const bool readAgain = outcome.adopt && (m_holding == Holding::NothingReadable ||
+                                                 m_holding == Holding::FileUnreadable);
         if (outcome.adopt) {
             // The writer merged what another process (or a file we could not
             // read before) holds: memory follows, with what changed since on top.
@@ -407,11 +458,8 @@ void IniSettingsFile::finished(const SettingsDisk::WriteOutcome &outcome, const 
             else
                 ++it;
         }
-        if (flight.whole)
-            m_writeWhole = false;
         m_stamp = outcome.stamp;
-        m_readable = true;
-        m_heldFromFile = true;
+        m_holding = Holding::File;
         m_failing = false;
         if (!outcome.durable && !m_toldNotDurable) {
             // The values are in the file; only a power cut could lose them.
@@ -428,12 +476,6 @@ void IniSettingsFile::finished(const SettingsDisk::WriteOutcome &outcome, const 
             readAgainHandler(m_path);
         return;
     }
-    case Outcome::Vanished:
-        // Memory holds what the file held: the next write takes it all.
-        m_writeWhole = true;
-        if (!flight.flush)
-            retryIn(0);
-        return;
     case Outcome::Locked:
         if (!flight.flush) {
             // Another program is writing the file: ours comes after it,
@@ -449,7 +491,8 @@ void IniSettingsFile::finished(const SettingsDisk::WriteOutcome &outcome, const 
         reportFailure(Failure::NotWritten, outcome.reason);
         break;
     case Outcome::NotRead:
-        m_readable = false;
+        if (m_holding != Holding::FileVanished)
+            m_holding = holdsFile() ? Holding::FileUnreadable : Holding::NothingReadable;
         reportFailure(Failure::NotRead, outcome.reason);
         break;
     case Outcome::Failed:
@@ -477,9 +520,7 @@ void IniSettingsFile::reload()
     m_changed.clear();
     m_entries.clear();
     m_loaded = false;
-    m_readable = true;
-    m_heldFromFile = false;
-    m_writeWhole = false;
+    m_holding = Holding::Nothing;
     m_settle = SettingsDisk::SettleWatch();
     m_failing = false;
     m_firstChangeTimed = false;
@@ -500,6 +541,9 @@ void IniSettingsFile::reportFailure(Failure failure, const QString &reason)
     if (m_failing)
         return;
     m_failing = true;
+    // On the way out the step that ends the panel says what is lost, if anything.
+    if (SettingsWriter::instance().exiting())
+        return;
     if (failureHandler)
         failureHandler(failure, m_path, reason);
 }

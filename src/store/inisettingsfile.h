@@ -7,21 +7,27 @@
 // unwritten values laid over it; one rewritten in place is read only once it
 // has held still for about two seconds (SettingsDisk::SettleWatch), meanwhile
 // memory serves. A read counts only when the file held still while it was
-// read. A removed file (its folder too, or a directory that stood in its
-// place) takes nothing from memory: what the store holds, which the window
-// shows and the unit plays, is written back whole. An existing file that
-// cannot be read completely is never written over: the store keeps serving
-// what it holds, reports it once, and its write-backs wait until the file can
-// be read, then lay this session's changes over what the file holds; the
-// read-again handler then hears that memory holds the file's values.
+// read. What memory holds of the file is one state (Holding). A file whose
+// values memory holds and that is then missing at any write-back, timed or at
+// a flush (deleted, its folder removed, a directory or unreadable copy that
+// stood in its place gone), takes nothing from memory: what the store holds,
+// which the window shows and the unit plays, is written back whole. An
+// existing file that cannot be read completely is never written over: the
+// store keeps serving what it holds, reports it once, and its write-backs
+// wait until the file can be read, then lay this session's changes over what
+// the file holds; the read-again handler then hears that memory holds the
+// file's values.
 //
 // Changed values are written back whole after kQuietMs without a change, and
 // at most kMaxDelayMs after the first unwritten change, by the writer thread
 // (SettingsWriter, SettingsDisk::writeBack): the GUI thread hands it the
 // changed values and never serialises, writes or syncs. Every write-back is
 // durable (file synced, renamed over, folder synced) and merges under the
-// lock QSettings takes. writeBack() waits for the writer: call it before
-// anything reads, copies or deletes the file as a whole, and at quit.
+// lock QSettings takes. writeBack() waits for the writer while the disk
+// answers (WriterPatience): call it before anything reads, copies or deletes
+// the file as a whole, and at quit. On the way out (SettingsWriter::
+// beginExit), stored-back defaults that cannot be written are dropped: they
+// are the defaults, nothing of the user's is lost.
 //
 // A view load stores back what it read (between beginStoringBack() and
 // endStoringBack()): where the key had no value here, that is a default, a
@@ -38,8 +44,8 @@
 #include "inifile.h"
 #include "settingsdisk.h"
 #include "settingswriter.h"
+#include "writerpatience.h"
 
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
@@ -62,10 +68,10 @@ public:
     // timed write-back (it comes again), longer at a flush point.
     static constexpr int kTimedLockWaitMs = 100;
     static constexpr int kFlushLockWaitMs = 3000;
-    // How long a flush point waits for the writer at most: then "the disk
-    // did not answer" (longer than the lock wait, so a held lock gives its
-    // own reason).
-    static constexpr int kFlushWaitMs = 5000;
+    // A flush point gives up when the writer has finished no step for this
+    // long: "the disk did not answer" (longer than the lock wait, so a held
+    // lock gives its own reason).
+    static constexpr int kFlushWaitMs = WriterPatience::kSilenceMs;
     // How long a flush point's write waits for a file another program is
     // rewriting in place to hold still (SettingsDisk::kSettleMs and more).
     static constexpr int kFlushSettleLimitMs = 4000;
@@ -132,12 +138,13 @@ public:
     QVariant value(const QString &group, const QString &key, const QVariant &def);
     void setValue(const QString &group, const QString &key, const QVariant &value);
 
-    // Writes unwritten values now and waits for the disk, until deadline at
-    // most ("the disk did not answer"; the outcome still comes). True when
-    // the file holds what memory holds; on false, reason (when given) says
-    // why. After giveUp() nothing is tried.
-    bool writeBack(QString *reason = nullptr,
-                   QDeadlineTimer deadline = QDeadlineTimer(kFlushWaitMs));
+    // Writes unwritten values now and waits for the disk while it answers
+    // (patience: one shared with the other steps of an action; a fresh one
+    // when null), then "the disk did not answer" (the outcome still comes).
+    // True when the file holds what memory held when it was called; on
+    // false, reason (when given) says why. After giveUp() nothing is tried.
+    // On the way out a failure drops the stored-back defaults.
+    bool writeBack(QString *reason = nullptr, WriterPatience *patience = nullptr);
 
     // The file was replaced or removed by this process (or the settings
     // location moved): unwritten values are dropped and memory follows the
@@ -152,11 +159,33 @@ public:
     // The file's path, where QSettings puts it for this application.
     QString path();
 
+    // Looks at the file now, as a read does: another program's version is
+    // read unless it may still be being written.
+    void follow() { followFile(); }
+    // The version of the file memory holds, read or written here; none
+    // (exists false) when it holds none.
+    SettingsDisk::FileStamp knownStamp() const
+    {
+        return m_holding == Holding::File ? m_stamp : SettingsDisk::FileStamp();
+    }
+
     // Whether values are waiting to be written (a vanished file included).
-    bool pending() const { return !m_changed.isEmpty() || m_writeWhole; }
+    bool pending() const { return !m_changed.isEmpty() || m_holding == Holding::FileVanished; }
     // Whether any of them is more than a default stored back (a user's
     // change), or a vanished file is to be written again.
     bool changesPending() const;
+
+    // What memory holds of the file.
+    enum class Holding {
+        Nothing,         // no version of it: this session's values alone (none there, or not looked at yet)
+        NothingReadable, // a file is there that was never read whole: this session's values
+                         // alone, and nothing is written over it until it can be read
+        File,            // the version m_stamp, read or written here, this session's changes on top
+        FileUnreadable,  // a version read before; the file there now cannot be read and is
+                         // not written over
+        FileVanished,    // a version read before; the file is gone: all of it goes back
+    };
+    Holding holding() const { return m_holding; }
 
 private:
     struct Change {
@@ -167,11 +196,12 @@ private:
         quint64 ticket = 0;     // 0: no write on its way
         quint64 generation = 0; // the last change it carries
         bool flush = false;     // a flush point waits for it
-        bool whole = false;     // it carries everything memory holds
         quint64 epoch = 0;      // the file as followed when it was handed over
     };
-    enum class Waited { Done, NoAnswer, Stopped };
+    enum class Waited { Idle, Done, NoAnswer, Stopped };
 
+    // Whether memory holds a version of the file.
+    bool holdsFile() const;
     void followFile();
     void load();
     // The file read before is gone: memory goes back whole.
@@ -187,10 +217,14 @@ private:
     // Hands the changes to the writer; its outcome comes back queued, or
     // (queued false) to the caller's wait.
     quint64 startWrite(int lockWaitMs, bool queued);
+    // Takes the outcome of flight, once (a nested wait or a late delivery
+    // may bring it again).
     void finished(const SettingsDisk::WriteOutcome &outcome, const InFlight &flight);
-    // Waits for the write in flight (if any) until deadline, through the
-    // flush pump when one is set.
-    Waited waitForWriter(QDeadlineTimer deadline);
+    // Waits for the write in flight (if any) while patience lasts, through
+    // the flush pump when one is set; outcome: that write's (Done).
+    Waited waitForWriter(WriterPatience &patience, SettingsDisk::WriteOutcome &outcome);
+    // Stored-back defaults are no longer to be written.
+    void dropStoredBack();
     // The next timed write-back in ms, while the event loop can run one.
     void retryIn(int ms);
     void reportFailure(Failure failure, const QString &reason);
@@ -199,14 +233,14 @@ private:
     QString m_path;
     QByteArray m_nativePath;
     bool m_loaded = false;
-    bool m_readable = true; // the last look at the file read it whole
-    bool m_heldFromFile = false; // memory holds values read from the file
-    bool m_writeWhole = false;   // the file vanished: everything goes back
+    Holding m_holding = Holding::Nothing;
     bool m_followQueued = false; // a look at a settling file is due
     bool m_toldNotDurable = false;
     quint64 m_epoch = 0;               // reload() moves on: older outcomes are dropped
     QElapsedTimer m_lockedSince;       // timed write-backs held back by the lock since
-    SettingsDisk::WriteOutcome m_lastFlushOutcome;
+    // The last write's ticket and outcome, for a wait that finds it delivered.
+    quint64 m_lastTicket = 0;
+    SettingsDisk::WriteOutcome m_lastOutcome;
     SettingsDisk::FileStamp m_stamp;
     SettingsDisk::SettleWatch m_settle;
     IniFile::Entries m_entries;

@@ -2,11 +2,13 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QHash>
 #include <QLockFile>
 #include <QSysInfo>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -14,6 +16,7 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include <dirent.h>
@@ -31,6 +34,7 @@ void readPauseSeam(int attempt) __attribute__((weak));
 namespace {
 
 std::atomic<unsigned long> syncsOnWriter{0};
+std::atomic<qint64> lastStep{0};
 std::atomic<unsigned long> syncsElsewhere{0};
 thread_local bool isWriterThread = false;
 
@@ -47,6 +51,32 @@ QString systemReason(int error)
 QString notRegularReason()
 {
     return QStringLiteral("not a regular file");
+}
+
+QString keptChangingReason()
+{
+    return QStringLiteral("it kept changing while it was read");
+}
+
+// Versions this process wrote, by final target: whole by making (a rename),
+// so a copy of one needs no time to settle.
+std::mutex writtenLock;
+QHash<QByteArray, FileStamp> writtenVersions;
+
+void rememberWritten(const QByteArray &target, const FileStamp &stamp)
+{
+    const std::lock_guard<std::mutex> hold(writtenLock);
+    if (stamp.exists)
+        writtenVersions.insert(target, stamp);
+    else
+        writtenVersions.remove(target);
+}
+
+bool wroteVersion(const QByteArray &target, const FileStamp &stamp)
+{
+    const std::lock_guard<std::mutex> hold(writtenLock);
+    const auto found = writtenVersions.constFind(target);
+    return found != writtenVersions.cend() && *found == stamp;
 }
 
 // The status of path (dirfd and flags as statx takes them), with the birth
@@ -108,6 +138,7 @@ int writeAll(int fd, const QByteArray &bytes)
     qint64 left = bytes.size();
     while (left > 0) {
         const ssize_t n = ::write(fd, data, size_t(left));
+        noteStep();
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -128,6 +159,7 @@ int readUpTo(int fd, qint64 limit, QByteArray &text)
     while (text.size() < limit) {
         const size_t want = size_t(std::min<qint64>(qint64(sizeof buffer), limit - text.size()));
         const ssize_t n = ::read(fd, buffer, want);
+        noteStep();
         if (n == 0)
             return 0;
         if (n < 0) {
@@ -154,6 +186,7 @@ int syncFolder(const QByteArray &folder)
         return errno;
     countSync();
     int error = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
+    noteStep();
     ::close(fd);
     return error;
 }
@@ -238,6 +271,7 @@ Replaced replaceWith(const QByteArray &target, const QByteArray &bytes, const st
     for (int attempt = 0; fd < 0; ++attempt) {
         temporary = temporaryName(target, ++serial);
         fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        noteStep();
         if (fd < 0 && (errno != EEXIST || attempt > 100)) {
             result.error = errno;
             return result;
@@ -251,12 +285,14 @@ Replaced replaceWith(const QByteArray &target, const QByteArray &bytes, const st
         countSync();
         if (::fdatasync(fd) != 0)
             error = errno;
+        noteStep();
     }
     struct statx before;
     if (!error)
         error = statusOfOpen(fd, before);
     if (!error && ::rename(temporary.constData(), target.constData()) != 0)
         error = errno;
+    noteStep();
     if (error) {
         ::close(fd);
         ::unlink(temporary.constData());
@@ -271,12 +307,14 @@ Replaced replaceWith(const QByteArray &target, const QByteArray &bytes, const st
                       after.stx_mtime.tv_sec == before.stx_mtime.tv_sec &&
                       after.stx_mtime.tv_nsec == before.stx_mtime.tv_nsec;
     result.written = stampOfStatus(same ? after : before);
+    rememberWritten(target, result.written);
     // The values are in the file now. A folder that cannot be synced (one
     // that may be written but not listed, or a file system that refuses)
     // leaves the whole file system's sync, which takes the rename with it.
     if (syncFolder(folderOf(target)) != 0) {
         countSync();
         result.durable = ::syncfs(fd) == 0;
+        noteStep();
     }
     ::close(fd);
     return result;
@@ -367,9 +405,11 @@ bool takeLock(QLockFile &lock, const QByteArray &lockPath, int waitMs, WriteOutc
     LockHolder holder;
     for (;;) {
         errno = 0;
-        if (lock.tryLock(0))
-            return true;
+        const bool taken = lock.tryLock(0);
         const int lockErrno = errno;
+        noteStep();
+        if (taken)
+            return true;
         if (lock.error() != QLockFile::LockFailedError) {
             // QLockFile keeps no errno: the folder tells why, then the errno
             // its failed call left.
@@ -432,6 +472,30 @@ QString unwritableReason(const QByteArray &target, const struct stat &st)
     if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
         return systemReason(errno);
     return QString();
+}
+
+// Waits until the file at path (links followed) may be read whole: at once
+// when it is missing, is the version known or one this process wrote;
+// otherwise once it has held still (SettleWatch). False when it kept
+// changing for limitMs.
+bool waitUntilSettled(const QByteArray &path, const FileStamp &known, int limitMs)
+{
+    const QByteArray target = finalTarget(path);
+    SettleWatch settle;
+    QElapsedTimer settling;
+    settling.start();
+    for (;;) {
+        const FileStamp current = stampOf(target);
+        if (!current.exists || current == known || wroteVersion(target, current))
+            return true;
+        const qint64 left = settle.msLeft(current, FileStamp());
+        if (left <= 0)
+            return true;
+        if (settling.elapsed() >= limitMs)
+            return false;
+        sleepMs(std::min<qint64>(left, 100));
+        noteStep();
+    }
 }
 
 // The outcome of a replacement that is in place.
@@ -526,7 +590,7 @@ ReadResult readWhole(const QByteArray &path)
         result.text = std::move(text);
         return result;
     }
-    return unreadable(QStringLiteral("it kept changing while it was read"));
+    return unreadable(keptChangingReason());
 }
 
 QByteArray finalTarget(const QByteArray &path)
@@ -594,9 +658,9 @@ WriteOutcome writeBack(const WriteRequest &request, WriteCache &cache)
         const qint64 left = isKnown(current) ? 0 : settle.msLeft(current, known);
         if (left > 0) {
             if (settling.elapsed() >= request.settleLimitMs)
-                return fail(WriteOutcome::NotRead,
-                            QStringLiteral("it kept changing while it was read"));
+                return fail(WriteOutcome::NotRead, keptChangingReason());
             sleepMs(std::min<qint64>(left, 100));
+            noteStep();
             continue;
         }
         lock = lockOf(request.path, request.lockWaitMs, outcome);
@@ -613,26 +677,25 @@ WriteOutcome writeBack(const WriteRequest &request, WriteCache &cache)
     const bool exists = ::stat(target.constData(), &old) == 0;
     if (exists && ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
         return fail(WriteOutcome::Failed, systemReason(errno));
-    // Gone under a caller that read it: only the caller holds all it had.
-    const bool knewAFile =
-        (cache.valid && cache.stamp.exists) || (request.knownValid && request.known.exists);
-    if (!exists && !request.whole && knewAFile)
-        return fail(WriteOutcome::Vanished, QString());
 
-    // Somebody else's version, or none read yet: read it whole first.
+    // Somebody else's version, or none read yet: read it whole first. A
+    // missing file takes what the caller holds of it, never less.
     bool reread = false;
     FileStamp readStamp;
-    if (!cache.valid || cache.stamp != stampOf(target)) {
-        ReadResult read = readWhole(target);
+    if (!exists || !cache.valid || cache.stamp != stampOf(target)) {
+        ReadResult read;
+        if (exists)
+            read = readWhole(target);
         if (read.status == ReadResult::Unreadable)
             return fail(WriteOutcome::NotRead, read.reason);
-        if (read.status == ReadResult::Missing && request.whole)
-            cache.entries = request.base;
-        else
-            cache.entries = IniFile::parse(read.text);
+        const bool missing = read.status == ReadResult::Missing;
+        cache.entries = !missing            ? IniFile::parse(read.text)
+                        : request.holdsFile ? request.base
+                                            : IniFile::Entries();
         cache.stamp = read.stamp;
         cache.valid = true;
-        reread = true;
+        // What the caller holds needs no adopting.
+        reread = !missing;
         readStamp = read.stamp;
     }
     request.changes.layOver(cache.entries);
@@ -649,9 +712,15 @@ WriteOutcome writeBack(const WriteRequest &request, WriteCache &cache)
     return outcome;
 }
 
-WriteOutcome replaceWhole(const QByteArray &source, const QByteArray &destination, int lockWaitMs)
+WriteOutcome replaceWhole(const QByteArray &source, const QByteArray &destination, int lockWaitMs,
+                          const FileStamp &knownSource, int settleLimitMs)
 {
     WriteOutcome outcome;
+    if (!waitUntilSettled(source, knownSource, settleLimitMs)) {
+        outcome.status = WriteOutcome::NotRead;
+        outcome.reason = keptChangingReason();
+        return outcome;
+    }
     const ReadResult read = readWhole(source);
     if (read.status != ReadResult::Read) {
         outcome.status = WriteOutcome::NotRead;
@@ -703,10 +772,14 @@ WriteOutcome removeWhole(const QByteArray &path, int lockWaitMs)
     const std::unique_ptr<QLockFile> lock = lockOf(path, lockWaitMs, outcome);
     if (!lock)
         return outcome;
-    if (::unlink(target.constData()) != 0 && errno != ENOENT) {
-        outcome.reason = systemReason(errno);
+    const bool unlinked = ::unlink(target.constData()) == 0 || errno == ENOENT;
+    const int unlinkErrno = errno;
+    noteStep();
+    if (!unlinked) {
+        outcome.reason = systemReason(unlinkErrno);
         return outcome;
     }
+    rememberWritten(target, FileStamp());
     Replaced removed;
     removed.durable = syncFolder(folderOf(target)) == 0;
     return writtenOutcome(removed);
@@ -749,6 +822,23 @@ SyncCounts syncCounts()
 void markWriterThread()
 {
     isWriterThread = true;
+}
+
+qint64 stepClockMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void noteStep()
+{
+    if (isWriterThread)
+        lastStep.store(stepClockMs(), std::memory_order_relaxed);
+}
+
+qint64 lastStepAt()
+{
+    return lastStep.load(std::memory_order_relaxed);
 }
 
 } // namespace SettingsDisk

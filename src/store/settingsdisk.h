@@ -18,7 +18,7 @@
 //     wrote it, and refuses to write over one it cannot read completely;
 //  6. lays this session's changes over it (a change that only stored back a
 //     default fills a missing key and never replaces the file's value); a
-//     file that vanished is written whole from what the store holds;
+//     missing file whose values the caller holds is written whole from them;
 //  7. writes a temporary file, created 0600 and given the old file's owner
 //     (or at least its group) and mode before any text, checks every write,
 //     syncs its data, renames it over the target and syncs the folder. Any
@@ -144,9 +144,9 @@ struct WriteRequest {
     FileStamp known;
     int lockWaitMs = 0;      // how long a live lock holder is waited for
     int settleLimitMs = kSettleLimitMs; // how long a changing file is waited for
-    // whole: the file vanished under the caller, who holds base (every value
-    // it shows): written where the file is still missing.
-    bool whole = false;
+    // holdsFile: the caller holds a version of the file, base (every value
+    // it shows, changes included): a missing file is written whole from it.
+    bool holdsFile = false;
     IniFile::Entries base;
 };
 
@@ -156,7 +156,6 @@ struct WriteOutcome {
         NotRead,   // an existing file (or a copy's source) could not be read completely
         Locked,    // another live process held the lock all the time
         Failed,    // the file could not be written; it is as it was
-        Vanished,  // a file the caller had read is gone: ask again with whole
     };
     Status status = Failed;
     QString reason;             // the system's reason when not Written
@@ -170,15 +169,30 @@ WriteOutcome writeBack(const WriteRequest &request, WriteCache &cache);
 
 // Replaces the file at destination (links followed) by the whole of source,
 // under destination's lock, after removing the temporary files dead panels
-// left beside it. NotRead: source could not be read (missing
-// included); Locked or Failed: destination could not be written and is as
-// it was.
+// left beside it. A source another program may be rewriting in place is
+// read once it holds still (SettleWatch, within settleLimitMs), unless it
+// is the version knownSource or one this process wrote. NotRead: source
+// could not be read (missing included); Locked or Failed: destination could
+// not be written and is as it was.
 WriteOutcome replaceWhole(const QByteArray &source, const QByteArray &destination,
-                          int lockWaitMs);
+                          int lockWaitMs, const FileStamp &knownSource = FileStamp(),
+                          int settleLimitMs = kSettleLimitMs);
 
 // Removes the file path's links lead to, under its lock; the links stay. A
 // file that is not there counts as removed.
 WriteOutcome removeWhole(const QByteArray &path, int lockWaitMs);
+
+// The disk's answers to the writer. Every step the writer thread finishes
+// (a read, a write, a sync, a rename, a removal, a lock attempt, a look at a
+// file that is settling) is noted, so that a wait for the writer tells a
+// slow disk from one that does not answer (WriterPatience). Steps on other
+// threads are not noted.
+void noteStep();
+// When the writer thread last finished a step, in ms of stepClockMs(); 0
+// before its first.
+qint64 lastStepAt();
+// A steady clock in ms.
+qint64 stepClockMs();
 
 // Data and folder syncs made so far, by the thread that made them.
 struct SyncCounts {

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
@@ -32,8 +33,8 @@ struct SettingsWriter::State {
     std::condition_variable finished; // a job has run
     std::deque<Entry> jobs;
     std::map<quint64, Finished> done;
-    std::set<quint64> waited;    // tickets a wait() is taking: no delivery
-    std::set<quint64> abandoned; // waited for in vain, with nobody to deliver to
+    std::map<quint64, int> waiters; // tickets wait() calls are taking, and how many: no delivery
+    std::set<quint64> abandoned;    // waited for in vain, with nobody to deliver to
     quint64 lastTicket = 0;
     quint64 running = 0; // the ticket on the thread now, 0 when idle
     bool stop = false;
@@ -41,11 +42,12 @@ struct SettingsWriter::State {
 
     bool queued(quint64 ticket) const
     {
-        for (const Entry &entry : jobs) {
-            if (entry.ticket == ticket)
-                return true;
-        }
-        return false;
+        return std::any_of(jobs.cbegin(), jobs.cend(),
+                           [ticket](const Entry &entry) { return entry.ticket == ticket; });
+    }
+    bool ran(quint64 ticket) const
+    {
+        return done.count(ticket) || (running != ticket && !queued(ticket));
     }
 };
 
@@ -68,11 +70,16 @@ SettingsWriter::~SettingsWriter()
         m_state->stop = true;
     }
     m_state->wake.notify_all();
-    // The jobs it holds are finished; a sync the system keeps stuck past the
-    // deadline is left to the end of the process.
+    // The jobs it holds are finished while the disk answers; a sync the
+    // system keeps stuck is left to the end of the process.
     std::unique_lock<std::mutex> hold(m_state->mutex);
-    m_state->finished.wait_for(hold, std::chrono::milliseconds(kExitWaitMs),
-                               [this] { return m_state->stopped; });
+    WriterPatience briefly(kExitWaitMs);
+    WriterPatience &patience = m_exit ? *m_exit : briefly;
+    while (!m_state->stopped && !patience.runOut()) {
+        m_state->finished.wait_for(hold, std::chrono::milliseconds(std::min<qint64>(
+                                             patience.msLeft() + 1, kPumpMs)),
+                                   [this] { return m_state->stopped; });
+    }
 }
 
 quint64 SettingsWriter::submit(Job job, QObject *context, Done done)
@@ -114,56 +121,94 @@ void SettingsWriter::post(std::function<void()> task)
     m_state->wake.notify_one();
 }
 
-std::optional<SettingsDisk::WriteOutcome> SettingsWriter::wait(quint64 ticket,
-                                                               QDeadlineTimer deadline,
-                                                               const Pump &pump)
+bool SettingsWriter::outOfPatience(WriterPatience &patience)
+{
+    // Both are asked, so that each notes when it ran out.
+    const bool own = patience.runOut();
+    const bool exit = m_exit && m_exit->runOut();
+    return own || exit;
+}
+
+SettingsWriter::Waited SettingsWriter::wait(quint64 ticket, WriterPatience &patience,
+                                            const Pump &pump)
 {
     State &s = *m_state;
-    const qint64 begun = QDeadlineTimer::current().deadline();
+    const qint64 begun = SettingsDisk::stepClockMs();
     std::unique_lock<std::mutex> hold(s.mutex);
-    s.waited.insert(ticket);
-    auto ran = [&] { return s.done.count(ticket) || (s.running != ticket && !s.queued(ticket)); };
+    ++s.waiters[ticket];
+    Waited waited;
     bool stopped = false;
-    while (!ran() && !deadline.hasExpired() && !stopped) {
-        const qint64 left = deadline.remainingTime();
-        const qint64 slice = pump ? kPumpMs : left;
-        s.finished.wait_for(hold, std::chrono::milliseconds(left < 0 ? slice : std::min(left, slice)),
-                            ran);
-        if (pump && !ran()) {
+    while (!s.ran(ticket) && !stopped && !outOfPatience(patience)) {
+        const qint64 left = std::min(patience.msLeft(), m_exit ? m_exit->msLeft() : patience.msLeft());
+        const qint64 slice = pump ? std::min<qint64>(kPumpMs, left) : left;
+        s.finished.wait_for(hold, std::chrono::milliseconds(std::max<qint64>(slice, 1)),
+                            [&] { return s.ran(ticket); });
+        if (pump && !s.ran(ticket)) {
             hold.unlock();
-            stopped = !pump(QDeadlineTimer::current().deadline() - begun);
+            stopped = !pump(SettingsDisk::stepClockMs() - begun);
             hold.lock();
         }
     }
-    s.waited.erase(ticket);
-    if (!ran()) {
+    const int others = --s.waiters[ticket];
+    if (others == 0)
+        s.waiters.erase(ticket);
+    if (!s.ran(ticket)) {
         // Nobody takes it now: its done hears of it when it has run.
-        s.abandoned.insert(ticket);
-        return std::nullopt;
+        if (others == 0)
+            s.abandoned.insert(ticket);
+        waited.status = stopped ? Waited::Stopped : Waited::NoAnswer;
+        return waited;
     }
+    patience.answered();
+    if (m_exit)
+        m_exit->answered();
     auto found = s.done.find(ticket);
-    if (found == s.done.end())
-        return SettingsDisk::WriteOutcome();
-    SettingsDisk::WriteOutcome outcome = std::move(found->second.outcome);
-    s.done.erase(found);
-    return outcome;
+    if (found == s.done.end()) {
+        waited.status = Waited::Delivered;
+        return waited;
+    }
+    // Every nested wait gets it; the last one lets it go.
+    waited.status = Waited::Ran;
+    waited.outcome = found->second.outcome;
+    if (others == 0)
+        s.done.erase(found);
+    return waited;
 }
 
-bool SettingsWriter::waitIdle(QDeadlineTimer deadline)
+bool SettingsWriter::cancel(quint64 ticket)
+{
+    std::lock_guard<std::mutex> hold(m_state->mutex);
+    State &s = *m_state;
+    const auto queued = std::find_if(s.jobs.begin(), s.jobs.end(),
+                                     [ticket](const State::Entry &entry) { return entry.ticket == ticket; });
+    if (queued == s.jobs.end())
+        return false;
+    s.jobs.erase(queued);
+    s.abandoned.erase(ticket);
+    return true;
+}
+
+bool SettingsWriter::waitIdle(WriterPatience &patience)
 {
     State &s = *m_state;
     std::unique_lock<std::mutex> hold(s.mutex);
     auto idle = [&] { return s.running == 0 && s.jobs.empty(); };
     while (!idle()) {
-        const qint64 left = deadline.remainingTime();
-        if (left == 0)
+        if (outOfPatience(patience))
             return false;
-        if (left < 0)
-            s.finished.wait(hold, idle);
-        else
-            s.finished.wait_for(hold, std::chrono::milliseconds(left), idle);
+        const qint64 left = std::min(patience.msLeft(), m_exit ? m_exit->msLeft() : patience.msLeft());
+        if (s.finished.wait_for(hold, std::chrono::milliseconds(std::max<qint64>(left, 1)), idle)) {
+            patience.answered();
+            break;
+        }
     }
     return true;
+}
+
+void SettingsWriter::beginExit(bool afresh)
+{
+    if (!m_exit || afresh)
+        m_exit = std::make_unique<WriterPatience>();
 }
 
 void SettingsWriter::run(const std::shared_ptr<State> &state)
@@ -192,7 +237,7 @@ void SettingsWriter::run(const std::shared_ptr<State> &state)
         if (entry.kept)
             s.done.emplace(entry.ticket, State::Finished{std::move(outcome), std::move(entry.done)});
         const bool abandoned = s.abandoned.erase(entry.ticket) > 0;
-        const bool deliverLater = entry.context && !s.waited.count(entry.ticket);
+        const bool deliverLater = entry.context && !s.waiters.count(entry.ticket);
         s.finished.notify_all();
         if (deliverLater) {
             const quint64 ticket = entry.ticket;
@@ -212,11 +257,11 @@ void SettingsWriter::deliver(const std::shared_ptr<State> &state, quint64 ticket
     State::Finished finished;
     {
         std::lock_guard<std::mutex> hold(state->mutex);
-        if (state->waited.count(ticket))
+        if (state->waiters.count(ticket))
             return; // a wait() is taking it
         auto found = state->done.find(ticket);
         if (found == state->done.end())
-            return; // wait() took it
+            return; // a wait() took it
         finished = std::move(found->second);
         state->done.erase(found);
     }

@@ -6,9 +6,11 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -18,16 +20,35 @@ namespace {
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 // A quit that finds a flush under way comes again this much later (ms).
 constexpr int kBusyRetryMs = 50;
+// Signals this soon after the first (ms) are copies of the same request:
+// timeout(1), and anything else that signals a process and then its process
+// group, delivers one signal twice within microseconds.
+constexpr long long kSameRequestMs = 1000;
 
 // [0] written by the handler, [1] read on the GUI thread.
 int signalSockets[2] = {-1, -1};
-volatile sig_atomic_t signalsSeen = 0;
+// When the first signal came (CLOCK_MONOTONIC, ms); -1 before. Lock-free,
+// so the handler may use it, also on two threads at once.
+std::atomic<long long> firstSignalAt{-1};
+static_assert(std::atomic<long long>::is_always_lock_free, "a handler needs a lock-free atomic");
+
+long long monotonicMs()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
 
 extern "C" void forwardSignal(int number)
 {
-    // The second one ends the panel now: the first may be waiting for a
-    // disk that does not answer.
-    if (++signalsSeen > 1) {
+    const long long now = monotonicMs();
+    long long first = -1;
+    if (!firstSignalAt.compare_exchange_strong(first, now)) {
+        // A copy of the first: the quit it asked for is under way.
+        if (now - first < kSameRequestMs)
+            return;
+        // The user's second request ends the panel now: the first may be
+        // waiting for a disk that does not answer.
         ::signal(number, SIG_DFL);
         ::raise(number);
         return;
@@ -93,6 +114,8 @@ void TerminationSignals::quitSavingWhatCanBe()
         QTimer::singleShot(kBusyRetryMs, this, &TerminationSignals::quitSavingWhatCanBe);
         return;
     }
+    // The way out has begun: every flush from here shares one patience.
+    DataManager::beginExit();
     // Nobody can be asked: what cannot be saved is said where it can be
     // read, and nothing later tries again.
     QString reason;

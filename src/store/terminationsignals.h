@@ -5,9 +5,12 @@
 // error, since no window can ask about them.
 //
 // The handler writes the signal's number into a socket pair; a socket
-// notifier on the GUI thread reads it and quits. A second signal ends the
-// panel at once, whatever the GUI thread is doing (the handler itself ends
-// it), and once the event loop has ended the default handlers are back.
+// notifier on the GUI thread reads it and quits. A signal within a second
+// of the first is a copy of the same request (timeout(1) signals the panel,
+// then its process group) and changes nothing; a later one is the user's
+// second request and ends the panel at once, whatever the GUI thread is
+// doing (the handler itself ends it). Once the event loop has ended the
+// default handlers are back.
 // One object per process, after the application object.
 #pragma once
 

@@ -120,14 +120,16 @@ void run(const QList<QByteArray> &words)
         const int scene = words.value(1).toInt();
         QString why;
         const bool saved = DataManager::writeSettingsBack(&why) &&
-                           DataManager::copySettingsFile(settingFile[0], settingFile[scene], &why);
+                           DataManager::copySettingsFile(settingFile[0], settingFile[scene], &why) ==
+                               DataManager::FileStep::Done;
         say(saved ? QByteArray("saved 1") : "saved 0 " + why.toUtf8());
     } else if (command == "loadscene") {
-        DataManager::writeSettingsBack();
         QString why;
-        say(DataManager::copySettingsFile(settingFile[words.value(1).toInt()], settingFile[0], &why)
-                ? QByteArray("loadedscene 1")
-                : "loadedscene 0 " + why.toUtf8());
+        const bool loaded =
+            DataManager::writeSettingsBack(&why) &&
+            DataManager::copySettingsFile(settingFile[words.value(1).toInt()], settingFile[0],
+                                          &why) == DataManager::FileStep::Done;
+        say(loaded ? QByteArray("loadedscene 1") : "loadedscene 0 " + why.toUtf8());
     } else if (command == "slowmerge") {
         QLockFile lock(livePath() + QStringLiteral(".lock"));
         if (!lock.tryLock(5000)) {

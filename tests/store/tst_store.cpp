@@ -1000,7 +1000,7 @@ void StoreTest::sceneNames()
     // key again.
     writeFile("[Track1]\nMute=true\n");
     QCOMPARE(dm.getSceneMemoryName("SceneMemory3"), title);
-    QVERIFY(DataManager::removeSettingsFile(SCENE_FILE_NAME, nullptr));
+    QCOMPARE(DataManager::removeSettingsFile(SCENE_FILE_NAME, nullptr), DataManager::FileStep::Done);
     QVERIFY(!QFile::exists(path(SCENE_FILE_NAME)));
     QCOMPARE(dm.getSceneMemoryName("SceneMemory3"), QString("SceneMemory3"));
 }

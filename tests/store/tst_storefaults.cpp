@@ -786,7 +786,9 @@ void sceneLoadedWhileAnotherPanelWritesBack(Files &files)
     QCOMPARE(int(dm.getTrackFaderPosition(QStringLiteral("Track3"))), 400);
     QCOMPARE(other.ask("slowmerge Track9/Name late 1000"), QByteArray("merging"));
     QString why;
-    QVERIFY2(DataManager::copySettingsFile(settingFile[3], settingFile[0], &why), qPrintable(why));
+    QVERIFY2(DataManager::copySettingsFile(settingFile[3], settingFile[0], &why) ==
+                 DataManager::FileStep::Done,
+             qPrintable(why));
     QCOMPARE(other.answer(), QByteArray("merged"));
     QCOMPARE(bytesOf(files.live()), kScene);
     QCOMPARE(int(dm.getTrackFaderPosition(QStringLiteral("Track2"))), 400);
@@ -973,7 +975,8 @@ void fifoSceneRefused(Files &files)
     QCOMPARE(::mkfifo(QFile::encodeName(slotFile(files, 4)).constData(), 0666), 0);
     files.useInThisProcess();
     QString why;
-    QVERIFY(!DataManager::copySettingsFile(settingFile[4], settingFile[0], &why));
+    QCOMPARE(DataManager::copySettingsFile(settingFile[4], settingFile[0], &why),
+             DataManager::FileStep::NotDone);
     QVERIFY2(why.contains(slotFile(files, 4)) && why.contains("not a regular file"), qPrintable(why));
     QCOMPARE(bytesOf(files.live()), kUserFile);
     QCOMPARE(int(dm.getTrackFaderPosition(QStringLiteral("Track3"))), 400);
