@@ -2,8 +2,8 @@
 // writer longer than a moment (kShowAfterMs): a box over the window saying
 // that the settings are being saved, with "Close Anyway" when closing, which
 // stops the wait (the changes not on the disk are then given up). Escape
-// does nothing: the wait ends by itself after a few seconds
-// (IniSettingsFile::kFlushWaitMs).
+// does nothing: the wait ends by itself once the disk has finished nothing
+// for a few seconds (WriterPatience).
 //
 // While one lives it is the store's flush pump: the writer is waited for in
 // short steps between which the window's events run, so it keeps repainting

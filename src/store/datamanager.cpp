@@ -92,9 +92,11 @@ DataManager::FileStep replaceOnWriter(const QString &application, SettingsWriter
     WriterPatience own;
     WriterPatience &patience = shared ? *shared : own;
     SettingsWriter &writer = SettingsWriter::instance();
+    SettingsDisk::WriteOutcome noAnswer;
+    noAnswer.reason = IniSettingsFile::noAnswerReason();
     // The disk has not answered the action's earlier steps: none is begun.
     if (patience.runOut() || (writer.exitPatience() && writer.exitPatience()->runOut())) {
-        tell(IniSettingsFile::noAnswerReason());
+        tell(describe(noAnswer));
         return DataManager::FileStep::NotDone;
     }
     IniSettingsFile *kept = fileOf(application);
@@ -122,7 +124,7 @@ DataManager::FileStep replaceOnWriter(const QString &application, SettingsWriter
     }
     // Not begun: called off, and its done is never called. Begun: its done
     // tells late how it ends.
-    tell(IniSettingsFile::noAnswerReason());
+    tell(describe(noAnswer));
     if (writer.cancel(ticket))
         return DataManager::FileStep::NotDone;
     return DataManager::FileStep::UnderWay;

@@ -4,6 +4,8 @@
 // each, with the time in ms since the epoch:
 //
 //   ready <t> <pid>       the window is up and the change below is made
+//   moved <t> <pos>       a drag step stored the fader at pos
+//   dragged <t> <pos>     the drag has ended, the fader at pos
 //   closing <t>           the window is asked to close
 //   saving <t>            the box that says the settings are being saved shows
 //   asked <t> <text>      a message box shows (lines joined by " | ")
@@ -13,12 +15,18 @@
 //                         every 50 ms)
 //
 //   --change             a fader moved after start (a change of the user's)
+//   --fader <key>        the fader --change and --drag move (Track2 unless given)
+//   --drag <ms>          the fader dragged after start, a step every 20 ms, that long
+//   --after-drag <step>  right after the drag: close, save (scene 1) or nothing
 //   --close-after <ms>   the window closed that long after start
 //   --answer <button>    the button clicked in the Retry / Close Anyway question
 //   --limit <bytes>      the largest file the process may write
 //   --handoff            the update hand-off's quit request, after start
 //   --save-scene-after <ms>  SceneMemory > SceneMemory1 > Save, that long after start
 //   --load-scene-after <ms>  SceneMemory > SceneMemory1 > Load, that long after start
+//   --initialize-after <ms>  View > Initialize, that long after start ("initialized")
+//   --initialize-memory-after <ms>  SceneMemory > Initialize Memory, that long after
+//                        start ("initializedmemory")
 //   --shot <dir>         pictures for review: the saving box and the whole
 //                        screen a moment after the box shows (saving.png,
 //                        screen.png), each message box (box<n>.png)
@@ -31,11 +39,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include <sys/resource.h>
 
@@ -142,9 +152,38 @@ int main(int argc, char *argv[])
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
             return 2;
     }
+    const QString fader =
+        valueOf("--fader").isEmpty() ? QStringLiteral("Track2") : valueOf("--fader");
+    // The drag: positions sweep the fader's travel (352..453) and back.
+    QTimer drag;
+    QElapsedTimer dragging;
+    int step = 0;
+    int position = 0;
+    QObject::connect(&drag, &QTimer::timeout, [&] {
+        position = 352 + std::abs(step++ % 200 - 100);
+        dm.notifyTrackFader(fader, position, QStringLiteral("%1 dB").arg(365 - position));
+        say("moved", QString::number(position));
+        if (dragging.elapsed() < valueOf("--drag").toInt())
+            return;
+        drag.stop();
+        say("dragged", QString::number(position));
+        const QString then = valueOf("--after-drag");
+        if (then == QLatin1String("close")) {
+            script.closing();
+            mainWindow()->close();
+        } else if (then == QLatin1String("save")) {
+            script.closing();
+            mainWindow()->findChild<QAction *>(QStringLiteral("actionSave_1"))->trigger();
+            say("saved");
+        }
+    });
     QTimer::singleShot(0, &app, [&] {
         if (arguments.contains(QStringLiteral("--change")))
-            dm.notifyTrackFader(QStringLiteral("Track2"), 400, QStringLiteral("-20 dB"));
+            dm.notifyTrackFader(fader, 400, QStringLiteral("-20 dB"));
+        if (!valueOf("--drag").isEmpty()) {
+            dragging.start();
+            drag.start(20);
+        }
         say("ready", QString::number(QCoreApplication::applicationPid()));
         if (arguments.contains(QStringLiteral("--handoff"))) {
             script.closing();
@@ -162,6 +201,23 @@ int main(int argc, char *argv[])
         QTimer::singleShot(valueOf("--load-scene-after").toInt(), &app, [&] {
             mainWindow()->findChild<QAction *>(QStringLiteral("actionLoad_1"))->trigger();
             say("loaded");
+        });
+    }
+    const struct {
+        const char *option;
+        const char *action;
+        const char *event;
+    } timedActions[] = {
+        {"--initialize-after", "actionSettings_Reset", "initialized"},
+        {"--initialize-memory-after", "actionInitialize_Memory", "initializedmemory"},
+    };
+    for (const auto &timed : timedActions) {
+        if (valueOf(timed.option).isEmpty())
+            continue;
+        QTimer::singleShot(valueOf(timed.option).toInt(), &app, [&, timed] {
+            script.closing();
+            mainWindow()->findChild<QAction *>(QLatin1String(timed.action))->trigger();
+            say(timed.event);
         });
     }
     if (!valueOf("--close-after").isEmpty()) {

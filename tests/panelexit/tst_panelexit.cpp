@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QLockFile>
+#include <QSettings>
 #include <QtTest>
 
 #include <csignal>
@@ -25,6 +26,7 @@ constexpr qint64 kDeadlineMs = 5000;
 struct Run {
     QMap<QString, qint64> at;      // first time of each event
     QMap<QString, QString> detail; // its text
+    QMap<QString, QString> last;   // the text of its last time
     QStringList asked;             // every box's text, in order
     QString errors;                // standard error
     qint64 pid = 0;                // the panel's own process
@@ -41,23 +43,67 @@ QString holdRefusal()
     return straceRefusal({QStringLiteral("-e"), QStringLiteral("inject=fdatasync:delay_enter=1000")});
 }
 
-// strace holding every data sync of the panel for seconds at its entry.
-QStringList slowDataSyncs(int seconds)
+// strace holding every data sync of the panel for seconds at its entry
+// (from: the first sync held; the first of all is the lock file's).
+QStringList slowDataSyncs(int seconds, int from = 1)
 {
     return {QStringLiteral("strace"), QStringLiteral("-f"), QStringLiteral("-qq"),
             QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"),
             QStringLiteral("trace=fdatasync"), QStringLiteral("-e"),
-            QStringLiteral("inject=fdatasync:delay_enter=%1").arg(qint64(seconds) * 1000000)};
+            QStringLiteral("inject=fdatasync:delay_enter=%1:when=%2+")
+                .arg(qint64(seconds) * 1000000)
+                .arg(from)};
+}
+
+// A configuration folder of the test's own; several runs may share one.
+class Config
+{
+public:
+    QString home() const { return m_dir.path(); }
+    QString folder() const { return m_dir.filePath(QStringLiteral("Varnel")); }
+    QString live() const { return folder() + QStringLiteral("/Kx-Tova_Setting.ini"); }
+    QString slot(int scene) const { return folder() + QStringLiteral("/Kx-Tova_sm%1.ini").arg(scene); }
+    QString names() const { return folder() + QStringLiteral("/Kx-Tova_SceneMemory.ini"); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+// The value of key ("Group/key") in the INI file at path, as QSettings reads it.
+QString valueIn(const QString &path, const QString &key)
+{
+    return QSettings(path, QSettings::IniFormat).value(key).toString();
+}
+
+QStringList temporaryFiles(const Config &config)
+{
+    return QDir(config.folder()).entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden);
 }
 
 class PanelRun
 {
 public:
-    PanelRun(const QStringList &arguments, const QStringList &wrapper = {})
+    PanelRun(const QStringList &arguments, const QStringList &wrapper = {},
+             const Config *shared = nullptr)
+        : m_shared(shared)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
-        env.insert(QStringLiteral("HOME"), m_config.filePath(QStringLiteral("home")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config().home());
+        env.insert(QStringLiteral("HOME"), config().home() + QStringLiteral("/home"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         m_process.setProcessEnvironment(env);
         const QString program = QCoreApplication::applicationDirPath() + "/panel_child";
@@ -73,7 +119,8 @@ public:
         }
     }
 
-    QString livePath() const { return m_config.filePath(QStringLiteral("Varnel/Kx-Tova_Setting.ini")); }
+    const Config &config() const { return m_shared ? *m_shared : m_config; }
+    QString livePath() const { return config().live(); }
 
     // Reads what it prints until event has been printed or the run ended.
     bool waitFor(const QString &event, int ms = kRunMs)
@@ -88,6 +135,19 @@ public:
             take();
         }
         return m_run.at.contains(event);
+    }
+
+    // Reads what it prints until count boxes have shown or the run ended.
+    bool waitForBoxes(int count, int ms = kRunMs)
+    {
+        QDeadlineTimer deadline(ms);
+        while (m_run.asked.size() < count && !deadline.hasExpired() &&
+               m_process.state() != QProcess::NotRunning) {
+            m_process.waitForReadyRead(20);
+            take();
+        }
+        take();
+        return m_run.asked.size() >= count;
     }
 
     // Waits until the process has ended; the run.
@@ -157,6 +217,7 @@ private:
                 m_run.asked << detail;
             if (word == QLatin1String("ready"))
                 m_run.pid = detail.toLongLong();
+            m_run.last.insert(word, detail);
             if (!m_run.at.contains(word)) {
                 m_run.at.insert(word, time);
                 m_run.detail.insert(word, detail);
@@ -181,7 +242,8 @@ private:
         return true;
     }
 
-    QTemporaryDir m_config;
+    Config m_config;
+    const Config *m_shared;
     QProcess m_process;
     QByteArray m_buffer;
     Run m_run;
@@ -289,7 +351,7 @@ private slots:
     // A termination signal while data syncs are held: the panel gives up at
     // the deadline, names what is not saved once and ends, status 1; it
     // does not wait for the sync, however long the system keeps it. A second
-    // signal meanwhile ends it at once.
+    // signal a few seconds later ends it at once.
     void signalOnASlowDisk_data()
     {
         QTest::addColumn<int>("seconds");
@@ -311,7 +373,7 @@ private slots:
         QTest::qWait(1000);
         QCOMPARE(::kill(pid_t(panel.run().pid), SIGTERM), 0);
         if (second) {
-            QTest::qWait(1000);
+            QTest::qWait(2500);
             QCOMPARE(::kill(pid_t(panel.run().pid), SIGTERM), 0);
         }
         QElapsedTimer since;
@@ -330,6 +392,276 @@ private slots:
         QCOMPARE(r.code, 1);
         QCOMPARE(r.errors.count("could not be saved"), 1);
         QVERIFY2(r.errors.contains("the disk did not answer"), qPrintable(r.errors));
+    }
+
+    // Data syncs take 3 s each: a slow disk that keeps answering. Right
+    // after a four-second fader drag the window is closed, the panel is
+    // signalled, or a scene is saved: everything is saved, nothing is asked,
+    // and the panel ends with status 0.
+    void slowDiskSavesEverything_data()
+    {
+        QTest::addColumn<QString>("after");
+        QTest::newRow("close") << "close";
+        QTest::newRow("SIGTERM") << "signal";
+        QTest::newRow("scene save") << "save";
+    }
+    void slowDiskSavesEverything()
+    {
+        QFETCH(QString, after);
+        const QString refusal = holdRefusal();
+        if (!refusal.isEmpty())
+            QSKIP(qPrintable(refusal));
+        PanelRun panel({"--drag", "4000", "--after-drag", after == "signal" ? "none" : after},
+                       slowDataSyncs(3));
+        QVERIFY(panel.waitFor("dragged"));
+        const qint64 dragged = QDateTime::currentMSecsSinceEpoch();
+        if (after == "signal")
+            QCOMPARE(::kill(pid_t(panel.run().pid), SIGTERM), 0);
+        qint64 toSaved = -1;
+        if (after == "save") {
+            QVERIFY(panel.waitFor("saved"));
+            toSaved = QDateTime::currentMSecsSinceEpoch() - dragged;
+            QCOMPARE(panel.run().asked, QStringList());
+            QCOMPARE(valueIn(panel.config().slot(1), "Track2/Fader_pos"),
+                     panel.run().detail["dragged"]);
+            QCOMPARE(::kill(pid_t(panel.run().pid), SIGTERM), 0);
+        }
+        const Run &r = panel.finishPolling();
+        qInfo("syncs at 3 s, %s right after a drag: %s%lld ms to the end, status %d, the last "
+              "change %s",
+              qPrintable(after),
+              toSaved >= 0 ? qPrintable(QStringLiteral("saved after %1 ms, ").arg(toSaved)) : "",
+              r.endedAt - dragged, r.code,
+              valueIn(panel.livePath(), "Track2/Fader_pos") == r.detail["dragged"] ? "on disk"
+                                                                                   : "lost");
+        QVERIFY(r.ended);
+        QCOMPARE(r.asked, QStringList());
+        QCOMPARE(r.status, QProcess::NormalExit);
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.errors.count("could not be saved"), 0);
+        QCOMPARE(valueIn(panel.livePath(), "Track2/Fader_pos"), r.detail["dragged"]);
+    }
+
+    // timeout(1) sends SIGTERM to the panel and then to its process group:
+    // the same request twice within microseconds. Signalled once so in the
+    // middle of a drag, the panel saves the last change and ends with 0.
+    void underTimeout()
+    {
+        PanelRun panel({"--drag", "60000"},
+                       {QStringLiteral("timeout"), QStringLiteral("--preserve-status"),
+                        QStringLiteral("-s"), QStringLiteral("TERM"), QStringLiteral("3")});
+        QVERIFY(panel.waitFor("ready"));
+        const Run &r = panel.finish();
+        QVERIFY(r.ended);
+        QCOMPARE(r.status, QProcess::NormalExit);
+        QCOMPARE(r.code, 0);
+        QVERIFY(!r.last["moved"].isEmpty());
+        QCOMPARE(valueIn(panel.livePath(), "Track2/Fader_pos"), r.last["moved"]);
+        QCOMPARE(r.errors.count("could not be saved"), 0);
+    }
+
+    // Two panels on one settings file, each dragging its own fader, both
+    // ended by timeout(1) at the same moment, round after round
+    // (KX_TIMEOUT_ROUNDS, 3 unless set): every round keeps both last changes.
+    void twoPanelsUnderTimeout()
+    {
+        const int rounds = qEnvironmentVariableIsSet("KX_TIMEOUT_ROUNDS")
+                               ? qEnvironmentVariableIntValue("KX_TIMEOUT_ROUNDS")
+                               : 3;
+        const QStringList timeout{QStringLiteral("timeout"), QStringLiteral("--preserve-status"),
+                                  QStringLiteral("-s"), QStringLiteral("TERM"),
+                                  QStringLiteral("3")};
+        const Config config;
+        int kept = 0;
+        QStringList lost;
+        for (int round = 0; round < rounds; ++round) {
+            PanelRun first({"--drag", "60000", "--fader", "Track2"}, timeout, &config);
+            PanelRun second({"--drag", "60000", "--fader", "Track4"}, timeout, &config);
+            const Run &a = first.finish();
+            const Run &b = second.finish();
+            QVERIFY(a.ended && b.ended);
+            const bool both = a.code == 0 && b.code == 0 &&
+                              valueIn(config.live(), "Track2/Fader_pos") == a.last["moved"] &&
+                              valueIn(config.live(), "Track4/Fader_pos") == b.last["moved"];
+            kept += both;
+            if (!both)
+                lost << QStringLiteral("round %1: status %2 and %3, Track2 %4 of %5, Track4 %6 of %7")
+                            .arg(round)
+                            .arg(a.code)
+                            .arg(b.code)
+                            .arg(valueIn(config.live(), "Track2/Fader_pos"), a.last["moved"],
+                                 valueIn(config.live(), "Track4/Fader_pos"), b.last["moved"]);
+        }
+        qInfo("two panels quitting together under timeout: %d of %d rounds kept both changes",
+              kept, rounds);
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join('\n')));
+    }
+
+    // Data syncs take 8 s each, so a whole-file step's wait gives up before
+    // the disk answers. What the panel says is what the files hold 40 s
+    // later: a step behind a write that did not land is called off ("kept"),
+    // one that had begun is told as under way and again when it lands.
+    void wholeFileStepsSayWhatHappens_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("said");   // how the first box begins
+        QTest::addColumn<QString>("landed"); // how a second box begins; empty: none
+        QTest::newRow("Load behind an unsaved change")
+            << QStringList{"--change", "--load-scene-after", "1000"}
+            << "SceneMemory1 could not be loaded; the current settings are kept." << QString();
+        QTest::newRow("Load with nothing unsaved")
+            << QStringList{"--load-scene-after", "1000"}
+            << "SceneMemory1 is still being loaded" << "SceneMemory1 has been loaded.";
+        QTest::newRow("Initialize behind an unsaved change")
+            << QStringList{"--change", "--initialize-after", "1000", "--answer", "OK"}
+            << "The settings could not be initialized; they are kept as they are." << QString();
+        QTest::newRow("Initialize Memory behind an unsaved change")
+            << QStringList{"--change", "--initialize-memory-after", "1000", "--answer", "OK"}
+            << "Scene Memory file could not be initialized completely." << QString();
+    }
+    void wholeFileStepsSayWhatHappens()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, said);
+        QFETCH(QString, landed);
+        const QString refusal = holdRefusal();
+        if (!refusal.isEmpty())
+            QSKIP(qPrintable(refusal));
+        const Config config;
+        // A whole settings file from an earlier run (nothing to store back
+        // at start), a scene and a scene name.
+        {
+            PanelRun earlier({"--close-after", "1000"}, {}, &config);
+            QCOMPARE(earlier.finish().code, 0);
+        }
+        QByteArray scene = bytesOf(config.live());
+        scene.replace("Fader_pos=365", "Fader_pos=380");
+        writeBytes(config.slot(1), scene);
+        writeBytes(config.slot(2), scene);
+        writeBytes(config.names(), "[SceneMemory1]\nName=Verse\n");
+        const QByteArray live = bytesOf(config.live());
+
+        // The question before an initialization is answered, not counted.
+        const int asking = arguments.contains("--answer") ? 1 : 0;
+        PanelRun panel(arguments, slowDataSyncs(8), &config);
+        QVERIFY(panel.waitForBoxes(asking + 1));
+        if (!landed.isEmpty())
+            QVERIFY(panel.waitForBoxes(asking + 2, 40000));
+        QTest::qWait(40000);
+        panel.waitForBoxes(asking + 3, 0);
+        const QStringList told = panel.run().asked.mid(asking);
+        const Run &r = panel.run();
+        qInfo("%s", qPrintable(told.join(QStringLiteral(" / "))));
+        QVERIFY2(told.value(0).startsWith(said), qPrintable(told.join('\n')));
+        QCOMPARE(told.size(), landed.isEmpty() ? 1 : 2);
+        if (!landed.isEmpty())
+            QVERIFY2(told.value(1).startsWith(landed), qPrintable(told.join('\n')));
+        const bool changed = arguments.contains("--change");
+        if (arguments.contains("--load-scene-after")) {
+            QCOMPARE(bytesOf(config.live()) == scene, !changed);
+            if (changed)
+                QCOMPARE(valueIn(config.live(), "Track2/Fader_pos"), QStringLiteral("400"));
+        } else if (arguments.contains("--initialize-after")) {
+            QVERIFY(QFileInfo::exists(config.live()));
+            QCOMPARE(valueIn(config.live(), "Track2/Fader_pos"), QStringLiteral("400"));
+        } else {
+            // Every file it named as left is there.
+            for (const QString &path : {config.names(), config.slot(1), config.slot(2)}) {
+                QVERIFY2(told.value(0).contains(path), qPrintable(path));
+                QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+            }
+            QCOMPARE(valueIn(config.live(), "Track2/Fader_pos"), QStringLiteral("400"));
+        }
+        Q_UNUSED(live);
+        Q_UNUSED(r);
+    }
+
+    // Only defaults stored back at a first start are unwritten, and the
+    // lock is held by another program or the data syncs do not return: a
+    // termination signal or a close ends the panel within 7 s, without a
+    // word and with status 0 (the user loses nothing).
+    void onlyDefaultsPendingEndSoon_data()
+    {
+        QTest::addColumn<bool>("lockHeld");
+        QTest::addColumn<bool>("signal");
+        QTest::newRow("lock held, SIGTERM") << true << true;
+        QTest::newRow("lock held, close") << true << false;
+        QTest::newRow("syncs held, SIGTERM") << false << true;
+        QTest::newRow("syncs held, close") << false << false;
+    }
+    void onlyDefaultsPendingEndSoon()
+    {
+        QFETCH(bool, lockHeld);
+        QFETCH(bool, signal);
+        if (!lockHeld) {
+            const QString refusal = holdRefusal();
+            if (!refusal.isEmpty())
+                QSKIP(qPrintable(refusal));
+        }
+        const Config config;
+        QVERIFY(QDir().mkpath(config.folder()));
+        QLockFile held(config.live() + ".lock");
+        if (lockHeld)
+            QVERIFY(held.tryLock(5000));
+        PanelRun panel(signal ? QStringList() : QStringList{"--close-after", "2000"},
+                       lockHeld ? QStringList() : slowDataSyncs(60), &config);
+        QVERIFY(panel.waitFor("ready"));
+        qint64 asked = 0;
+        if (signal) {
+            // The first timed write-back of the defaults is on its way.
+            QTest::qWait(2000);
+            asked = QDateTime::currentMSecsSinceEpoch();
+            QCOMPARE(::kill(pid_t(panel.run().pid), SIGTERM), 0);
+        } else {
+            QVERIFY(panel.waitFor("closing"));
+            asked = panel.run().at["closing"];
+        }
+        const Run &r = panel.finishPolling();
+        const qint64 toEnd = r.endedAt - asked;
+        qInfo("only defaults pending, %s, %s: ended after %lld ms, status %d",
+              lockHeld ? "lock held" : "syncs held", signal ? "SIGTERM" : "close", toEnd, r.code);
+        QVERIFY(r.ended);
+        QVERIFY2(toEnd < 7000, qPrintable(QString::number(toEnd)));
+        QCOMPARE(r.status, QProcess::NormalExit);
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.asked, QStringList());
+        QCOMPARE(r.errors.count("could not be saved"), 0);
+    }
+
+    // An exit that leaves a write stuck in the system leaves its temporary
+    // file; the next start clears it, and those that ended panels left
+    // beside the window geometry file and a scene slot.
+    void leftoversClearedAtTheNextStart()
+    {
+        const QString refusal = holdRefusal();
+        if (!refusal.isEmpty())
+            QSKIP(qPrintable(refusal));
+        const Config config;
+        qint64 stuckPid = 0;
+        {
+            // The lock file's sync passes, the temporary file's is held.
+            PanelRun stuck({"--change"}, slowDataSyncs(60, 2), &config);
+            QVERIFY(stuck.waitFor("ready"));
+            QTest::qWait(1500);
+            stuckPid = stuck.run().pid;
+            QCOMPARE(::kill(pid_t(stuckPid), SIGTERM), 0);
+            QVERIFY(stuck.finishPolling().ended);
+        }
+        QVERIFY2(!temporaryFiles(config).isEmpty(), "the stuck write left no temporary file");
+        // Gone for good once strace lets its held thread go.
+        QDeadlineTimer gone(kRunMs);
+        while (::kill(pid_t(stuckPid), 0) == 0 && !gone.hasExpired())
+            QThread::msleep(20);
+        QProcess ended;
+        ended.start(QStringLiteral("true"), QStringList());
+        QVERIFY(ended.waitForStarted());
+        const QString pid = QString::number(ended.processId());
+        QVERIFY(ended.waitForFinished());
+        writeBytes(config.folder() + "/Kx-Tova.conf." + pid + ".1.tmp", "[Window]\n");
+        writeBytes(config.slot(3) + "." + pid + ".2.tmp", "[Track1]\n");
+        PanelRun next({"--close-after", "1500"}, {}, &config);
+        QCOMPARE(next.finish().code, 0);
+        QCOMPARE(temporaryFiles(config), QStringList());
     }
 
     // Another program holds the settings file's lock for good: closing asks,

@@ -1,7 +1,9 @@
 // A panel process over the store, driven line by line on standard input, for
 // the store's fault tests: another user, a second panel, a file size limit,
 // a process that dies holding the lock. Each command answers one line; a
-// failure the store reports is printed as it happens ("report ...").
+// failure the store reports is printed as it happens ("report ..."), and so
+// is a file read at last, which the window would show anew ("readagain
+// <path>").
 //
 //   store_child [--unprivileged] [--groups <gid>,...]
 //       --unprivileged: started as root, gives up every privilege: file
@@ -178,6 +180,8 @@ int main(int argc, char **argv)
                 (failure == IniSettingsFile::Failure::NotRead ? "NotRead " : "NotWritten ") +
                 path.toUtf8() + ": " + reason.toUtf8());
         });
+    DataManager::setSettingsReadAgainHandler(
+        [](const QString &path) { say("readagain " + path.toUtf8()); });
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QByteArray buffer;
     QObject::connect(&input, &QSocketNotifier::activated, [&] {
@@ -199,5 +203,6 @@ int main(int argc, char **argv)
     say("pid " + QByteArray::number(qint64(::getpid())));
     const int result = app.exec();
     DataManager::setSettingsFailureHandler(nullptr);
+    DataManager::setSettingsReadAgainHandler(nullptr);
     return result;
 }

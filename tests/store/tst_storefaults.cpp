@@ -14,11 +14,13 @@
 #include "mountnamespace.h"
 #include "tracing.h"
 #include "settingsdisk.h"
+#include "settingswriter.h"
 
 #include <QSysInfo>
 #include <QtTest>
 
 #include <functional>
+#include <thread>
 
 #include <cerrno>
 #include <csignal>
@@ -167,6 +169,8 @@ public:
     qint64 pid() const { return m_pid; }
     qint64 processId() const { return m_process.processId(); }
     QStringList reports() const { return m_reports; }
+    // The files it read at last, which the window would show anew.
+    QStringList readAgain() const { return m_readAgain; }
 
     // Written through at once: QProcess would hold it until this process waits on it.
     void send(const QByteArray &command)
@@ -247,6 +251,8 @@ private:
             m_buffer.remove(0, end + 1);
             if (line.startsWith("report "))
                 m_reports << QString::fromUtf8(line.mid(7));
+            else if (line.startsWith("readagain "))
+                m_readAgain << QString::fromUtf8(line.mid(10));
             else
                 m_lines << line;
         }
@@ -256,6 +262,7 @@ private:
     QByteArray m_buffer;
     QList<QByteArray> m_lines;
     QStringList m_reports;
+    QStringList m_readAgain;
     qint64 m_pid = 0;
 };
 
@@ -863,21 +870,23 @@ void vanishedFileWrittenWhole(Files &files, Vanishing how)
     QVERIFY(!DataManager::settingsPending());
 }
 
-// Another program restores the file in place from a slow source: half of it,
-// a second's pause, the rest. A write-back started in the pause waits until
-// the file has held still and keeps every key of the restore.
-void inPlaceWriterPausing(Files &files)
+// A restore of 16 KB, as another program writes it over the settings.
+QByteArray restoreText()
 {
-    writeBytes(files.live(), kUserFile);
     QByteArray restore;
     for (int i = 0; restore.size() < 16 * 1024; ++i)
         restore += "[Restore" + QByteArray::number(i) + "]\nName=r" + QByteArray::number(i) +
                    "\nFader_pos=" + QByteArray::number(360 + i % 90) + '\n';
+    return restore;
+}
+
+// Another program (writer) restores the live file in place from a slow
+// source: half of restore, a second's pause, the rest. Returns once the
+// first half is in the file.
+void startPausingRestore(Files &files, const QByteArray &restore, QProcess &writer)
+{
     writeBytes(files.file("backup.ini"), restore);
-    files.useInThisProcess();
-    QCOMPARE(int(dm.getTrackFaderPosition(QStringLiteral("Track3"))), 400);
     const int half = restore.size() / 2;
-    QProcess writer;
     writer.start(QStringLiteral("sh"),
                  {QStringLiteral("-c"),
                   QStringLiteral("{ head -c %1 \"$0\"; sleep 1; tail -c +%2 \"$0\"; } > \"$1\"")
@@ -889,6 +898,34 @@ void inPlaceWriterPausing(Files &files)
     while (QFileInfo(files.live()).size() != half && !firstHalf.hasExpired())
         QThread::msleep(5);
     QCOMPARE(QFileInfo(files.live()).size(), qint64(half));
+}
+
+// What the panel does in the restore's pause.
+enum class InThePause {
+    WriteBack, // writes a change back
+    SceneSave, // saves a scene with nothing unsaved
+};
+
+// A write-back started in the restore's pause waits until the file has held
+// still and keeps every key of the restore; a scene saved then reads the file
+// once it holds still, so the slot holds the whole restore.
+void inPlaceWriterPausing(Files &files, InThePause what)
+{
+    writeBytes(files.live(), kUserFile);
+    const QByteArray restore = restoreText();
+    files.useInThisProcess();
+    QCOMPARE(int(dm.getTrackFaderPosition(QStringLiteral("Track3"))), 400);
+    QProcess writer;
+    startPausingRestore(files, restore, writer);
+    if (what == InThePause::SceneSave) {
+        QString why;
+        QVERIFY2(DataManager::writeSettingsBack(&why), qPrintable(why));
+        QCOMPARE(DataManager::copySettingsFile(settingFile[0], settingFile[1], &why),
+                 DataManager::FileStep::Done);
+        QVERIFY(writer.waitForFinished(kAnswerMs));
+        QCOMPARE(bytesOf(slotFile(files, 1)), restore);
+        return;
+    }
     dm.notifyTrackFader(QStringLiteral("Track7"), 410, QStringLiteral("-30 dB"));
     QVERIFY(DataManager::writeSettingsBack());
     QVERIFY(writer.waitForFinished(kAnswerMs));
@@ -1095,6 +1132,158 @@ void readOnlyFileSystemNamed(Files &files)
              qPrintable(panel.reports().first()));
 }
 
+// What stands in the file's place for a while after the panel has read it.
+enum class StandIn {
+    Directory,
+    OthersCopy, // another user's 0600 copy, as a run under sudo leaves it (000 when not root)
+};
+
+// The panel has read the file; something it cannot read takes the file's
+// place, the user changes a fader, and the stand-in goes with no read in
+// between. The timed write-back finds the file missing and puts back all
+// that memory holds, not only the change; nothing is read anew, so the
+// window keeps what it shows.
+void heldFileWrittenWholeAfterAStandIn(Files &files, StandIn how)
+{
+    if (how == StandIn::OthersCopy && ::geteuid() == 0) {
+        const QString refusal = ownerRefusal(kNobody);
+        if (!refusal.isEmpty())
+            QSKIP(qPrintable(refusal));
+    }
+    const QByteArray named = kUserFile + "\n[Track1]\nName=Vox\n\n[Adat2]\nName=Horns\n";
+    writeBytes(files.live(), named);
+    Child panel(files.home(), {QStringLiteral("--unprivileged")});
+    QCOMPARE(panel.ask("get Track3"), QByteArray("fader 400"));
+    QVERIFY(QFile::remove(files.live()));
+    if (how == StandIn::Directory) {
+        QVERIFY(QDir().mkpath(files.live()));
+    } else {
+        // Its values are not the panel's: taking them would show.
+        writeBytes(files.live(), "[Track3]\nFader_pos=440\n");
+        const QByteArray native = QFile::encodeName(files.live());
+        if (::geteuid() == 0) {
+            QCOMPARE(::chown(native.constData(), kNobody, kNobody), 0);
+            QCOMPARE(::chmod(native.constData(), 0600), 0);
+        } else {
+            QCOMPARE(::chmod(native.constData(), 0000), 0);
+        }
+    }
+    QCOMPARE(panel.ask("fader Track5 410"), QByteArray("ok"));
+    QCOMPARE(panel.waitForReports(1, kAnswerMs).size(), 1);
+    QVERIFY2(panel.reports().first().startsWith("NotRead " + files.live()),
+             qPrintable(panel.reports().first()));
+    if (how == StandIn::Directory)
+        QVERIFY(QDir(files.live()).removeRecursively());
+    else
+        QVERIFY(QFile::remove(files.live()));
+    QVERIFY(fileReaches(files.live(), "Track5/Fader_pos", "410", kAnswerMs));
+    const QByteArray text = bytesOf(files.live());
+    const IniFile::Entries expected = IniFile::parse(named);
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        if (it.key() != QLatin1String("Track5/Fader_pos") &&
+            it.key() != QLatin1String("Track5/Fader_value"))
+            QCOMPARE(valueIn(text, it.key()).toString(), it.value().toString());
+    }
+    QCOMPARE(panel.ask("get Track3"), QByteArray("fader 400"));
+    QCOMPARE(panel.ask("get Track5"), QByteArray("fader 410"));
+    QVERIFY(panel.quit());
+    QCOMPARE(panel.readAgain(), QStringList());
+    QCOMPARE(panel.reports().size(), 1);
+}
+
+// A flush whose wait runs a second flush of the same write (the update
+// hand-off closing the windows during a scene action): both get the write's
+// true outcome.
+void nestedFlushesEachGetTheOutcome(Files &files)
+{
+    writeBytes(files.live(), kUserFile);
+    files.useInThisProcess();
+    QCOMPARE(int(dm.getTrackFaderPosition(QStringLiteral("Track3"))), 400);
+    // Held here for a moment: the write waits for it, the flush waits for the write.
+    QLockFile held(files.live() + ".lock");
+    QVERIFY(held.tryLock(5000));
+    dm.notifyTrackFader(QStringLiteral("Track3"), 420, QStringLiteral("-40 dB"));
+    std::thread letGo([&held] {
+        QThread::msleep(400);
+        held.unlock();
+    });
+    bool nested = false;
+    bool innerSaved = false;
+    QString innerWhy;
+    DataManager::setSavingPump([&](qint64) {
+        if (!nested) {
+            nested = true;
+            innerSaved = DataManager::writeSettingsBack(&innerWhy);
+        }
+        return true;
+    });
+    QString why;
+    const bool saved = DataManager::writeSettingsBack(&why);
+    DataManager::setSavingPump({});
+    letGo.join();
+    QVERIFY(nested);
+    QVERIFY2(innerSaved, qPrintable(innerWhy));
+    QVERIFY2(saved, qPrintable(why));
+    QCOMPARE(valueIn(bytesOf(files.live()), "Track3/Fader_pos").toString(), QString("420"));
+}
+
+// The writer busy with a step that does not answer (a silent job): a scene
+// save's copy that has not begun when its patience runs out is called off
+// and never runs; the slot keeps what it held.
+void copyNotBegunIsCalledOff(Files &files)
+{
+    writeBytes(files.live(), kUserFile);
+    writeBytes(slotFile(files, 2), kScene);
+    files.useInThisProcess();
+    QCOMPARE(int(dm.getTrackFaderPosition(QStringLiteral("Track3"))), 400);
+    SettingsWriter::instance().post([] { QThread::msleep(1000); });
+    WriterPatience patience(300);
+    QString why;
+    int late = 0;
+    QCOMPARE(DataManager::copySettingsFile(settingFile[0], settingFile[2], &why, &patience,
+                                           [&](bool, const QString &) { ++late; }),
+             DataManager::FileStep::NotDone);
+    QVERIFY2(why.contains(slotFile(files, 2) + " cannot be written: the disk did not answer"),
+             qPrintable(why));
+    WriterPatience idle;
+    QVERIFY(SettingsWriter::instance().waitIdle(idle));
+    QCoreApplication::processEvents();
+    QCOMPARE(late, 0);
+    QCOMPARE(bytesOf(slotFile(files, 2)), kScene);
+}
+
+// A scene load that has begun when its patience runs out (its read of the
+// scene is held up) is under way: it lands, the late handler hears so, and
+// the store follows the loaded file.
+void copyBegunLandsAndIsTold(Files &files)
+{
+    writeBytes(files.live(), kUserFile);
+    writeBytes(slotFile(files, 2), kScene);
+    files.useInThisProcess();
+    QCOMPARE(int(dm.getTrackFaderPosition(QStringLiteral("Track3"))), 400);
+    QThread *const gui = QThread::currentThread();
+    setReadPause([gui](int) {
+        if (QThread::currentThread() != gui)
+            QThread::msleep(1000);
+    });
+    WriterPatience patience(300);
+    QString why;
+    int late = 0;
+    bool landed = false;
+    QCOMPARE(DataManager::copySettingsFile(settingFile[2], settingFile[0], &why, &patience,
+                                           [&](bool done, const QString &) {
+                                               ++late;
+                                               landed = done;
+                                           }),
+             DataManager::FileStep::UnderWay);
+    QTRY_COMPARE_WITH_TIMEOUT(late, 1, kAnswerMs);
+    setReadPause(nullptr);
+    QVERIFY(landed);
+    QCOMPARE(bytesOf(files.live()), kScene);
+    QCOMPARE(int(dm.getTrackFaderPosition(QStringLiteral("Track2"))), 400);
+    QCOMPARE(int(dm.getTrackFaderPosition(QStringLiteral("Track3"))), 365);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Promise)
@@ -1160,7 +1349,7 @@ private slots:
         QTest::newRow("a file a directory stood in for is written whole")
             << Promise([](Files &f) { vanishedFileWrittenWhole(f, Vanishing::DirectoryInPlaceRemoved); });
         QTest::newRow("an in-place writer pausing mid-file: every key kept")
-            << Promise(inPlaceWriterPausing);
+            << Promise([](Files &f) { inPlaceWriterPausing(f, InThePause::WriteBack); });
         QTest::newRow("a same-size rewrite keeping its time is seen")
             << Promise(sameSizeRewriteKeepingItsTime);
         QTest::newRow("a FIFO at the path is refused")
@@ -1174,6 +1363,18 @@ private slots:
             << Promise(othersFileKeepsItsGroup);
         QTest::newRow("the temporary file is private until its mode is set")
             << Promise(temporaryFilePrivateUntilItsModeIsSet);
+        QTest::newRow("a held file is written whole after a directory stood in for it")
+            << Promise([](Files &f) { heldFileWrittenWholeAfterAStandIn(f, StandIn::Directory); });
+        QTest::newRow("a held file is written whole after another user's copy stood in for it")
+            << Promise([](Files &f) { heldFileWrittenWholeAfterAStandIn(f, StandIn::OthersCopy); });
+        QTest::newRow("a scene saved during an in-place rewrite holds the whole file")
+            << Promise([](Files &f) { inPlaceWriterPausing(f, InThePause::SceneSave); });
+        QTest::newRow("nested flushes of one write each get its outcome")
+            << Promise(nestedFlushesEachGetTheOutcome);
+        QTest::newRow("a copy the disk has not begun is called off")
+            << Promise(copyNotBegunIsCalledOff);
+        QTest::newRow("a copy the disk has begun lands and is told")
+            << Promise(copyBegunLandsAndIsTold);
     }
     void promises()
     {

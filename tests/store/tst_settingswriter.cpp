@@ -1,0 +1,176 @@
+// The settings writer's waits, with jobs that stand for a disk: one that
+// finishes a step every few hundred ms (slow, answering), one that finishes
+// none (a sync stuck in the system). A wait lasts while the disk answers and
+// ends soon after it stops; a job not begun can be called off; nested waits
+// on one job each get its outcome. Patience here is 300 ms of silence, so
+// that each case takes a second or two.
+#include "settingsdisk.h"
+#include "settingswriter.h"
+#include "writerpatience.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <QtTest>
+
+#include <atomic>
+
+namespace {
+
+constexpr int kSilenceMs = 300;
+
+SettingsDisk::WriteOutcome writtenWith(const QString &reason)
+{
+    SettingsDisk::WriteOutcome outcome;
+    outcome.status = SettingsDisk::WriteOutcome::Written;
+    outcome.reason = reason;
+    return outcome;
+}
+
+// A job of ms that finishes a step every stepMs (0: none at all).
+SettingsWriter::Job diskJob(int ms, int stepMs, const QString &reason)
+{
+    return [ms, stepMs, reason] {
+        QElapsedTimer running;
+        running.start();
+        while (running.elapsed() < ms) {
+            QThread::msleep(stepMs > 0 ? stepMs : ms);
+            if (stepMs > 0)
+                SettingsDisk::noteStep();
+        }
+        return writtenWith(reason);
+    };
+}
+
+} // namespace
+
+class SettingsWriterTest : public QObject
+{
+    Q_OBJECT
+
+    SettingsWriter &writer() { return SettingsWriter::instance(); }
+
+    void idle()
+    {
+        WriterPatience patience(10000);
+        QVERIFY(writer().waitIdle(patience));
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void init() { idle(); }
+
+    // Eight times the patience, with a step every 100 ms: waited for to the end.
+    void slowDiskIsWaitedFor()
+    {
+        WriterPatience patience(kSilenceMs);
+        QElapsedTimer waited;
+        waited.start();
+        const SettingsWriter::Waited result =
+            writer().wait(writer().submit(diskJob(8 * kSilenceMs, 100, "slow"), nullptr, nullptr),
+                          patience);
+        QCOMPARE(result.status, SettingsWriter::Waited::Ran);
+        QCOMPARE(result.outcome.reason, QStringLiteral("slow"));
+        QVERIFY(waited.elapsed() >= 8 * kSilenceMs - 50);
+        QVERIFY(!patience.runOut());
+    }
+
+    // A job that finishes no step: the wait ends once the patience has run
+    // out, not when the job ends; the job's done hears of it afterwards,
+    // and a wait sharing the patience ends at once.
+    void silentDiskIsGivenUpOn()
+    {
+        QObject context;
+        QString told;
+        WriterPatience patience(kSilenceMs);
+        QElapsedTimer waited;
+        waited.start();
+        const quint64 ticket = writer().submit(diskJob(5 * kSilenceMs, 0, "late"), &context,
+                                               [&](const SettingsDisk::WriteOutcome &outcome) {
+                                                   told = outcome.reason;
+                                               });
+        QCOMPARE(writer().wait(ticket, patience).status, SettingsWriter::Waited::NoAnswer);
+        const qint64 gaveUp = waited.elapsed();
+        QVERIFY2(gaveUp >= kSilenceMs - 20 && gaveUp < 3 * kSilenceMs,
+                 qPrintable(QString::number(gaveUp)));
+        QVERIFY(patience.runOut());
+        // Shared: the next step of the same action waits no more.
+        waited.restart();
+        const quint64 next = writer().submit(diskJob(100, 20, "next"), nullptr, nullptr);
+        QCOMPARE(writer().wait(next, patience).status, SettingsWriter::Waited::NoAnswer);
+        QVERIFY(waited.elapsed() < kSilenceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(told, QStringLiteral("late"), 10 * kSilenceMs);
+    }
+
+    // Behind a silent job: one not begun is called off and never runs (its
+    // done is never called); the running one cannot be.
+    void notBegunIsCalledOff()
+    {
+        QObject context;
+        std::atomic<bool> ran{false};
+        int told = 0;
+        const quint64 running = writer().submit(diskJob(4 * kSilenceMs, 0, "running"), nullptr, nullptr);
+        const quint64 queued = writer().submit(
+            [&ran] {
+                ran = true;
+                return writtenWith("queued");
+            },
+            &context, [&](const SettingsDisk::WriteOutcome &) { ++told; });
+        WriterPatience patience(kSilenceMs);
+        QCOMPARE(writer().wait(queued, patience).status, SettingsWriter::Waited::NoAnswer);
+        QVERIFY(writer().cancel(queued));
+        QVERIFY(!writer().cancel(running));
+        idle();
+        QCOMPARE(ran.load(), false);
+        QCOMPARE(told, 0);
+    }
+
+    // A wait whose pump waits for the same job again (a flush nested in a
+    // flush): both get the outcome; no delivery follows.
+    void nestedWaitsEachGetTheOutcome()
+    {
+        QObject context;
+        int told = 0;
+        const quint64 ticket = writer().submit(diskJob(3 * kSilenceMs, 50, "both"), &context,
+                                               [&](const SettingsDisk::WriteOutcome &) { ++told; });
+        SettingsWriter::Waited inner;
+        bool nested = false;
+        WriterPatience outerPatience(kSilenceMs);
+        const SettingsWriter::Waited outer =
+            writer().wait(ticket, outerPatience, [&](qint64) {
+                if (!nested) {
+                    nested = true;
+                    WriterPatience innerPatience(kSilenceMs);
+                    inner = writer().wait(ticket, innerPatience);
+                }
+                return true;
+            });
+        QVERIFY(nested);
+        QCOMPARE(inner.status, SettingsWriter::Waited::Ran);
+        QCOMPARE(inner.outcome.reason, QStringLiteral("both"));
+        QCOMPARE(outer.status, SettingsWriter::Waited::Ran);
+        QCOMPARE(outer.outcome.reason, QStringLiteral("both"));
+        idle();
+        QCOMPARE(told, 0);
+        // Asked again once taken: delivered, never a made-up failure.
+        WriterPatience again(kSilenceMs);
+        QCOMPARE(writer().wait(ticket, again).status, SettingsWriter::Waited::Delivered);
+    }
+
+    // A pump that says stop ends the wait at once; the job's done hears of it.
+    void pumpStops()
+    {
+        QObject context;
+        QString told;
+        WriterPatience patience(10 * kSilenceMs);
+        const quint64 ticket = writer().submit(diskJob(2 * kSilenceMs, 50, "stopped"), &context,
+                                               [&](const SettingsDisk::WriteOutcome &outcome) {
+                                                   told = outcome.reason;
+                                               });
+        QCOMPARE(writer().wait(ticket, patience, [](qint64) { return false; }).status,
+                 SettingsWriter::Waited::Stopped);
+        QTRY_COMPARE_WITH_TIMEOUT(told, QStringLiteral("stopped"), 10 * kSilenceMs);
+    }
+};
+
+QTEST_GUILESS_MAIN(SettingsWriterTest)
+#include "tst_settingswriter.moc"
