@@ -310,10 +310,13 @@ quint64 IniSettingsFile::startWrite(int lockWaitMs, bool queued)
     if (!queued)
         request.settleLimitMs = kFlushSettleLimitMs;
     // Whatever happened to the file since the last look, a write that finds
-    // it missing puts back all that memory holds of it (an implicitly shared
-    // copy).
+    // it missing never writes less than memory holds of it: it asks for all
+    // of it (Vanished), which a file known to be gone sends at once. Sent
+    // only then: a copy the writer keeps would make the next change here
+    // copy every value.
     request.holdsFile = holdsFile();
-    if (request.holdsFile)
+    request.whole = m_holding == Holding::FileVanished;
+    if (request.whole)
         request.base = m_entries;
 
     InFlight flight;
@@ -388,8 +391,13 @@ bool IniSettingsFile::writeBack(QString *reason, WriterPatience *shared)
             vanished();
         if (!pending())
             return true;
-        startWrite(kFlushLockWaitMs, false);
-        waited = waitForWriter(patience, outcome);
+        // A second round when the file vanished under the writer: then whole.
+        for (int round = 0; round < 2; ++round) {
+            startWrite(kFlushLockWaitMs, false);
+            waited = waitForWriter(patience, outcome);
+            if (waited != Waited::Done || outcome.status != SettingsDisk::WriteOutcome::Vanished)
+                break;
+        }
     }
     bool written = false;
     QString why;
@@ -476,6 +484,13 @@ void IniSettingsFile::finished(const SettingsDisk::WriteOutcome &outcome, const 
             readAgainHandler(m_path);
         return;
     }
+    case Outcome::Vanished:
+        // Memory holds what the file held: the next write takes it all.
+        m_holding = Holding::FileVanished;
+        m_stamp = SettingsDisk::FileStamp();
+        if (!flight.flush)
+            retryIn(0);
+        return;
     case Outcome::Locked:
         if (!flight.flush) {
             // Another program is writing the file: ours comes after it,

@@ -678,6 +678,10 @@ WriteOutcome writeBack(const WriteRequest &request, WriteCache &cache)
     if (exists && ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
         return fail(WriteOutcome::Failed, systemReason(errno));
 
+    // Gone under a caller that holds it: only the caller has all it had.
+    if (!exists && request.holdsFile && !request.whole)
+        return fail(WriteOutcome::Vanished, QString());
+
     // Somebody else's version, or none read yet: read it whole first. A
     // missing file takes what the caller holds of it, never less.
     bool reread = false;
@@ -690,7 +694,7 @@ WriteOutcome writeBack(const WriteRequest &request, WriteCache &cache)
             return fail(WriteOutcome::NotRead, read.reason);
         const bool missing = read.status == ReadResult::Missing;
         cache.entries = !missing            ? IniFile::parse(read.text)
-                        : request.holdsFile ? request.base
+                        : request.whole ? request.base
                                             : IniFile::Entries();
         cache.stamp = read.stamp;
         cache.valid = true;

@@ -18,7 +18,8 @@
 //     wrote it, and refuses to write over one it cannot read completely;
 //  6. lays this session's changes over it (a change that only stored back a
 //     default fills a missing key and never replaces the file's value); a
-//     missing file whose values the caller holds is written whole from them;
+//     missing file whose values the caller holds is written whole from
+//     them, never with less;
 //  7. writes a temporary file, created 0600 and given the old file's owner
 //     (or at least its group) and mode before any text, checks every write,
 //     syncs its data, renames it over the target and syncs the folder. Any
@@ -144,9 +145,12 @@ struct WriteRequest {
     FileStamp known;
     int lockWaitMs = 0;      // how long a live lock holder is waited for
     int settleLimitMs = kSettleLimitMs; // how long a changing file is waited for
-    // holdsFile: the caller holds a version of the file, base (every value
-    // it shows, changes included): a missing file is written whole from it.
+    // holdsFile: the caller holds a version of the file, so a missing file
+    // is never written with less: with whole, base (every value it shows,
+    // changes included) is written where the file is missing; without, a
+    // missing file is Vanished and the caller asks again with whole.
     bool holdsFile = false;
+    bool whole = false;
     IniFile::Entries base;
 };
 
@@ -156,6 +160,7 @@ struct WriteOutcome {
         NotRead,   // an existing file (or a copy's source) could not be read completely
         Locked,    // another live process held the lock all the time
         Failed,    // the file could not be written; it is as it was
+        Vanished,  // the file the caller holds is missing: ask again with whole
     };
     Status status = Failed;
     QString reason;             // the system's reason when not Written
