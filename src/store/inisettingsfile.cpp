@@ -425,6 +425,42 @@ bool IniSettingsFile::writeBack(QString *reason, WriterPatience *shared)
     return fail(why);
 }
 
+void IniSettingsFile::written(const SettingsDisk::WriteOutcome &outcome, const InFlight &flight)
+{
+    ++counts.writeBacks;
+    const bool readAgain = outcome.adopt && (m_holding == Holding::NothingReadable ||
+                                             m_holding == Holding::FileUnreadable);
+    if (outcome.adopt) {
+        // The writer merged what another process (or a file we could not
+        // read before) holds: memory follows, with what changed since on top.
+        IniFile::Entries entries = outcome.entries;
+        changesAfter(flight.generation).layOver(entries);
+        m_entries = std::move(entries);
+    }
+    for (auto it = m_changed.begin(); it != m_changed.end();) {
+        if (it->generation <= flight.generation)
+            it = m_changed.erase(it);
+        else
+            ++it;
+    }
+    m_stamp = outcome.stamp;
+    m_holding = Holding::File;
+    m_failing = false;
+    if (!outcome.durable && !m_toldNotDurable) {
+        // The values are in the file; only a power cut could lose them.
+        m_toldNotDurable = true;
+        qWarning().noquote() << QStringLiteral("%1: written, but its folder could not be synced")
+                                    .arg(m_path);
+    }
+    if (pending()) {
+        const qint64 quietLeft = kQuietMs - m_lastChange.elapsed();
+        const qint64 capLeft = kMaxDelayMs - m_firstChange.elapsed();
+        retryIn(int(std::max<qint64>(0, std::min(quietLeft, capLeft))));
+    }
+    if (readAgain && readAgainHandler)
+        readAgainHandler(m_path);
+}
+
 void IniSettingsFile::dropStoredBack()
 {
     for (auto it = m_changed.begin(); it != m_changed.end();) {
@@ -449,41 +485,9 @@ void IniSettingsFile::finished(const SettingsDisk::WriteOutcome &outcome, const 
     if (outcome.status != Outcome::Locked)
         m_lockedSince.invalidate();
     switch (outcome.status) {
-    case Outcome::Written: {
-        ++counts.writeBacks;
-        const bool readAgain = outcome.adopt && (m_holding == Holding::NothingReadable ||
-                                                 m_holding == Holding::FileUnreadable);
-        if (outcome.adopt) {
-            // The writer merged what another process (or a file we could not
-            // read before) holds: memory follows, with what changed since on top.
-            IniFile::Entries entries = outcome.entries;
-            changesAfter(flight.generation).layOver(entries);
-            m_entries = std::move(entries);
-        }
-        for (auto it = m_changed.begin(); it != m_changed.end();) {
-            if (it->generation <= flight.generation)
-                it = m_changed.erase(it);
-            else
-                ++it;
-        }
-        m_stamp = outcome.stamp;
-        m_holding = Holding::File;
-        m_failing = false;
-        if (!outcome.durable && !m_toldNotDurable) {
-            // The values are in the file; only a power cut could lose them.
-            m_toldNotDurable = true;
-            qWarning().noquote() << QStringLiteral("%1: written, but its folder could not be synced")
-                                        .arg(m_path);
-        }
-        if (pending()) {
-            const qint64 quietLeft = kQuietMs - m_lastChange.elapsed();
-            const qint64 capLeft = kMaxDelayMs - m_firstChange.elapsed();
-            retryIn(int(std::max<qint64>(0, std::min(quietLeft, capLeft))));
-        }
-        if (readAgain && readAgainHandler)
-            readAgainHandler(m_path);
+    case Outcome::Written:
+        written(outcome, flight);
         return;
-    }
     case Outcome::Vanished:
         // Memory holds what the file held: the next write takes it all.
         m_holding = Holding::FileVanished;

@@ -220,6 +220,8 @@ private:
     // Takes the outcome of flight, once (a nested wait or a late delivery
     // may bring it again).
     void finished(const SettingsDisk::WriteOutcome &outcome, const InFlight &flight);
+    // Memory follows a write that landed.
+    void written(const SettingsDisk::WriteOutcome &outcome, const InFlight &flight);
     // Waits for the write in flight (if any) while patience lasts, through
     // the flush pump when one is set; outcome: that write's (Done).
     Waited waitForWriter(WriterPatience &patience, SettingsDisk::WriteOutcome &outcome);

@@ -5,38 +5,26 @@
 // containers) the test skips, naming why.
 #pragma once
 
-#include <QProcess>
-#include <QStringList>
+#include "namespaceprobe.h"
+
 #include <QTemporaryDir>
 
 // The command that runs what follows it in a mount namespace of its own in
 // which it may mount; empty, with why, when there is none here.
 inline QStringList mountNamespace(QString *why)
 {
-    const QStringList tries[] = {
-        {QStringLiteral("unshare"), QStringLiteral("--mount"), QStringLiteral("--propagation"),
-         QStringLiteral("private")},
-        {QStringLiteral("unshare"), QStringLiteral("--user"), QStringLiteral("--map-root-user"),
-         QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private")},
-    };
-    QStringList refusals;
-    for (const QStringList &command : tries) {
-        QTemporaryDir dir;
-        QProcess probe;
-        probe.setProcessChannelMode(QProcess::MergedChannels);
-        probe.start(command.first(),
-                    command.mid(1) + QStringList{QStringLiteral("mount"), QStringLiteral("-t"),
-                                                 QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                                 QStringLiteral("size=64k"), QStringLiteral("tmpfs"),
-                                                 dir.path()});
-        if (probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit &&
-            probe.exitCode() == 0)
-            return command;
-        refusals << QString::fromLocal8Bit(probe.readAll()).trimmed();
-    }
-    *why = QStringLiteral("a file system cannot be mounted here: ") +
-           refusals.join(QStringLiteral("; "));
-    return {};
+    QTemporaryDir dir;
+    return firstWorkingCommand(
+        {{QStringLiteral("unshare"), QStringLiteral("--mount"), QStringLiteral("--propagation"),
+          QStringLiteral("private")},
+         {QStringLiteral("unshare"), QStringLiteral("--user"), QStringLiteral("--map-root-user"),
+          QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private")}},
+        [&dir] {
+            return QStringList{QStringLiteral("mount"), QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                               QStringLiteral("-o"),    QStringLiteral("size=64k"),
+                               QStringLiteral("tmpfs"), dir.path()};
+        },
+        QStringLiteral("a file system cannot be mounted"), why);
 }
 
 // The command (after mountNamespace's) that mounts a tmpfs of size on folder,

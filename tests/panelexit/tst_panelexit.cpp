@@ -647,7 +647,11 @@ private slots:
             QCOMPARE(::kill(pid_t(stuckPid), SIGTERM), 0);
             QVERIFY(stuck.finishPolling().ended);
         }
-        QVERIFY2(!temporaryFiles(config).isEmpty(), "the stuck write left no temporary file");
+        const QStringList stuckFiles = temporaryFiles(config);
+        QVERIFY2(!stuckFiles.isEmpty(), "the stuck write left no temporary file");
+        // "<file>.<place>.<pid>.<n>.tmp": the place stands for this host, boot
+        // and pid namespace, which the panels here share.
+        const QString place = stuckFiles.first().section(QLatin1Char('.'), -4, -4);
         // Gone for good once strace lets its held thread go.
         QDeadlineTimer gone(kRunMs);
         while (::kill(pid_t(stuckPid), 0) == 0 && !gone.hasExpired())
@@ -657,8 +661,8 @@ private slots:
         QVERIFY(ended.waitForStarted());
         const QString pid = QString::number(ended.processId());
         QVERIFY(ended.waitForFinished());
-        writeBytes(config.folder() + "/Kx-Tova.conf." + pid + ".1.tmp", "[Window]\n");
-        writeBytes(config.slot(3) + "." + pid + ".2.tmp", "[Track1]\n");
+        writeBytes(config.folder() + "/Kx-Tova.conf." + place + "." + pid + ".1.tmp", "[Window]\n");
+        writeBytes(config.slot(3) + "." + place + "." + pid + ".2.tmp", "[Track1]\n");
         PanelRun next({"--close-after", "1500"}, {}, &config);
         QCOMPARE(next.finish().code, 0);
         QCOMPARE(temporaryFiles(config), QStringList());

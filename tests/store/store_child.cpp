@@ -3,7 +3,8 @@
 // a process that dies holding the lock. Each command answers one line; a
 // failure the store reports is printed as it happens ("report ..."), and so
 // is a file read at last, which the window would show anew ("readagain
-// <path>").
+// <path>"), and a lock the store clears ("note clearing", with
+// KX_CLEAR_PAUSE_MS set: that long a pause before it is removed).
 //
 //   store_child [--unprivileged] [--groups <gid>,...]
 //       --unprivileged: started as root, gives up every privilege: file
@@ -59,10 +60,10 @@
 
 namespace {
 
+// One whole line, also from the writer thread (the lock seam below).
 void say(const QByteArray &line)
 {
-    std::fputs(line.constData(), stdout);
-    std::fputc('\n', stdout);
+    std::printf("%s\n", line.constData());
     std::fflush(stdout);
 }
 
@@ -159,6 +160,20 @@ void run(const QList<QByteArray> &words)
 }
 
 } // namespace
+
+namespace SettingsDisk {
+// The store's seam where a lock found dead is about to be removed: with
+// KX_CLEAR_PAUSE_MS set, says so ("note clearing") and waits that long, so
+// that another panel tries the same lock meanwhile.
+void lockClearPauseSeam()
+{
+    const int ms = qEnvironmentVariableIntValue("KX_CLEAR_PAUSE_MS");
+    if (ms <= 0)
+        return;
+    say("note clearing");
+    QThread::msleep(ulong(ms));
+}
+} // namespace SettingsDisk
 
 int main(int argc, char **argv)
 {

@@ -12,6 +12,7 @@
 #include "inisettingsfile.h"
 #include "kxconstants.h"
 #include "mountnamespace.h"
+#include "pidnamespace.h"
 #include "tracing.h"
 #include "settingsdisk.h"
 #include "settingswriter.h"
@@ -143,10 +144,12 @@ class Child
 {
 public:
     Child(const QString &configHome, const QStringList &arguments = {},
-          const QStringList &wrapper = {})
+          const QStringList &wrapper = {}, const QStringList &environment = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+        for (const QString &variable : environment)
+            env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         const QString program = QCoreApplication::applicationDirPath() + "/store_child";
@@ -171,6 +174,12 @@ public:
     QStringList reports() const { return m_reports; }
     // The files it read at last, which the window would show anew.
     QStringList readAgain() const { return m_readAgain; }
+    // What it noted besides ("clearing": it is removing a dead lock).
+    QStringList notes()
+    {
+        takeLines();
+        return m_notes;
+    }
 
     // Written through at once: QProcess would hold it until this process waits on it.
     void send(const QByteArray &command)
@@ -253,6 +262,8 @@ private:
                 m_reports << QString::fromUtf8(line.mid(7));
             else if (line.startsWith("readagain "))
                 m_readAgain << QString::fromUtf8(line.mid(10));
+            else if (line.startsWith("note "))
+                m_notes << QString::fromUtf8(line.mid(5));
             else
                 m_lines << line;
         }
@@ -263,6 +274,7 @@ private:
     QList<QByteArray> m_lines;
     QStringList m_reports;
     QStringList m_readAgain;
+    QStringList m_notes;
     qint64 m_pid = 0;
 };
 
@@ -555,18 +567,36 @@ void fileSizeLimit(Files &files)
 void staleTemporaryRemoved(Files &files)
 {
     writeBytes(files.live(), kUserFile);
-    const QString dead = files.live() + QStringLiteral(".%1.7.tmp").arg(deadPid());
-    const QString living = files.live() + QStringLiteral(".%1.1.tmp").arg(QCoreApplication::applicationPid());
+    const QByteArray live = QFile::encodeName(files.live());
+    auto ours = [&](qint64 pid, unsigned serial) {
+        return QFile::decodeName(SettingsDisk::temporaryNameOf(live, pid, serial));
+    };
+    const QString dead = ours(deadPid(), 7);
+    const QString living = ours(QCoreApplication::applicationPid(), 1);
+    // Another host's or pid namespace's writer: its process id means nothing here.
+    const QString elsewhere = files.live() + QStringLiteral(".0badf00d.%1.2.tmp").arg(deadPid());
+    const QString elsewhereOld = files.live() + QStringLiteral(".0badf00d.%1.3.tmp").arg(deadPid());
+    // Named as before the writer's place was in the name.
+    const QString unplaced = files.live() + QStringLiteral(".%1.4.tmp").arg(deadPid());
+    const QString unplacedOld = files.live() + QStringLiteral(".%1.5.tmp").arg(deadPid());
     const QString others = files.live() + QStringLiteral(".Xa3b9Q");
     const QString notOurs = files.folder() + QStringLiteral("/other.ini.1.1.tmp");
-    for (const QString &path : {dead, living, others, notOurs})
+    for (const QString &path : {dead, living, elsewhere, elsewhereOld, unplaced, unplacedOld,
+                                others, notOurs})
         writeBytes(path, "half");
+    // Older than any write takes.
+    const qint64 old = (SettingsDisk::kUnknownWriterMs + 60000) / 1000;
+    for (const QString &path : {elsewhereOld, unplacedOld}) {
+        const timespec times[2] = {{::time(nullptr) - old, 0}, {::time(nullptr) - old, 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    }
     Child panel(files.home());
     QCOMPARE(panel.ask("get Track3"), QByteArray("fader 400"));
     QCOMPARE(panel.ask("fader Track3 410"), QByteArray("ok"));
     QCOMPARE(panel.ask("flush"), QByteArray("flushed 1")); // after the clean-up, in order
-    QVERIFY(!QFileInfo::exists(dead));
-    for (const QString &path : {living, others, notOurs})
+    for (const QString &path : {dead, elsewhereOld, unplacedOld})
+        QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+    for (const QString &path : {living, elsewhere, unplaced, others, notOurs})
         QVERIFY2(QFileInfo::exists(path), qPrintable(path));
     QVERIFY(panel.quit());
 }
@@ -603,11 +633,40 @@ void locksOfOthers(Files &files)
     QCOMPARE(panel.reports(), QStringList());
 }
 
+// flock(1) holding a file natively (as a QLockFile holder does, but
+// writing nothing into it) until letGo() or its end; nothing for an empty path.
+class NativeHolder
+{
+public:
+    explicit NativeHolder(const QString &path)
+    {
+        if (path.isEmpty())
+            return;
+        m_process.start(QStringLiteral("flock"),
+                        {QStringLiteral("--exclusive"), path, QStringLiteral("sh"),
+                         QStringLiteral("-c"), QStringLiteral("echo held; exec cat")});
+        QVERIFY(m_process.waitForStarted());
+        QVERIFY(m_process.waitForReadyRead(kAnswerMs));
+        QCOMPARE(m_process.readLine().trimmed(), QByteArray("held"));
+    }
+    ~NativeHolder() { letGo(); }
+    void letGo()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.closeWriteChannel();
+        m_process.waitForFinished(kAnswerMs);
+    }
+
+private:
+    QProcess m_process;
+};
+
 // What holds the lock file for good.
 enum class LockKeeper {
     LiveProcess, // this test process, alive all along
     Directory,   // a directory of the lock file's name
-    Garbage,     // a lock file of bytes that name no process
+    Garbage,     // a lock file of bytes that name no process, held natively by flock(1)
 };
 
 // A lock that holds every write-back back: after about five seconds the one
@@ -628,6 +687,7 @@ void lockHoldsSavingBack(Files &files, LockKeeper keeper)
         writeBytes(lockPath, QByteArray("\x01\x7f\xfe not a lock\n", 17));
         break;
     }
+    NativeHolder flock(keeper == LockKeeper::Garbage ? lockPath : QString());
     Child panel(files.home());
     QCOMPARE(panel.ask("get Track3"), QByteArray("fader 400"));
     QElapsedTimer since;
@@ -643,7 +703,7 @@ void lockHoldsSavingBack(Files &files, LockKeeper keeper)
                   .arg(QCoreApplication::applicationPid())
         : keeper == LockKeeper::Directory
             ? QStringLiteral("its lock file %1 cannot be used: Is a directory").arg(lockPath)
-            : QStringLiteral("its lock file %1 cannot be used: it names no process").arg(lockPath);
+            : QStringLiteral("locked by another program");
     QCOMPARE(reports.first(), QStringLiteral("NotWritten ") + files.live() + ": " + expected);
     QCOMPARE(valueIn(bytesOf(files.live()), "Track3/Fader_pos").toString(), QString("400"));
     // Still one warning while it holds.
@@ -655,7 +715,7 @@ void lockHoldsSavingBack(Files &files, LockKeeper keeper)
     else if (keeper == LockKeeper::Directory)
         QVERIFY(QDir(lockPath).removeRecursively());
     else
-        QVERIFY(QFile::remove(lockPath));
+        flock.letGo(); // its file names no process and nobody holds it: cleared
     QVERIFY(fileReaches(files.live(), "Track3/Fader_pos", "410", kAnswerMs));
     QVERIFY(panel.quit());
     QCOMPARE(panel.reports().size(), 1);
@@ -1284,6 +1344,196 @@ void copyBegunLandsAndIsTold(Files &files)
     QCOMPARE(int(dm.getTrackFaderPosition(QStringLiteral("Track3"))), 365);
 }
 
+// A lock text of this host, machine and boot naming process pid.
+QByteArray lockTextOf(qint64 pid)
+{
+    return QByteArray::number(pid) + "\nkx-tova-panel\n" + QSysInfo::machineHostName().toUtf8() +
+           '\n' + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n';
+}
+
+// Where a live holder of the lock runs that this host's process ids and
+// boot do not describe.
+enum class Elsewhere {
+    OtherPidNamespace, // a panel in a pid namespace of its own (a sandbox sharing the folder)
+    OtherHost,         // its text names another host of this machine id, booted otherwise
+};
+
+// A live QLockFile holder elsewhere: the lock is never removed and the file
+// never written while it holds; the user is told within a few seconds, and
+// the change lands once the holder lets go.
+void liveHolderElsewhereNeverTaken(Files &files, Elsewhere where)
+{
+    QStringList space;
+    // The holder's process id there, which no process here has.
+    constexpr qint64 kThere = 3999991;
+    if (where == Elsewhere::OtherPidNamespace) {
+        QString refusal;
+        space = pidNamespace(&refusal);
+        if (space.isEmpty())
+            QSKIP(qPrintable(refusal));
+        if (::kill(pid_t(kThere), 0) == 0)
+            QSKIP("the process id the holder takes there runs here");
+        space << QStringLiteral("--mount-proc") << QStringLiteral("sh") << QStringLiteral("-c")
+              << QStringLiteral("echo %1 > /proc/sys/kernel/ns_last_pid || exit 97; \"$0\" \"$@\"")
+                     .arg(kThere - 1);
+    }
+    writeBytes(files.live(), kUserFile);
+    const QString lockPath = files.live() + ".lock";
+    Child holder(files.home(), {}, space);
+    if (where == Elsewhere::OtherPidNamespace && holder.pid() != kThere)
+        QSKIP("the holder's process id cannot be chosen in its namespace here");
+    QCOMPARE(holder.ask("holdlock"), QByteArray("locked"));
+    if (where == Elsewhere::OtherHost) {
+        // Rewritten in place: the holder keeps its native locks.
+        writeBytes(lockPath, QByteArray::number(deadPid()) + "\nkx-tova-panel\nanother-host\n" +
+                                 QSysInfo::machineUniqueId() +
+                                 "\n00000000-0000-4000-8000-000000000000\n");
+    }
+    const struct stat before = statOf(lockPath, false);
+    Child panel(files.home());
+    QCOMPARE(panel.ask("get Track3"), QByteArray("fader 400"));
+    QCOMPARE(panel.ask("fader Track3 410"), QByteArray("ok"));
+    const QStringList told = panel.waitForReports(1, 4 * IniSettingsFile::kLockWarnMs);
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().startsWith("NotWritten " + files.live() + ": locked by another program"),
+             qPrintable(told.first()));
+    QCOMPARE(statOf(lockPath, false).st_ino, before.st_ino);
+    QCOMPARE(bytesOf(files.live()), kUserFile);
+    QVERIFY(holder.quit());
+    QVERIFY(fileReaches(files.live(), "Track3/Fader_pos", "410", kAnswerMs));
+    QVERIFY(panel.quit());
+    QCOMPARE(panel.reports().size(), 1);
+}
+
+// Two panels meet another user's lock of an ended process (read-only for
+// them, so QLockFile cannot clear it) and flush at one moment; the first to
+// clear it pauses between finding it dead and removing it. One clears it,
+// the other waits for the lock the first then holds: every change is kept.
+void twoPanelsClearOneStaleLock(Files &files)
+{
+    QByteArray big = kUserFile + "\n[Junk2]\n";
+    for (int i = 0; big.size() < 1024 * 1024; ++i)
+        big += "key" + QByteArray::number(i) + '=' + QByteArray(60, 'j') + '\n';
+    writeBytes(files.live(), big);
+    const QString lockPath = files.live() + ".lock";
+    writeBytes(lockPath, lockTextOf(deadPid()));
+    const QByteArray native = QFile::encodeName(lockPath);
+    QCOMPARE(::chmod(native.constData(), 0444), 0);
+    if (ownerRefusal(kNobody).isEmpty())
+        QCOMPARE(::chown(native.constData(), kNobody, kNobody), 0);
+    const QStringList pausing{QStringLiteral("KX_CLEAR_PAUSE_MS=1000")};
+    const QStringList unprivileged{QStringLiteral("--unprivileged")};
+    Child first(files.home(), unprivileged, {}, pausing);
+    Child second(files.home(), unprivileged, {}, pausing);
+    QCOMPARE(first.ask("fader Track1 400"), QByteArray("ok"));
+    QCOMPARE(second.ask("fader Track2 410"), QByteArray("ok"));
+    const QByteArray at = QByteArray::number(QDateTime::currentMSecsSinceEpoch() + 100);
+    first.send("flushat " + at);
+    second.send("flushat " + at);
+    QCOMPARE(first.answer(), QByteArray("flushed 1"));
+    QCOMPARE(second.answer(), QByteArray("flushed 1"));
+    const QByteArray text = bytesOf(files.live());
+    QCOMPARE(valueIn(text, "Track1/Fader_pos").toString(), QString("400"));
+    QCOMPARE(valueIn(text, "Track2/Fader_pos").toString(), QString("410"));
+    QCOMPARE(valueIn(text, "Junk/kept").toString(), QString("1"));
+    QCOMPARE(first.notes() + second.notes(), QStringList{QStringLiteral("clearing")});
+    QVERIFY(!QFileInfo::exists(lockPath));
+    QVERIFY(first.quit());
+    QVERIFY(second.quit());
+    QCOMPARE(first.reports() + second.reports(), QStringList());
+}
+
+// An empty lock file, as a holder killed between making it and writing its
+// text leaves it, ten seconds old: nobody holding it, it is cleared and the
+// change written; held natively, it is a live holder's and stays until let go.
+void unnamedLockFile(Files &files, bool heldNatively)
+{
+    writeBytes(files.live(), kUserFile);
+    const QString lockPath = files.live() + ".lock";
+    writeBytes(lockPath, QByteArray());
+    const timespec tenSecondsAgo[2] = {{::time(nullptr) - 10, 0}, {::time(nullptr) - 10, 0}};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(lockPath).constData(), tenSecondsAgo, 0), 0);
+    NativeHolder holder(heldNatively ? lockPath : QString());
+    Child panel(files.home());
+    QCOMPARE(panel.ask("fader Track3 410"), QByteArray("ok"));
+    const QByteArray flushed = panel.ask("flush");
+    if (heldNatively) {
+        QVERIFY2(flushed == "flushed 0 " + QFile::encodeName(files.live()) +
+                                ": locked by another program",
+                 flushed.constData());
+        QVERIFY(QFileInfo::exists(lockPath));
+        QCOMPARE(bytesOf(files.live()), kUserFile);
+        holder.letGo();
+        QCOMPARE(panel.ask("flush"), QByteArray("flushed 1"));
+    } else {
+        QCOMPARE(flushed, QByteArray("flushed 1"));
+    }
+    QCOMPARE(valueIn(bytesOf(files.live()), "Track3/Fader_pos").toString(), QString("410"));
+    QVERIFY(!QFileInfo::exists(lockPath));
+    QVERIFY(panel.quit());
+}
+
+// The temporary files beside a file, as a name list.
+QStringList temporariesOf(const QString &file)
+{
+    const QFileInfo info(file);
+    return QDir(info.path()).entryList({info.fileName() + QStringLiteral(".*.tmp")},
+                                       QDir::Files | QDir::Hidden);
+}
+
+// A panel in a pid namespace of its own writes the live file, then a scene
+// slot, each write's data sync held for 4 s, so that its temporary file
+// stands beside the file meanwhile. A panel here starts, and saves that
+// scene, in that time: it leaves the other's temporary files alone, and
+// the other's writes land.
+void anotherNamespacesTemporariesLeftAlone(Files &files)
+{
+    QString refusal;
+    const QStringList space = pidNamespace(&refusal);
+    if (space.isEmpty())
+        QSKIP(qPrintable(refusal));
+    const QStringList heldSync{QStringLiteral("-e"),
+                               QStringLiteral("inject=fdatasync:delay_enter=4000000:when=2")};
+    refusal = straceRefusal(heldSync);
+    if (!refusal.isEmpty())
+        QSKIP(qPrintable(refusal));
+    // The first sync is its lock file's, the second its temporary file's.
+    const QStringList tracing = space + QStringList{QStringLiteral("strace"), QStringLiteral("-f"),
+                                                    QStringLiteral("-qq"), QStringLiteral("-o"),
+                                                    QStringLiteral("/dev/null")} +
+                                heldSync;
+    writeBytes(files.live(), kUserFile);
+    auto waitForTemporary = [](const QString &file) {
+        QDeadlineTimer deadline(kAnswerMs);
+        while (temporariesOf(file).isEmpty() && !deadline.hasExpired())
+            QThread::msleep(20);
+        return temporariesOf(file);
+    };
+    {
+        Child other(files.home(), {}, tracing);
+        QCOMPARE(other.ask("fader Track5 420"), QByteArray("ok"));
+        other.send("flush");
+        QCOMPARE(waitForTemporary(files.live()).size(), 1);
+        Child panel(files.home());
+        QCOMPARE(panel.ask("get Track3"), QByteArray("fader 400")); // its start's clean-up has run
+        QCOMPARE(temporariesOf(files.live()).size(), 1);
+        QCOMPARE(other.answer(), QByteArray("flushed 1"));
+        QVERIFY(other.quit());
+        QVERIFY(panel.quit());
+    }
+    QCOMPARE(valueIn(bytesOf(files.live()), "Track5/Fader_pos").toString(), QString("420"));
+    Child other(files.home(), {}, tracing);
+    other.send("savescene 2");
+    QCOMPARE(waitForTemporary(slotFile(files, 2)).size(), 1);
+    Child panel(files.home());
+    // Clears beside the slot, then waits for its lock (and may save after the other).
+    panel.ask("savescene 2");
+    QCOMPARE(other.answer(), QByteArray("saved 1"));
+    QCOMPARE(bytesOf(slotFile(files, 2)), bytesOf(files.live()));
+    QVERIFY(other.quit());
+    QVERIFY(panel.quit());
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Promise)
@@ -1321,7 +1571,7 @@ private slots:
             << Promise(twoPanelsKeepBothChanges);
         QTest::newRow("past the file size limit: the warning, no temporary file")
             << Promise(fileSizeLimit);
-        QTest::newRow("a dead panel's temporary file is removed")
+        QTest::newRow("a dead panel's temporary file is removed, a writer's elsewhere only when old")
             << Promise(staleTemporaryRemoved);
         QTest::newRow("a killed holder's lock is taken over, a live one delays")
             << Promise(locksOfOthers);
@@ -1329,7 +1579,7 @@ private slots:
             << Promise([](Files &f) { lockHoldsSavingBack(f, LockKeeper::LiveProcess); });
         QTest::newRow("a directory in the lock's place: one warning naming it")
             << Promise([](Files &f) { lockHoldsSavingBack(f, LockKeeper::Directory); });
-        QTest::newRow("a lock file naming no process: one warning naming it")
+        QTest::newRow("a lock file naming no process held natively: one warning")
             << Promise([](Files &f) { lockHoldsSavingBack(f, LockKeeper::Garbage); });
         QTest::newRow("another user's lock of an ended process is cleared")
             << Promise(deadProcessLockOfAnotherUser);
@@ -1375,6 +1625,18 @@ private slots:
             << Promise(copyNotBegunIsCalledOff);
         QTest::newRow("a copy the disk has begun lands and is told")
             << Promise(copyBegunLandsAndIsTold);
+        QTest::newRow("a live holder in another pid namespace: never taken, told, then written")
+            << Promise([](Files &f) { liveHolderElsewhereNeverTaken(f, Elsewhere::OtherPidNamespace); });
+        QTest::newRow("a live holder naming another host and boot: never taken, told, then written")
+            << Promise([](Files &f) { liveHolderElsewhereNeverTaken(f, Elsewhere::OtherHost); });
+        QTest::newRow("two panels clearing one stale lock: one lock at a time, both changes kept")
+            << Promise(twoPanelsClearOneStaleLock);
+        QTest::newRow("an old empty lock file nobody holds is cleared")
+            << Promise([](Files &f) { unnamedLockFile(f, false); });
+        QTest::newRow("an old empty lock file held natively is not cleared")
+            << Promise([](Files &f) { unnamedLockFile(f, true); });
+        QTest::newRow("another pid namespace's temporary files are left alone")
+            << Promise(anotherNamespacesTemporariesLeftAlone);
     }
     void promises()
     {

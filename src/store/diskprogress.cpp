@@ -1,0 +1,58 @@
+#include "diskprogress.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace SettingsDisk {
+
+namespace {
+
+std::atomic<unsigned long> syncsOnWriter{0};
+std::atomic<unsigned long> syncsElsewhere{0};
+std::atomic<qint64> lastStep{0};
+thread_local bool isWriterThread = false;
+
+} // namespace
+
+void markWriterThread()
+{
+    isWriterThread = true;
+}
+
+qint64 stepClockMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void noteStep()
+{
+    if (isWriterThread)
+        lastStep.store(stepClockMs(), std::memory_order_relaxed);
+}
+
+qint64 lastStepAt()
+{
+    return lastStep.load(std::memory_order_relaxed);
+}
+
+void sleepMs(qint64 ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void countSync()
+{
+    (isWriterThread ? syncsOnWriter : syncsElsewhere).fetch_add(1, std::memory_order_relaxed);
+}
+
+SyncCounts syncCounts()
+{
+    SyncCounts counts;
+    counts.onWriterThread = syncsOnWriter.load(std::memory_order_relaxed);
+    counts.onOtherThreads = syncsElsewhere.load(std::memory_order_relaxed);
+    return counts;
+}
+
+} // namespace SettingsDisk

@@ -1,0 +1,36 @@
+// What the settings writer thread has done on the disk, for the waits that
+// depend on it and for the counts tests and benchmarks read. Every step the
+// writer finishes (a read, a write, a sync, a rename, a removal, a lock
+// attempt, a look at a file that is settling) is noted, so that a wait tells
+// a slow disk from one that does not answer (WriterPatience); data and
+// folder syncs are counted by the thread that made them. Thread-safe.
+#pragma once
+
+#include <QtGlobal>
+
+namespace SettingsDisk {
+
+// Marks the calling thread as the writer thread (once, by the writer).
+void markWriterThread();
+
+// Notes that the calling thread finished a disk step; only the writer
+// thread's count.
+void noteStep();
+// When the writer thread last finished a step, in ms of stepClockMs(); 0
+// before its first.
+qint64 lastStepAt();
+// A steady clock in ms.
+qint64 stepClockMs();
+// Sleeps for ms (the loops that wait for a file or a lock).
+void sleepMs(qint64 ms);
+
+// Counts one data or folder sync of the calling thread.
+void countSync();
+// Data and folder syncs made so far, by the thread that made them.
+struct SyncCounts {
+    unsigned long onWriterThread = 0;
+    unsigned long onOtherThreads = 0;
+};
+SyncCounts syncCounts();
+
+} // namespace SettingsDisk

@@ -1,0 +1,29 @@
+// The temporary files a write leaves beside a settings file while it runs,
+// named so that their writer can be told: "<target>.<place>.<pid>.<n>.tmp",
+// where place stands for this boot of this host and this pid namespace. A
+// writer elsewhere (another host sharing the folder, another pid namespace
+// such as a sandbox) has another place, and its process id means nothing
+// here.
+#pragma once
+
+#include <QByteArray>
+
+namespace SettingsDisk {
+
+// How old (ms) a temporary file whose writer cannot be known must be before
+// it is cleared: no write takes that long.
+constexpr qint64 kUnknownWriterMs = 10 * 60 * 1000;
+
+// The name of a temporary file of this process beside target.
+QByteArray temporaryName(const QByteArray &target, unsigned serial);
+// The name a temporary file of process pid of this place would have.
+QByteArray temporaryNameOf(const QByteArray &target, qint64 pid, unsigned serial);
+
+// Removes the temporary files beside path's target whose writers have
+// ended: those of this place whose process no longer runs, and those of
+// another place, or named as before places were, once older than
+// kUnknownWriterMs. Others' files, and every file of a running writer of
+// this place, stay.
+void removeStaleTemporaries(const QByteArray &path);
+
+} // namespace SettingsDisk
