@@ -1064,6 +1064,38 @@ void oddFileRefused(Files &files, OddFile what)
     QCOMPARE(leftovers(files.folder()), QStringList());
 }
 
+// A device at the settings path (a link to /dev/zero) is only looked at,
+// through a descriptor that opens nothing (O_PATH): no open of it for
+// reading, which would reach the device's driver. Traced.
+void deviceOnlyLookedAt(Files &files)
+{
+    const QString refusal = straceRefusal();
+    if (!refusal.isEmpty())
+        QSKIP(qPrintable(refusal));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), files.live()));
+    const QString log = files.file("strace.log");
+    {
+        Child panel(files.home(), {},
+                    {QStringLiteral("strace"), QStringLiteral("-f"), QStringLiteral("-qq"),
+                     QStringLiteral("-e"), QStringLiteral("trace=open,openat"),
+                     QStringLiteral("-o"), log});
+        QVERIFY2(panel.pid() > 0, "store_child did not start under strace");
+        QCOMPARE(panel.ask("get Track3"), QByteArray("fader 365"));
+        QCOMPARE(panel.ask("fader Track3 410"), QByteArray("ok"));
+        QVERIFY(panel.ask("flush").startsWith("flushed 0 "));
+        QVERIFY(panel.quit());
+    }
+    int looks = 0;
+    const QByteArray path = '"' + QFile::encodeName(files.live()) + '"';
+    for (const QByteArray &line : bytesOf(log).split('\n')) {
+        if (!line.contains(path))
+            continue;
+        ++looks;
+        QVERIFY2(line.contains("O_PATH"), line.constData());
+    }
+    QVERIFY(looks > 0);
+}
+
 // A FIFO where a scene's slot file should be: the load is refused at once
 // and the live settings stay.
 void fifoSceneRefused(Files &files)
@@ -1609,6 +1641,8 @@ private slots:
         QTest::newRow("a character device at the path is refused")
             << Promise([](Files &f) { oddFileRefused(f, OddFile::CharacterDevice); });
         QTest::newRow("a FIFO in a scene slot is refused") << Promise(fifoSceneRefused);
+        QTest::newRow("a device at the path is only looked at, never opened")
+            << Promise(deviceOnlyLookedAt);
         QTest::newRow("another user's file keeps its group")
             << Promise(othersFileKeepsItsGroup);
         QTest::newRow("the temporary file is private until its mode is set")
