@@ -14,7 +14,6 @@
 #include <QFile>
 
 #include <array>
-#include <optional>
 #include <string>
 
 using namespace store;
@@ -95,7 +94,7 @@ DataManager::FileStep replaceOnWriter(const QString &application, SettingsWriter
     SettingsDisk::WriteOutcome noAnswer;
     noAnswer.reason = IniSettingsFile::noAnswerReason();
     // The disk has not answered the action's earlier steps: none is begun.
-    if (patience.runOut() || (writer.exitPatience() && writer.exitPatience()->runOut())) {
+    if (writer.outOfPatience(patience)) {
         tell(describe(noAnswer));
         return DataManager::FileStep::NotDone;
     }

@@ -115,6 +115,12 @@ bool IniSettingsFile::changesPending() const
     return false;
 }
 
+bool IniSettingsFile::knowsVersion() const
+{
+    return m_holding == Holding::Nothing || m_holding == Holding::File ||
+           m_holding == Holding::FileVanished;
+}
+
 bool IniSettingsFile::holdsFile() const
 {
     return m_holding == Holding::File || m_holding == Holding::FileUnreadable ||
@@ -136,9 +142,7 @@ void IniSettingsFile::followFile()
         return;
     // Another program's version. One written in place may be half written:
     // memory serves until it has held still.
-    const bool knowsStamp = m_holding == Holding::Nothing || m_holding == Holding::File ||
-                            m_holding == Holding::FileVanished;
-    const qint64 left = m_settle.msLeft(now, knowsStamp ? m_stamp : SettingsDisk::FileStamp());
+    const qint64 left = m_settle.msLeft(now, knowsVersion() ? m_stamp : SettingsDisk::FileStamp());
     if (left > 0 && QCoreApplication::instance()) {
         followFileIn(left);
         return;
@@ -301,8 +305,7 @@ quint64 IniSettingsFile::startWrite(int lockWaitMs, bool queued)
     SettingsDisk::WriteRequest request;
     request.path = m_nativePath;
     request.changes = changesAfter(0);
-    request.knownValid = m_loaded && (m_holding == Holding::Nothing || m_holding == Holding::File ||
-                                      m_holding == Holding::FileVanished);
+    request.knownValid = m_loaded && knowsVersion();
     request.known = m_stamp;
     request.lockWaitMs = lockWaitMs;
     // A flush point's wait ends first: a file that keeps changing is then

@@ -185,8 +185,6 @@ public:
                          // not written over
         FileVanished,    // a version read before; the file is gone: all of it goes back
     };
-    Holding holding() const { return m_holding; }
-
 private:
     struct Change {
         quint64 generation; // when it was made; a write-back takes those up to its own
@@ -202,6 +200,8 @@ private:
 
     // Whether memory holds a version of the file.
     bool holdsFile() const;
+    // Whether m_stamp is the version memory follows (none, when the file is missing).
+    bool knowsVersion() const;
     void followFile();
     void load();
     // The file read before is gone: memory goes back whole.

@@ -129,6 +129,11 @@ bool SettingsWriter::outOfPatience(WriterPatience &patience)
     return own || exit;
 }
 
+qint64 SettingsWriter::msLeft(WriterPatience &patience)
+{
+    return m_exit ? std::min(patience.msLeft(), m_exit->msLeft()) : patience.msLeft();
+}
+
 SettingsWriter::Waited SettingsWriter::wait(quint64 ticket, WriterPatience &patience,
                                             const Pump &pump)
 {
@@ -139,7 +144,7 @@ SettingsWriter::Waited SettingsWriter::wait(quint64 ticket, WriterPatience &pati
     Waited waited;
     bool stopped = false;
     while (!s.ran(ticket) && !stopped && !outOfPatience(patience)) {
-        const qint64 left = std::min(patience.msLeft(), m_exit ? m_exit->msLeft() : patience.msLeft());
+        const qint64 left = msLeft(patience);
         const qint64 slice = pump ? std::min<qint64>(kPumpMs, left) : left;
         s.finished.wait_for(hold, std::chrono::milliseconds(std::max<qint64>(slice, 1)),
                             [&] { return s.ran(ticket); });
@@ -196,7 +201,7 @@ bool SettingsWriter::waitIdle(WriterPatience &patience)
     while (!idle()) {
         if (outOfPatience(patience))
             return false;
-        const qint64 left = std::min(patience.msLeft(), m_exit ? m_exit->msLeft() : patience.msLeft());
+        const qint64 left = msLeft(patience);
         if (s.finished.wait_for(hold, std::chrono::milliseconds(std::max<qint64>(left, 1)), idle)) {
             patience.answered();
             break;

@@ -84,11 +84,11 @@ public:
     // is given its time again.
     void beginExit(bool afresh = false);
     bool exiting() const { return m_exit != nullptr; }
+    // Whether patience, or the way out's, has run out (each notes it).
+    bool outOfPatience(WriterPatience &patience);
     // The way out was left: the store starts afresh (a test, a moved
     // settings location).
     void leaveExit() { m_exit.reset(); }
-    // The way out's patience; null before it began.
-    WriterPatience *exitPatience() { return m_exit.get(); }
 
 private:
     SettingsWriter();
@@ -99,7 +99,8 @@ private:
     struct State;
     static void run(const std::shared_ptr<State> &state);
     static void deliver(const std::shared_ptr<State> &state, quint64 ticket);
-    bool outOfPatience(WriterPatience &patience);
+    // ms until patience or the way out's runs out, unless the disk answers.
+    qint64 msLeft(WriterPatience &patience);
 
     // Shared with the thread, which may outlive this object at exit.
     std::shared_ptr<State> m_state;

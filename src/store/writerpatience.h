@@ -25,8 +25,6 @@ public:
     qint64 msLeft();
     // A wait ended with its job run: the disk answered just now.
     void answered();
-    // Runs out now (the wait it stands for was stopped).
-    void exhaust() { m_out = true; }
 
 private:
     int m_silenceMs;
