@@ -3,6 +3,7 @@
 #include "kxctl.h"
 #include "kxmsg.h"
 #include "qkxdeviceunit.h"
+#include "threadsignals.h"
 
 #include <QCoreApplication>
 #include <QMetaType>
@@ -118,21 +119,31 @@ QKxDevice::QKxDevice()
     // event loop started now would run without it (Qt warns, and the warning
     // itself leaks). The start then waits for the main event loop; what is
     // queued for the worker meanwhile is kept and handled once it runs.
-    if (QCoreApplication::instance()) {
+    auto startWorker = [this] {
+        if (m_stopped)
+            return;
+        const TerminationSignalsBlocked blocked;
         m_thread->start(QThread::InheritPriority);
-    } else {
-        QMetaObject::invokeMethod(
-            this, [this] { m_thread->start(QThread::InheritPriority); }, Qt::QueuedConnection);
-    }
+    };
+    if (QCoreApplication::instance())
+        startWorker();
+    else
+        QMetaObject::invokeMethod(this, startWorker, Qt::QueuedConnection);
 }
 
 QKxDevice::~QKxDevice()
 {
+    stop();
+    delete m_unit;
+    delete m_thread;
+}
+
+void QKxDevice::stop()
+{
+    m_stopped = true;
     // A transfer in progress finishes (with its pauses) before the thread ends.
     m_thread->quit();
     m_thread->wait();
-    delete m_unit;
-    delete m_thread;
 }
 
 // --- Interface settings: always sent ---------------------------------------

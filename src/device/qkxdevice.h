@@ -10,7 +10,8 @@
 // Built during static initialisation as the only member of the global store
 // `dm`, so the constructor works before any QCoreApplication exists: the worker
 // thread then starts once the main event loop runs, and everything queued for
-// it meanwhile waits. The destructor stops and joins the worker thread.
+// it meanwhile waits. stop() (the store's end, while the application object
+// lives) and the destructor stop and join the worker thread.
 #pragma once
 
 #include "kxitems.h"
@@ -138,6 +139,11 @@ public:
     // True when no message or read is in flight and nothing waits to be sent
     // (for tests and tools that wait for the unit to have everything).
     bool idle();
+
+    // Ends the worker thread for good: a transfer in progress finishes (with
+    // its pauses), the thread is joined, and nothing later reaches the unit.
+    // Call it while the application object lives; the destructor calls it too.
+    void stop();
     // True when every setting made so far has reached the unit: none waits
     // to be sent and the message in flight, if any, carries questions only.
     // Unlike idle() it holds while the meters are read, whose every answer
@@ -233,6 +239,7 @@ private:
 
     QKxDeviceUnit *m_unit = nullptr; // owned; lives on m_thread
     QThread *m_thread = nullptr;     // owned
+    bool m_stopped = false;          // stop() has run: the worker never starts again
 
     QString m_debugText;
     int32_t m_debugState = 0;

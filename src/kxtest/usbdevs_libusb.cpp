@@ -21,6 +21,7 @@
 #include "usbdevs_libusb.h"
 
 #include "kxerror.h"
+#include "threadsignals.h"
 
 #include <libusb.h>
 
@@ -354,6 +355,7 @@ bool start(Backend &b)
                                            &b.callback) == LIBUSB_SUCCESS;
         if (b.hotplug) {
             b.stopping.store(false);
+            const TerminationSignalsBlocked blocked;
             b.thread = std::thread(eventLoop, &b);
         }
     }

@@ -14,7 +14,10 @@
 #include <QFile>
 
 #include <array>
+#include <cstdio>
 #include <string>
+
+#include <unistd.h>
 
 using namespace store;
 
@@ -93,8 +96,9 @@ DataManager::FileStep replaceOnWriter(const QString &application, SettingsWriter
     SettingsWriter &writer = SettingsWriter::instance();
     SettingsDisk::WriteOutcome noAnswer;
     noAnswer.reason = IniSettingsFile::noAnswerReason();
-    // The disk has not answered the action's earlier steps: none is begun.
-    if (writer.outOfPatience(patience)) {
+    // The disk has not answered the action's earlier steps (or the store has
+    // ended): none is begun.
+    if (writer.ended() || writer.outOfPatience(patience)) {
         tell(describe(noAnswer));
         return DataManager::FileStep::NotDone;
     }
@@ -150,11 +154,60 @@ int trackKeyRow(const QString &key, int rowCount)
 constexpr char kDigitalInputCoaxial[] = "COAXIAL"; // any other text means optical
 constexpr char kNoDevice[] = "No Device";
 
+// Whether the store has ended (plain data: read by whatever runs after it).
+bool storeEnded = false;
+
+void endAsTheApplicationGoes()
+{
+    DataManager::end();
+}
+
 } // namespace
 
-DataManager::DataManager() = default;
+DataManager::DataManager()
+{
+    // Qt runs its post routines first thing in QCoreApplication's
+    // destructor: the store ends while the application object still lives,
+    // in every program that has one.
+    qAddPostRoutine(endAsTheApplicationGoes);
+}
 
 DataManager::~DataManager() = default;
+
+int DataManager::end(int exitStatus)
+{
+    if (storeEnded)
+        return exitStatus;
+    storeEnded = true;
+    if (SettingsWriter::made()) {
+        beginExit();
+        QString reason;
+        if (!settingsGivenUp() && !writeSettingsBack(&reason) && settingsChangesPending())
+            giveUpUnsavedSettings(reason);
+        const QString notice = takeUnsavedSettingsNotice();
+        if (!notice.isEmpty())
+            std::fprintf(stderr, "%s\n", qPrintable(notice));
+        // Changes that could not be saved make the exit a failure.
+        if (settingsGivenUp() && settingsChangesPending() && exitStatus == 0)
+            exitStatus = 1;
+        for (IniSettingsFile *file : allFiles())
+            file->end();
+        WriterPatience patience;
+        if (!SettingsWriter::instance().end(patience)) {
+            // A sync the system keeps stuck: its thread must not see the
+            // static destructors run.
+            std::fflush(nullptr);
+            ::_exit(exitStatus);
+        }
+    }
+    dm.kxDevice.stop();
+    return exitStatus;
+}
+
+bool DataManager::ended()
+{
+    return storeEnded;
+}
 
 // --- Primitives ----------------------------------------------------------------
 
@@ -230,6 +283,9 @@ void DataManager::giveUpUnsavedSettings(const QString &reason)
     if (!IniSettingsFile::givenUp())
         givenUpReason = reason;
     IniSettingsFile::giveUp();
+    // A write of them that still waits for a lock holds nothing back now.
+    for (IniSettingsFile *file : allFiles())
+        file->callOffWrite();
 }
 
 bool DataManager::settingsGivenUp()
@@ -254,15 +310,17 @@ void DataManager::storeWindowGeometry(const QByteArray &geometry)
     request.changes.strong.insert(QStringLiteral("Window/geometry"), IniFile::stored(geometry));
     request.lockWaitMs = kGeometryLockWaitMs;
     SettingsWriter &writer = SettingsWriter::instance();
+    if (writer.ended())
+        return;
     // Behind a write the disk does not answer it would wait in vain. On the
     // way out the exit's one patience bounds it (the writer's waits share it).
     WriterPatience patience(writer.exiting() ? WriterPatience::kSilenceMs : kGeometryLockWaitMs);
     if (!writer.waitIdle(patience))
         return;
     writer.wait(writer.submit(
-                    [request] {
+                    [request](SettingsDisk::WriterContext &context) {
                         SettingsDisk::WriteCache cache;
-                        return SettingsDisk::writeBack(request, cache);
+                        return SettingsDisk::writeBack(request, cache, context);
                     },
                     nullptr, nullptr),
                 patience);
@@ -274,9 +332,9 @@ void DataManager::removeLeftoverTemporaries()
                             QFile::encodeName(settingsFilePath(SCENE_FILE_NAME))};
     for (int scene = 1; scene < int(std::size(settingFile)); ++scene)
         paths << QFile::encodeName(settingsFilePath(settingFile[scene]));
-    SettingsWriter::instance().post([paths] {
+    SettingsWriter::instance().post([paths](SettingsDisk::WriterContext &context) {
         for (const QByteArray &path : paths)
-            SettingsDisk::removeStaleTemporaries(path);
+            SettingsDisk::removeStaleTemporaries(path, context.place);
     });
 }
 
@@ -329,9 +387,9 @@ DataManager::FileStep DataManager::copySettingsFile(const QString &source,
     };
     return replaceOnWriter(
         destination,
-        [nativeFrom, nativeTo, known] {
+        [nativeFrom, nativeTo, known](SettingsDisk::WriterContext &context) {
             return SettingsDisk::replaceWhole(nativeFrom, nativeTo, IniSettingsFile::kFlushLockWaitMs,
-                                              known, IniSettingsFile::kFlushSettleLimitMs);
+                                              context, known, IniSettingsFile::kFlushSettleLimitMs);
         },
         patience, describe, std::move(late), why);
 }
@@ -349,7 +407,9 @@ DataManager::FileStep DataManager::removeSettingsFile(const QString &application
     };
     return replaceOnWriter(
         application,
-        [path] { return SettingsDisk::removeWhole(path, IniSettingsFile::kFlushLockWaitMs); },
+        [path](SettingsDisk::WriterContext &context) {
+            return SettingsDisk::removeWhole(path, IniSettingsFile::kFlushLockWaitMs, context);
+        },
         patience, describe, std::move(late), why);
 }
 

@@ -54,6 +54,22 @@ public:
     // The device front end; the main window connects its reply signals.
     QKxDevice &device() { return kxDevice; }
 
+    // --- The store's end -----------------------------------------------------
+    // Once, while the application object lives: what is unwritten is written
+    // (on the way out: what cannot be is given up, named on standard error),
+    // the writer finishes what it holds (the window's geometry) and its
+    // thread is joined, and the device worker stops. From then on nothing
+    // starts disk work: a value set changes memory only, and the static
+    // destructors only free memory. Every program runs it: the constructor
+    // makes it a Qt post routine, which the application object's destructor
+    // runs first; the panel calls it itself with its exit status. Returns
+    // that status, 1 where it was 0 and changes of the user's were given up.
+    // When the system keeps the writer stuck past the way out's patience, the
+    // process ends here through _exit with it after flushing its output,
+    // never running static destructors under the thread.
+    static int end(int exitStatus = 0);
+    static bool ended();
+
     // --- Settings file primitives ------------------------------------------
     // Each reads or writes key in group of the live settings file (in memory).
     static void saveSetting(const QString &group, const QString &key, const QVariant &value);

@@ -12,6 +12,7 @@ std::atomic<unsigned long> syncsOnWriter{0};
 std::atomic<unsigned long> syncsElsewhere{0};
 std::atomic<qint64> lastStep{0};
 thread_local bool isWriterThread = false;
+thread_local int unnoted = 0; // StepsUnnoted alive on this thread
 
 } // namespace
 
@@ -26,9 +27,19 @@ qint64 stepClockMs()
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+StepsUnnoted::StepsUnnoted()
+{
+    ++unnoted;
+}
+
+StepsUnnoted::~StepsUnnoted()
+{
+    --unnoted;
+}
+
 void noteStep()
 {
-    if (isWriterThread)
+    if (isWriterThread && unnoted == 0)
         lastStep.store(stepClockMs(), std::memory_order_relaxed);
 }
 

@@ -1,7 +1,8 @@
 // What the settings writer thread has done on the disk, for the waits that
 // depend on it and for the counts tests and benchmarks read. Every step the
 // writer finishes (a read, a write, a sync, a rename, a removal, a lock
-// attempt, a look at a file that is settling) is noted, so that a wait tells
+// taken or cleared, a look at a file that is settling) is noted, so that a
+// wait tells
 // a slow disk from one that does not answer (WriterPatience); data and
 // folder syncs are counted by the thread that made them. Thread-safe.
 #pragma once
@@ -16,6 +17,16 @@ void markWriterThread();
 // Notes that the calling thread finished a disk step; only the writer
 // thread's count.
 void noteStep();
+// While one lives, the calling thread's steps are not noted: what it does
+// then tells nothing of the disk (a look at a lock that another program holds).
+class StepsUnnoted
+{
+public:
+    StepsUnnoted();
+    ~StepsUnnoted();
+    StepsUnnoted(const StepsUnnoted &) = delete;
+    StepsUnnoted &operator=(const StepsUnnoted &) = delete;
+};
 // When the writer thread last finished a step, in ms of stepClockMs(); 0
 // before its first.
 qint64 lastStepAt();

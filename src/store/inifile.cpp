@@ -9,7 +9,6 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-#include <QTextCodec>
 #include <QVector>
 
 #include <algorithm>
@@ -402,12 +401,30 @@ QString textOfVariant(const QVariant &v)
     }
 }
 
+// One UTF-16 unit as QSettings's UTF-8 codec writes a character on its own
+// (a lone surrogate gives nothing). Plain code: the writer thread runs it,
+// and a codec cached in a static would be Qt's to destroy at exit.
+void appendUtf8Unit(uint unit, QByteArray &out)
+{
+    if (unit < 0x80) {
+        out += char(unit);
+    } else if (unit >= 0xD800 && unit <= 0xDFFF) {
+        return;
+    } else if (unit < 0x800) {
+        out += char(0xC0 | (unit >> 6));
+        out += char(0x80 | (unit & 0x3F));
+    } else {
+        out += char(0xE0 | (unit >> 12));
+        out += char(0x80 | ((unit >> 6) & 0x3F));
+        out += char(0x80 | (unit & 0x3F));
+    }
+}
+
 void appendEscapedText(const QString &str, QByteArray &out)
 {
     // Raw byte forms keep their bytes as "\x" escapes rather than UTF-8.
     const bool utf8 = !str.startsWith(QLatin1String("@ByteArray(")) &&
                       !str.startsWith(QLatin1String("@Variant("));
-    static QTextCodec *const codec = QTextCodec::codecForName("UTF-8");
     bool needsQuotes = false;
     bool escapeNextIfDigit = false;
     const int start = out.size();
@@ -462,7 +479,7 @@ void appendEscapedText(const QString &str, QByteArray &out)
                     out += str.midRef(i, 2).toUtf8();
                     ++i;
                 } else {
-                    out += codec->fromUnicode(str.constData() + i, 1);
+                    appendUtf8Unit(ch, out);
                 }
             } else {
                 out += char(ch);

@@ -83,16 +83,20 @@ IniSettingsFile::IniSettingsFile(const QString &application)
     SettingsWriter::instance();
 }
 
-IniSettingsFile::~IniSettingsFile()
+// Frees memory only: the store's end (DataManager::end) has written what
+// could be written, and nothing runs on the disk after it.
+IniSettingsFile::~IniSettingsFile() = default;
+
+void IniSettingsFile::end()
 {
-    // Process exit: the window (and whatever the handlers reached) is gone.
-    failureHandler = nullptr;
-    readAgainHandler = nullptr;
-    if (m_timer)
-        m_timer->stop();
-    // Given up: nothing more is tried. Otherwise the last try, bounded.
-    if (!changesGivenUp && pending())
-        writeBack();
+    // Its timers go while the application object lives.
+    m_timer.reset();
+}
+
+void IniSettingsFile::callOffWrite()
+{
+    if (m_inFlight.ticket)
+        SettingsWriter::instance().callOff(m_inFlight.ticket);
 }
 
 QString IniSettingsFile::path()
@@ -129,6 +133,9 @@ bool IniSettingsFile::holdsFile() const
 
 void IniSettingsFile::followFile()
 {
+    // After the store's end memory serves alone.
+    if (SettingsWriter::instance().ended())
+        return;
     if (!m_loaded) {
         load();
         return;
@@ -168,7 +175,9 @@ void IniSettingsFile::load()
     if (first) {
         // Temporary files of panels that died mid-write.
         const QByteArray native = m_nativePath;
-        SettingsWriter::instance().post([native] { SettingsDisk::removeStaleTemporaries(native); });
+        SettingsWriter::instance().post([native](SettingsDisk::WriterContext &context) {
+            SettingsDisk::removeStaleTemporaries(native, context.place);
+        });
     }
     m_loaded = true;
     ++counts.loads;
@@ -250,6 +259,9 @@ void IniSettingsFile::changed()
 
 void IniSettingsFile::schedule()
 {
+    // After the store's end a value set changes memory only.
+    if (SettingsWriter::instance().ended())
+        return;
     if (!m_timer) {
         QCoreApplication *app = QCoreApplication::instance();
         if (!app) {
@@ -333,7 +345,9 @@ quint64 IniSettingsFile::startWrite(int lockWaitMs, bool queued)
     // it runs on this thread, after the ticket is known.
     auto ticket = std::make_shared<quint64>(0);
     flight.ticket = SettingsWriter::instance().submit(
-        [request = std::move(request), cache] { return SettingsDisk::writeBack(request, *cache); },
+        [request = std::move(request), cache](SettingsDisk::WriterContext &context) {
+            return SettingsDisk::writeBack(request, *cache, context);
+        },
         &m_context, [this, flight, ticket](const SettingsDisk::WriteOutcome &outcome) {
             InFlight delivered = flight;
             delivered.ticket = *ticket;
@@ -380,7 +394,7 @@ bool IniSettingsFile::writeBack(QString *reason, WriterPatience *shared)
             *reason = why;
         return false;
     };
-    if (changesGivenUp)
+    if (changesGivenUp || SettingsWriter::instance().ended())
         return !pending() || fail(QCoreApplication::translate("IniSettingsFile", "not saved"));
     WriterPatience own;
     WriterPatience &patience = shared ? *shared : own;
@@ -520,6 +534,9 @@ void IniSettingsFile::finished(const SettingsDisk::WriteOutcome &outcome, const 
     case Outcome::Failed:
         reportFailure(Failure::NotWritten, outcome.reason);
         break;
+    case Outcome::CalledOff:
+        // Given up: nothing tries it again.
+        return;
     }
     retryIn(kRetryMs);
 }

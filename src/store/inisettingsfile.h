@@ -38,7 +38,11 @@
 // A write that fails keeps every value in memory and is retried at the next
 // change and every kRetryMs; the failure handler hears of it once per run of
 // failures (the file and the system's reason). A live lock holder only
-// delays a timed write-back. GUI thread only.
+// delays a timed write-back.
+//
+// Once the writer has ended (the store's end), memory serves alone: a value
+// set changes memory only, and nothing reads or writes the file. GUI thread
+// only.
 #pragma once
 
 #include "inifile.h"
@@ -130,7 +134,7 @@ public:
 
     // application: the file's application name (FILE_NAME, SCENE_FILE_NAME).
     explicit IniSettingsFile(const QString &application);
-    ~IniSettingsFile(); // writes back what is unwritten, reporting nothing
+    ~IniSettingsFile();
     IniSettingsFile(const IniSettingsFile &) = delete;
     IniSettingsFile &operator=(const IniSettingsFile &) = delete;
 
@@ -150,6 +154,13 @@ public:
     // location moved): unwritten values are dropped and memory follows the
     // file at the next access.
     void reload();
+
+    // The changes were given up: a write of them on its way stops waiting
+    // for a lock or a settling file (SettingsWriter::callOff), so that
+    // nothing behind it waits for it.
+    void callOffWrite();
+    // The store ends (before the writer does): its timers go.
+    void end();
 
     // The file was replaced by a job whose outcome came after its flush
     // point stopped waiting: the store follows it and the read-again

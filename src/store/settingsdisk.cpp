@@ -38,8 +38,16 @@ WriteOutcome refused(WriteOutcome::Status status, const QString &reason)
 // Why the lock was not taken, as an outcome.
 WriteOutcome lockRefused(const LockAttempt &lock)
 {
-    return refused(lock.status == LockAttempt::Held ? WriteOutcome::Locked : WriteOutcome::Failed,
-                   lock.reason);
+    switch (lock.status) {
+    case LockAttempt::Held:
+        return refused(WriteOutcome::Locked, lock.reason);
+    case LockAttempt::CalledOff:
+        return refused(WriteOutcome::CalledOff, QString());
+    case LockAttempt::Taken:
+    case LockAttempt::Failed:
+        break;
+    }
+    return refused(WriteOutcome::Failed, lock.reason);
 }
 
 // Takes the lock beside the settings path once the target holds still: a
@@ -47,7 +55,8 @@ WriteOutcome lockRefused(const LockAttempt &lock)
 // it has settled (within the request's limit). Null with outcome set when
 // it was not taken.
 std::unique_ptr<QLockFile> lockSettled(const WriteRequest &request, const WriteCache &cache,
-                                       const QByteArray &target, WriteOutcome &outcome)
+                                       const QByteArray &target, const WriterContext &context,
+                                       WriteOutcome &outcome)
 {
     // The versions this writer and its caller know; any other is another
     // program's, which may still be writing it in place.
@@ -65,6 +74,10 @@ std::unique_ptr<QLockFile> lockSettled(const WriteRequest &request, const WriteC
         const FileStamp current = stampOf(target);
         const qint64 left = isKnown(current) ? 0 : settle.msLeft(current, known);
         if (left > 0) {
+            if (context.calledOff()) {
+                outcome = refused(WriteOutcome::CalledOff, QString());
+                return nullptr;
+            }
             if (settling.elapsed() >= request.settleLimitMs) {
                 outcome = refused(WriteOutcome::NotRead, keptChangingReason());
                 return nullptr;
@@ -73,7 +86,7 @@ std::unique_ptr<QLockFile> lockSettled(const WriteRequest &request, const WriteC
             noteStep();
             continue;
         }
-        LockAttempt lock = lockBeside(request.path, request.lockWaitMs);
+        LockAttempt lock = lockBeside(request.path, request.lockWaitMs, context);
         if (lock.status != LockAttempt::Taken) {
             outcome = lockRefused(lock);
             return nullptr;
@@ -125,7 +138,7 @@ void Changes::layOver(IniFile::Entries &entries) const
         entries.insert(it.key(), it.value());
 }
 
-WriteOutcome writeBack(const WriteRequest &request, WriteCache &cache)
+WriteOutcome writeBack(const WriteRequest &request, WriteCache &cache, WriterContext &context)
 {
     WriteOutcome outcome;
     auto fail = [&](const WriteOutcome &why) {
@@ -135,7 +148,7 @@ WriteOutcome writeBack(const WriteRequest &request, WriteCache &cache)
     const QByteArray target = finalTarget(request.path);
     if (const int error = makeFolders(target))
         return fail(refused(WriteOutcome::Failed, systemReason(error)));
-    const std::unique_ptr<QLockFile> lock = lockSettled(request, cache, target, outcome);
+    const std::unique_ptr<QLockFile> lock = lockSettled(request, cache, target, context, outcome);
     if (!lock)
         return fail(outcome);
 
@@ -152,7 +165,7 @@ WriteOutcome writeBack(const WriteRequest &request, WriteCache &cache)
     request.changes.layOver(cache.entries);
 
     const Replaced replaced =
-        replaceWith(target, IniFile::serialize(cache.entries), exists ? &old : nullptr);
+        replaceWith(target, IniFile::serialize(cache.entries), exists ? &old : nullptr, context);
     if (replaced.error)
         return fail(refused(WriteOutcome::Failed, systemReason(replaced.error)));
     outcome = writtenOutcome(replaced);
@@ -164,20 +177,21 @@ WriteOutcome writeBack(const WriteRequest &request, WriteCache &cache)
 }
 
 WriteOutcome replaceWhole(const QByteArray &source, const QByteArray &destination, int lockWaitMs,
-                          const FileStamp &knownSource, int settleLimitMs)
+                          WriterContext &context, const FileStamp &knownSource, int settleLimitMs)
 {
-    if (!waitUntilSettled(source, knownSource, settleLimitMs))
-        return refused(WriteOutcome::NotRead, keptChangingReason());
+    if (!waitUntilSettled(source, knownSource, settleLimitMs, context))
+        return context.calledOff() ? refused(WriteOutcome::CalledOff, QString())
+                                   : refused(WriteOutcome::NotRead, keptChangingReason());
     const ReadResult read = readWhole(source);
     if (read.status != ReadResult::Read)
         return refused(WriteOutcome::NotRead,
                        read.status == ReadResult::Missing ? systemReason(ENOENT) : read.reason);
     // Temporary files of panels that died copying over this destination.
-    removeStaleTemporaries(destination);
+    removeStaleTemporaries(destination, context.place);
     const QByteArray target = finalTarget(destination);
     if (const int error = makeFolders(target))
         return refused(WriteOutcome::Failed, systemReason(error));
-    const LockAttempt lock = lockBeside(destination, lockWaitMs);
+    const LockAttempt lock = lockBeside(destination, lockWaitMs, context);
     if (lock.status != LockAttempt::Taken)
         return lockRefused(lock);
     struct stat old;
@@ -187,13 +201,13 @@ WriteOutcome replaceWhole(const QByteArray &source, const QByteArray &destinatio
         if (!unwritable.isEmpty())
             return refused(WriteOutcome::Failed, unwritable);
     }
-    const Replaced replaced = replaceWith(target, read.text, exists ? &old : nullptr);
+    const Replaced replaced = replaceWith(target, read.text, exists ? &old : nullptr, context);
     if (replaced.error)
         return refused(WriteOutcome::Failed, systemReason(replaced.error));
     return writtenOutcome(replaced);
 }
 
-WriteOutcome removeWhole(const QByteArray &path, int lockWaitMs)
+WriteOutcome removeWhole(const QByteArray &path, int lockWaitMs, WriterContext &context)
 {
     const QByteArray target = finalTarget(path);
     struct stat st;
@@ -204,7 +218,7 @@ WriteOutcome removeWhole(const QByteArray &path, int lockWaitMs)
     }
     if (S_ISDIR(st.st_mode))
         return refused(WriteOutcome::Failed, systemReason(EISDIR));
-    const LockAttempt lock = lockBeside(path, lockWaitMs);
+    const LockAttempt lock = lockBeside(path, lockWaitMs, context);
     if (lock.status != LockAttempt::Taken)
         return lockRefused(lock);
     const bool unlinked = ::unlink(target.constData()) == 0 || errno == ENOENT;
@@ -212,7 +226,7 @@ WriteOutcome removeWhole(const QByteArray &path, int lockWaitMs)
     noteStep();
     if (!unlinked)
         return refused(WriteOutcome::Failed, systemReason(unlinkErrno));
-    rememberWritten(target, FileStamp());
+    context.rememberWritten(target, FileStamp());
     Replaced removed;
     removed.durable = syncFolder(folderOf(target)) == 0;
     return writtenOutcome(removed);

@@ -36,6 +36,7 @@
 #include "settingsread.h"
 #include "settingstemporaries.h"
 #include "settlewatch.h"
+#include "writercontext.h"
 
 #include <QByteArray>
 #include <QString>
@@ -82,6 +83,7 @@ struct WriteOutcome {
         Locked,    // another live process held the lock all the time
         Failed,    // the file could not be written; it is as it was
         Vanished,  // the file the caller holds is missing: ask again with whole
+        CalledOff, // given up while it waited for a lock or a settling file: nothing written
     };
     Status status = Failed;
     QString reason;             // the system's reason when not Written
@@ -91,7 +93,8 @@ struct WriteOutcome {
     IniFile::Entries entries;   // what the file now holds (adopt only)
 };
 
-WriteOutcome writeBack(const WriteRequest &request, WriteCache &cache);
+// The jobs below run on the writer thread with its context.
+WriteOutcome writeBack(const WriteRequest &request, WriteCache &cache, WriterContext &context);
 
 // Replaces the file at destination (links followed) by the whole of source,
 // under destination's lock, after removing the temporary files dead panels
@@ -101,11 +104,12 @@ WriteOutcome writeBack(const WriteRequest &request, WriteCache &cache);
 // could not be read (missing included); Locked or Failed: destination could
 // not be written and is as it was.
 WriteOutcome replaceWhole(const QByteArray &source, const QByteArray &destination,
-                          int lockWaitMs, const FileStamp &knownSource = FileStamp(),
+                          int lockWaitMs, WriterContext &context,
+                          const FileStamp &knownSource = FileStamp(),
                           int settleLimitMs = kSettleLimitMs);
 
 // Removes the file path's links lead to, under its lock; the links stay. A
 // file that is not there counts as removed.
-WriteOutcome removeWhole(const QByteArray &path, int lockWaitMs);
+WriteOutcome removeWhole(const QByteArray &path, int lockWaitMs, WriterContext &context);
 
 } // namespace SettingsDisk

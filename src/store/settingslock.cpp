@@ -222,7 +222,7 @@ QString unmakeableReason(const QByteArray &lockPath, int lockErrno)
 
 } // namespace
 
-LockAttempt lockBeside(const QByteArray &path, int waitMs)
+LockAttempt lockBeside(const QByteArray &path, int waitMs, const WriterContext &context)
 {
     const QByteArray lockPath = path + ".lock";
     LockAttempt attempt;
@@ -232,22 +232,38 @@ LockAttempt lockBeside(const QByteArray &path, int waitMs)
     QDeadlineTimer deadline(std::max(waitMs, 0));
     LockLook look;
     for (;;) {
+        if (context.calledOff()) {
+            attempt.status = LockAttempt::CalledOff;
+            attempt.lock.reset();
+            return attempt;
+        }
         // Past the deadline, one last try.
         const bool last = deadline.hasExpired();
-        errno = 0;
-        const bool taken = attempt.lock->tryLock(0);
-        const int lockErrno = errno;
-        noteStep();
+        bool taken = false;
+        int lockErrno = 0;
+        {
+            const StepsUnnoted held;
+            errno = 0;
+            taken = attempt.lock->tryLock(0);
+            lockErrno = errno;
+        }
         if (taken) {
+            noteStep();
             attempt.status = LockAttempt::Taken;
             return attempt;
         }
         if (attempt.lock->error() != QLockFile::LockFailedError) {
+            noteStep();
             attempt.reason = unmakeableReason(lockPath, lockErrno);
             attempt.lock.reset();
             return attempt;
         }
-        look = lookAt(lockPath);
+        {
+            const StepsUnnoted held;
+            look = lookAt(lockPath);
+        }
+        if (look.kind == LockLook::Cleared)
+            noteStep();
         if (last)
             break;
         if (look.kind != LockLook::Gone && look.kind != LockLook::Cleared)

@@ -22,6 +22,8 @@
 // followed, and nothing but a regular file is opened.
 #pragma once
 
+#include "writercontext.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -39,16 +41,18 @@ constexpr qint64 kUnnamedLockStaleMs = 3000;
 struct LockAttempt {
     enum Status {
         Taken,
-        Held,   // another live process holds it, or its file cannot be used
-        Failed, // it cannot be made here
+        Held,      // another live process holds it, or its file cannot be used
+        Failed,    // it cannot be made here
+        CalledOff, // the job was called off while it waited
     };
     Status status = Failed;
     QString reason;                  // Held, Failed: the holder, or why not
     std::unique_ptr<QLockFile> lock; // Taken: held until it goes
 };
 // Takes the lock beside path (the settings path, links not followed) within
-// waitMs; each pass of its loop checks the deadline, and each attempt is a
-// step of the disk's.
-LockAttempt lockBeside(const QByteArray &path, int waitMs);
+// waitMs; each pass of its loop checks the deadline and whether context's
+// job was called off. Taking it, or clearing a dead holder's, is a step of
+// the disk's; finding it held is not: the disk has not answered anything.
+LockAttempt lockBeside(const QByteArray &path, int waitMs, const WriterContext &context);
 
 } // namespace SettingsDisk

@@ -4,13 +4,10 @@
 #include "settingspaths.h"
 #include "settlewatch.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <mutex>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -27,16 +24,6 @@ namespace {
 
 // The largest file read: what one byte array holds.
 constexpr qint64 kMaxReadBytes = INT_MAX - 1;
-
-std::mutex writtenLock;
-QHash<QByteArray, FileStamp> writtenVersions;
-
-bool wroteVersion(const QByteArray &target, const FileStamp &stamp)
-{
-    const std::lock_guard<std::mutex> hold(writtenLock);
-    const auto found = writtenVersions.constFind(target);
-    return found != writtenVersions.cend() && *found == stamp;
-}
 
 // Reopens what the O_PATH descriptor pathFd stands for. Without /proc the
 // path is opened again, without blocking, and must be the same file.
@@ -158,16 +145,8 @@ ReadResult readWhole(const QByteArray &path)
     return unreadable(keptChangingReason());
 }
 
-void rememberWritten(const QByteArray &target, const FileStamp &stamp)
-{
-    const std::lock_guard<std::mutex> hold(writtenLock);
-    if (stamp.exists)
-        writtenVersions.insert(target, stamp);
-    else
-        writtenVersions.remove(target);
-}
-
-bool waitUntilSettled(const QByteArray &path, const FileStamp &known, int limitMs)
+bool waitUntilSettled(const QByteArray &path, const FileStamp &known, int limitMs,
+                      const WriterContext &context)
 {
     const QByteArray target = finalTarget(path);
     SettleWatch settle;
@@ -175,12 +154,12 @@ bool waitUntilSettled(const QByteArray &path, const FileStamp &known, int limitM
     settling.start();
     for (;;) {
         const FileStamp current = stampOf(target);
-        if (!current.exists || current == known || wroteVersion(target, current))
+        if (!current.exists || current == known || context.wroteVersion(target, current))
             return true;
         const qint64 left = settle.msLeft(current, FileStamp());
         if (left <= 0)
             return true;
-        if (settling.elapsed() >= limitMs)
+        if (settling.elapsed() >= limitMs || context.calledOff())
             return false;
         sleepMs(std::min<qint64>(left, 100));
         noteStep();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "filestamp.h"
+#include "writercontext.h"
 
 #include <QByteArray>
 #include <QString>
@@ -47,14 +48,12 @@ struct ReadResult {
 // read takes at most the size found plus one byte.
 ReadResult readWhole(const QByteArray &path);
 
-// Versions this process wrote, by final target: whole by making (a rename),
-// so a copy of one needs no time to settle. A missing stamp forgets target.
-void rememberWritten(const QByteArray &target, const FileStamp &stamp);
 // Waits until the file at path (links followed) may be read whole: at once
-// when it is missing, is the version known or one this process wrote;
-// otherwise once it has held still (SettleWatch). False when it kept
-// changing for limitMs.
-bool waitUntilSettled(const QByteArray &path, const FileStamp &known, int limitMs);
+// when it is missing, is the version known or one this process wrote
+// (context); otherwise once it has held still (SettleWatch). False when it
+// kept changing for limitMs, or the job was called off.
+bool waitUntilSettled(const QByteArray &path, const FileStamp &known, int limitMs,
+                      const WriterContext &context);
 
 // The words for a file that is not a regular one, and one that never held still.
 QString notRegularReason();

@@ -5,7 +5,6 @@
 #include "settingsread.h"
 #include "settingstemporaries.h"
 
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 
@@ -97,11 +96,10 @@ void giveOwnerAndMode(int fd, const struct stat *old)
 }
 
 // A new temporary file beside target, open for writing; -1 with the errno.
-int createTemporary(const QByteArray &target, QByteArray &name)
+int createTemporary(const QByteArray &target, QByteArray &name, WriterContext &context)
 {
-    static std::atomic<unsigned> serial{0};
     for (int attempt = 0;; ++attempt) {
-        name = temporaryName(target, ++serial);
+        name = temporaryNameOf(target, context.place, qint64(::getpid()), ++context.lastSerial);
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         noteStep();
         if (fd >= 0 || errno != EEXIST || attempt > 100)
@@ -127,11 +125,12 @@ int fillTemporary(int fd, const QByteArray &bytes, const struct stat *old)
 
 } // namespace
 
-Replaced replaceWith(const QByteArray &target, const QByteArray &bytes, const struct stat *old)
+Replaced replaceWith(const QByteArray &target, const QByteArray &bytes, const struct stat *old,
+                     WriterContext &context)
 {
     Replaced result;
     QByteArray temporary;
-    const int fd = createTemporary(target, temporary);
+    const int fd = createTemporary(target, temporary, context);
     if (fd < 0) {
         result.error = errno;
         return result;
@@ -156,7 +155,7 @@ Replaced replaceWith(const QByteArray &target, const QByteArray &bytes, const st
     const bool same = after.exists && after.size == before.size &&
                       after.seconds == before.seconds && after.nanoseconds == before.nanoseconds;
     result.written = same ? after : before;
-    rememberWritten(target, result.written);
+    context.rememberWritten(target, result.written);
     // The values are in the file now. A folder that cannot be synced (one
     // that may be written but not listed, or a file system that refuses)
     // leaves the whole file system's sync, which takes the rename with it.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "filestamp.h"
+#include "writercontext.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,9 +21,10 @@ struct Replaced {
     FileStamp written;    // the version written
 };
 // Writes bytes as the new version of target (old: target's status, null
-// when there is none). The version written is remembered as this process's
-// (a copy of it needs no time to settle).
-Replaced replaceWith(const QByteArray &target, const QByteArray &bytes, const struct stat *old);
+// when there is none). The version written is remembered in context as this
+// process's (a copy of it needs no time to settle).
+Replaced replaceWith(const QByteArray &target, const QByteArray &bytes, const struct stat *old,
+                     WriterContext &context);
 
 // Why an existing target cannot be written over: a directory, something
 // other than a regular file, or a file this user may not write; empty when

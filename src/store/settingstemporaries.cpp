@@ -21,27 +21,6 @@ namespace {
 
 constexpr char kSuffix[] = ".tmp";
 
-// This boot of this host and this pid namespace, as 8 hexadecimal digits
-// (FNV-1a of the boot id and the namespace's identity).
-QByteArray thisPlace()
-{
-    static const QByteArray place = [] {
-        QByteArray identity = QSysInfo::bootUniqueId() + ' ' + QSysInfo::machineUniqueId() + ' ' +
-                              QSysInfo::machineHostName().toUtf8() + ' ';
-        char ns[PATH_MAX];
-        const ssize_t n = ::readlink("/proc/self/ns/pid", ns, sizeof ns);
-        if (n > 0)
-            identity.append(ns, int(n));
-        quint32 hash = 2166136261u;
-        for (const char c : identity) {
-            hash ^= quint8(c);
-            hash *= 16777619u;
-        }
-        return QByteArray::number(hash, 16).rightJustified(8, '0');
-    }();
-    return place;
-}
-
 bool isPlace(const QByteArray &part)
 {
     if (part.size() != 8)
@@ -54,8 +33,8 @@ bool isPlace(const QByteArray &part)
 }
 
 // Whether the temporary file named (its middle: "<place>.<pid>.<n>", or
-// "<pid>.<n>" as named before places were) of age ms may go.
-bool writerHasEnded(const QList<QByteArray> &parts, qint64 ageMs)
+// "<pid>.<n>" as named before places were) of age ms may go; place: ours.
+bool writerHasEnded(const QList<QByteArray> &parts, qint64 ageMs, const QByteArray &place)
 {
     bool pidOk = false;
     bool serialOk = false;
@@ -66,7 +45,7 @@ bool writerHasEnded(const QList<QByteArray> &parts, qint64 ageMs)
         return false; // not a name this store gives
     if (parts.size() == 3 && !isPlace(parts[0]))
         return false;
-    if (parts.size() == 3 && parts[0] == thisPlace()) {
+    if (parts.size() == 3 && parts[0] == place) {
         if (pid == ::getpid())
             return false;
         return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
@@ -89,18 +68,30 @@ qint64 ageOf(int folder, const char *entry)
 
 } // namespace
 
-QByteArray temporaryName(const QByteArray &target, unsigned serial)
+QByteArray placeOfThisProcess()
 {
-    return temporaryNameOf(target, qint64(::getpid()), serial);
+    QByteArray identity = QSysInfo::bootUniqueId() + ' ' + QSysInfo::machineUniqueId() + ' ' +
+                          QSysInfo::machineHostName().toUtf8() + ' ';
+    char ns[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/ns/pid", ns, sizeof ns);
+    if (n > 0)
+        identity.append(ns, int(n));
+    quint32 hash = 2166136261u;
+    for (const char c : identity) {
+        hash ^= quint8(c);
+        hash *= 16777619u;
+    }
+    return QByteArray::number(hash, 16).rightJustified(8, '0');
 }
 
-QByteArray temporaryNameOf(const QByteArray &target, qint64 pid, unsigned serial)
+QByteArray temporaryNameOf(const QByteArray &target, const QByteArray &place, qint64 pid,
+                           unsigned serial)
 {
-    return target + '.' + thisPlace() + '.' + QByteArray::number(pid) + '.' +
+    return target + '.' + place + '.' + QByteArray::number(pid) + '.' +
            QByteArray::number(serial) + kSuffix;
 }
 
-void removeStaleTemporaries(const QByteArray &path)
+void removeStaleTemporaries(const QByteArray &path, const QByteArray &place)
 {
     const QByteArray target = finalTarget(path);
     const QByteArray prefix = nameOf(target) + '.';
@@ -115,7 +106,7 @@ void removeStaleTemporaries(const QByteArray &path)
         const QList<QByteArray> parts =
             name.mid(prefix.size(), name.size() - prefix.size() - suffix).split('.');
         const qint64 age = ageOf(::dirfd(folder), entry->d_name);
-        if (age >= 0 && writerHasEnded(parts, age))
+        if (age >= 0 && writerHasEnded(parts, age, place))
             ::unlinkat(::dirfd(folder), entry->d_name, 0);
     }
     ::closedir(folder);

@@ -14,16 +14,20 @@ namespace SettingsDisk {
 // it is cleared: no write takes that long.
 constexpr qint64 kUnknownWriterMs = 10 * 60 * 1000;
 
-// The name of a temporary file of this process beside target.
-QByteArray temporaryName(const QByteArray &target, unsigned serial);
-// The name a temporary file of process pid of this place would have.
-QByteArray temporaryNameOf(const QByteArray &target, qint64 pid, unsigned serial);
+// This boot of this host and this pid namespace, as 8 hexadecimal digits
+// (FNV-1a of the boot id, the machine id, the host name and the namespace's
+// identity). Worked out anew at each call: the writer keeps its own copy.
+QByteArray placeOfThisProcess();
+
+// The name a temporary file of process pid of place would have beside target.
+QByteArray temporaryNameOf(const QByteArray &target, const QByteArray &place, qint64 pid,
+                           unsigned serial);
 
 // Removes the temporary files beside path's target whose writers have
-// ended: those of this place whose process no longer runs, and those of
-// another place, or named as before places were, once older than
+// ended: those of place (this process's) whose process no longer runs, and
+// those of another place, or named as before places were, once older than
 // kUnknownWriterMs. Others' files, and every file of a running writer of
 // this place, stay.
-void removeStaleTemporaries(const QByteArray &path);
+void removeStaleTemporaries(const QByteArray &path, const QByteArray &place);
 
 } // namespace SettingsDisk

@@ -1,5 +1,8 @@
 #include "settingswriter.h"
 
+#include "settingstemporaries.h"
+#include "threadsignals.h"
+
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
@@ -8,12 +11,15 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
-#include <pthread.h>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <map>
 #include <mutex>
 #include <set>
 #include <thread>
+
+#include <unistd.h>
 
 struct SettingsWriter::State {
     struct Entry {
@@ -39,6 +45,7 @@ struct SettingsWriter::State {
     quint64 running = 0; // the ticket on the thread now, 0 when idle
     bool stop = false;
     bool stopped = false; // the thread has left its loop
+    SettingsDisk::WriterContext context; // the jobs' own, made before the thread
 
     bool queued(quint64 ticket) const
     {
@@ -51,35 +58,67 @@ struct SettingsWriter::State {
     }
 };
 
+namespace {
+
+bool writerMade = false; // plain data: read at the end, whatever else has gone
+
+} // namespace
+
 SettingsWriter &SettingsWriter::instance()
 {
     static SettingsWriter writer;
     return writer;
 }
 
+bool SettingsWriter::made()
+{
+    return writerMade;
+}
+
 SettingsWriter::SettingsWriter() : m_state(std::make_shared<State>())
 {
     std::signal(SIGXFSZ, SIG_IGN);
-    std::thread(run, m_state).detach();
+    m_state->context.place = SettingsDisk::placeOfThisProcess();
+    const TerminationSignalsBlocked blocked;
+    m_thread = std::thread(run, m_state);
+    writerMade = true;
 }
 
 SettingsWriter::~SettingsWriter()
 {
+    // Only a program that never had an application object (whose end runs
+    // the store's) gets here with the thread running; it has nothing left to
+    // write but what it just handed over.
+    WriterPatience briefly(kExitWaitMs);
+    if (!end(briefly)) {
+        std::fflush(nullptr);
+        ::_exit(EXIT_FAILURE);
+    }
+}
+
+bool SettingsWriter::end(WriterPatience &patience)
+{
+    if (m_ended)
+        return true;
     {
         std::lock_guard<std::mutex> hold(m_state->mutex);
         m_state->stop = true;
     }
     m_state->wake.notify_all();
-    // The jobs it holds are finished while the disk answers; a sync the
-    // system keeps stuck is left to the end of the process.
-    std::unique_lock<std::mutex> hold(m_state->mutex);
-    WriterPatience briefly(kExitWaitMs);
-    WriterPatience &patience = m_exit ? *m_exit : briefly;
-    while (!m_state->stopped && !patience.runOut()) {
-        m_state->finished.wait_for(hold, std::chrono::milliseconds(std::min<qint64>(
-                                             patience.msLeft() + 1, kPumpMs)),
-                                   [this] { return m_state->stopped; });
+    {
+        // The jobs it holds are finished while the disk answers.
+        std::unique_lock<std::mutex> hold(m_state->mutex);
+        while (!m_state->stopped && !outOfPatience(patience)) {
+            m_state->finished.wait_for(
+                hold, std::chrono::milliseconds(std::min<qint64>(msLeft(patience) + 1, kPumpMs)),
+                [this] { return m_state->stopped; });
+        }
+        if (!m_state->stopped)
+            return false;
     }
+    m_thread.join();
+    m_ended = true;
+    return true;
 }
 
 quint64 SettingsWriter::submit(Job job, QObject *context, Done done)
@@ -101,6 +140,8 @@ quint64 SettingsWriter::submit(Job job, QObject *context, Done done)
     quint64 ticket;
     {
         std::lock_guard<std::mutex> hold(m_state->mutex);
+        if (m_state->stop)
+            return 0;
         ticket = ++m_state->lastTicket;
         m_state->jobs.push_back({ticket, std::move(job), relay, std::move(done), true});
     }
@@ -108,12 +149,14 @@ quint64 SettingsWriter::submit(Job job, QObject *context, Done done)
     return ticket;
 }
 
-void SettingsWriter::post(std::function<void()> task)
+void SettingsWriter::post(Task task)
 {
     {
         std::lock_guard<std::mutex> hold(m_state->mutex);
-        Job job = [task = std::move(task)] {
-            task();
+        if (m_state->stop)
+            return;
+        Job job = [task = std::move(task)](SettingsDisk::WriterContext &context) {
+            task(context);
             return SettingsDisk::WriteOutcome();
         };
         m_state->jobs.push_back({++m_state->lastTicket, std::move(job), nullptr, nullptr, false});
@@ -138,10 +181,12 @@ SettingsWriter::Waited SettingsWriter::wait(quint64 ticket, WriterPatience &pati
                                             const Pump &pump)
 {
     State &s = *m_state;
+    Waited waited;
+    if (ticket == 0)
+        return waited; // nothing was run
     const qint64 begun = SettingsDisk::stepClockMs();
     std::unique_lock<std::mutex> hold(s.mutex);
     ++s.waiters[ticket];
-    Waited waited;
     bool stopped = false;
     while (!s.ran(ticket) && !stopped && !outOfPatience(patience)) {
         const qint64 left = msLeft(patience);
@@ -193,6 +238,15 @@ bool SettingsWriter::cancel(quint64 ticket)
     return true;
 }
 
+void SettingsWriter::callOff(quint64 ticket)
+{
+    if (ticket == 0 || cancel(ticket))
+        return;
+    std::lock_guard<std::mutex> hold(m_state->mutex);
+    if (m_state->running == ticket)
+        m_state->context.callOff.store(true, std::memory_order_relaxed);
+}
+
 bool SettingsWriter::waitIdle(WriterPatience &patience)
 {
     State &s = *m_state;
@@ -219,13 +273,6 @@ void SettingsWriter::beginExit(bool afresh)
 void SettingsWriter::run(const std::shared_ptr<State> &state)
 {
     SettingsDisk::markWriterThread();
-    // A sync stuck in the system would hold a termination signal the
-    // kernel gave this thread: they go to the threads that can run them.
-    sigset_t termination;
-    sigemptyset(&termination);
-    for (int number : {SIGTERM, SIGINT, SIGHUP})
-        sigaddset(&termination, number);
-    pthread_sigmask(SIG_BLOCK, &termination, nullptr);
     State &s = *state;
     std::unique_lock<std::mutex> hold(s.mutex);
     for (;;) {
@@ -235,8 +282,9 @@ void SettingsWriter::run(const std::shared_ptr<State> &state)
         State::Entry entry = std::move(s.jobs.front());
         s.jobs.pop_front();
         s.running = entry.ticket;
+        s.context.callOff.store(false, std::memory_order_relaxed);
         hold.unlock();
-        SettingsDisk::WriteOutcome outcome = entry.job();
+        SettingsDisk::WriteOutcome outcome = entry.job(s.context);
         hold.lock();
         s.running = 0;
         if (entry.kept)

@@ -8,41 +8,46 @@
 // takes seconds per sync is waited for, one that finishes nothing for a few
 // seconds (a sync stuck in the system) holds up the writer, never the
 // waiting thread. A job waited for in vain still reports to its context when
-// it has run; one that has not begun can be called off instead.
+// it has run; one that has not begun can be called off instead, and one that
+// waits for a lock or a settling file stops waiting when it is called off.
 //
 // The way out (beginExit) has one patience that every later wait shares as
 // well as its own: a disk that does not answer is waited for once, not by
 // every flush, destructor and clean-up on the way out.
 //
-// Built on first use, before any settings file that uses it, so it outlives
-// them all; at exit it finishes the jobs it holds, unless the system keeps
-// one stuck: that thread is left to the process's end (its state outlives
-// this object). Ignores SIGXFSZ for the whole process: a write beyond the
-// file size limit then fails with EFBIG and is reported, where the signal
-// would kill the panel mid-write.
+// What the jobs use lives with the thread (SettingsDisk::WriterContext),
+// made before it starts. end() finishes the jobs it holds, then joins the
+// thread, while the application object lives (the store's end); from then on
+// nothing is run. Built on first use, before any settings file that uses it.
+// Ignores SIGXFSZ for the whole process: a write beyond the file size limit
+// then fails with EFBIG and is reported, where the signal would kill the
+// panel mid-write.
 #pragma once
 
 #include "settingsdisk.h"
+#include "writercontext.h"
 #include "writerpatience.h"
 
 #include <QtGlobal>
 
 #include <functional>
 #include <memory>
+#include <thread>
 
 class QObject;
 
 class SettingsWriter
 {
 public:
-    using Job = std::function<SettingsDisk::WriteOutcome()>;
+    using Job = std::function<SettingsDisk::WriteOutcome(SettingsDisk::WriterContext &)>;
+    using Task = std::function<void(SettingsDisk::WriterContext &)>;
     using Done = std::function<void(const SettingsDisk::WriteOutcome &)>;
     // Called about every kPumpMs while a flush point waits, on the waiting
     // thread, with the ms waited so far (it may run events); false stops the
     // wait.
     using Pump = std::function<bool(qint64 waitedMs)>;
     static constexpr int kPumpMs = 20;
-    // How long the exit waits for jobs still running before it leaves them,
+    // How long end() waits, without a disk step, for jobs still running
     // when no way out has begun (beginExit).
     static constexpr int kExitWaitMs = 1000;
 
@@ -59,14 +64,16 @@ public:
     };
 
     static SettingsWriter &instance();
+    // Whether instance() has been made (its thread started).
+    static bool made();
 
     // Runs job on the writer thread. done runs on context's thread when the
     // job has run and no wait() took the outcome; not at all when context is
     // gone by then, or when there is none. Every context lives on one thread
-    // (the GUI thread).
+    // (the GUI thread). After end() nothing is run: the ticket is 0.
     quint64 submit(Job job, QObject *context, Done done);
     // Runs task on the writer thread, with nothing to report.
-    void post(std::function<void()> task);
+    void post(Task task);
     // Waits until ticket's job has run, until patience (or the way out's)
     // runs out, or until pump says stop. Waits may nest (a pump that runs a
     // flush of its own): each gets the outcome.
@@ -74,6 +81,11 @@ public:
     // Calls off ticket's job when it has not begun: true when it never will
     // run (its done is never called).
     bool cancel(quint64 ticket);
+    // Calls off ticket's job whatever it is doing: not begun, it never runs;
+    // running, its waits for a lock or a settling file end at their next
+    // pass (SettingsDisk::WriteOutcome::CalledOff), so nothing behind it
+    // waits for what nobody wants any more. Its done still hears how it ended.
+    void callOff(quint64 ticket);
     // Waits until every job handed over has run; false when patience (or
     // the way out's) ran out first.
     bool waitIdle(WriterPatience &patience);
@@ -90,6 +102,13 @@ public:
     // settings location).
     void leaveExit() { m_exit.reset(); }
 
+    // Runs what it holds while patience (and the way out's) lasts, then ends
+    // the thread and joins it: true. False when the system keeps a job stuck
+    // past it: the thread still runs, and the process must leave through
+    // _exit, without running the static destructors under it.
+    bool end(WriterPatience &patience);
+    bool ended() const { return m_ended; }
+
 private:
     SettingsWriter();
     ~SettingsWriter();
@@ -102,7 +121,9 @@ private:
     // ms until patience or the way out's runs out, unless the disk answers.
     qint64 msLeft(WriterPatience &patience);
 
-    // Shared with the thread, which may outlive this object at exit.
+    // Shared with the thread.
     std::shared_ptr<State> m_state;
     std::unique_ptr<WriterPatience> m_exit;
+    std::thread m_thread;
+    bool m_ended = false;
 };

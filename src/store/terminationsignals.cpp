@@ -1,6 +1,7 @@
 #include "terminationsignals.h"
 
 #include "datamanager.h"
+#include "threadsignals.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 // A quit that finds a flush under way comes again this much later (ms).
 constexpr int kBusyRetryMs = 50;
 // Signals this soon after the first (ms) are copies of the same request:
@@ -25,7 +25,8 @@ constexpr int kBusyRetryMs = 50;
 // group, delivers one signal twice within microseconds.
 constexpr long long kSameRequestMs = 1000;
 
-// [0] written by the handler, [1] read on the GUI thread.
+// [0] written by the handler, [1] read on the GUI thread. Made once and
+// never closed: the handler may run until the process has ended.
 int signalSockets[2] = {-1, -1};
 // When the first signal came (CLOCK_MONOTONIC, ms); -1 before. Lock-free,
 // so the handler may use it, also on two threads at once.
@@ -60,44 +61,36 @@ extern "C" void forwardSignal(int number)
     errno = saved;
 }
 
+// The socket pair and the handler, once for the process's life; false when
+// the sockets cannot be made.
+bool installForGood()
+{
+    static const bool installed = [] {
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalSockets) != 0)
+            return false;
+        struct sigaction action {};
+        action.sa_handler = forwardSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (int number : kTerminationSignals)
+            ::sigaction(number, &action, nullptr);
+        return true;
+    }();
+    return installed;
+}
+
 } // namespace
 
 TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent)
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalSockets) != 0)
+    if (!installForGood())
         return;
     m_notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::onSignal);
-    // Nothing reads the socket once the loop has ended.
-    if (QCoreApplication *app = QCoreApplication::instance())
-        connect(app, &QCoreApplication::aboutToQuit, this, &TerminationSignals::restoreDefaults);
-    struct sigaction action {};
-    action.sa_handler = forwardSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int number : kSignals)
-        ::sigaction(number, &action, nullptr);
 }
 
-TerminationSignals::~TerminationSignals()
-{
-    restoreDefaults();
-    if (!m_notifier)
-        return;
-    delete m_notifier;
-    m_notifier = nullptr;
-    ::close(signalSockets[0]);
-    ::close(signalSockets[1]);
-    signalSockets[0] = signalSockets[1] = -1;
-}
-
-void TerminationSignals::restoreDefaults()
-{
-    if (!m_notifier)
-        return;
-    for (int number : kSignals)
-        ::signal(number, SIG_DFL);
-}
+// The handler stays: a copy of a signal that comes later is still a copy.
+TerminationSignals::~TerminationSignals() = default;
 
 void TerminationSignals::onSignal()
 {

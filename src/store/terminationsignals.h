@@ -7,11 +7,17 @@
 // The handler writes the signal's number into a socket pair; a socket
 // notifier on the GUI thread reads it and quits. A signal within a second
 // of the first is a copy of the same request (timeout(1) signals the panel,
-// then its process group) and changes nothing; a later one is the user's
-// second request and ends the panel at once, whatever the GUI thread is
-// doing (the handler itself ends it). Once the event loop has ended the
-// default handlers are back.
-// One object per process, after the application object.
+// then its process group; a session's end sends SIGTERM, then SIGHUP) and
+// changes nothing, also once the event loop has ended and the way out runs
+// on; a later one is the user's second request and ends the panel at once,
+// whatever it is doing (the handler itself ends it).
+//
+// The handler is installed with the first object and stays for the
+// process's life, and so do the sockets it writes to: a copy that arrives
+// while the way out runs, or as the process ends, finds it in place. The
+// threads the panel starts block these signals (threadsignals.h), so the
+// main thread takes them. One object at a time, after the application
+// object; nothing reads the socket while none lives.
 #pragma once
 
 #include <QObject>
@@ -22,7 +28,7 @@ class TerminationSignals : public QObject
 {
 public:
     explicit TerminationSignals(QObject *parent = nullptr);
-    ~TerminationSignals() override; // restores the default handlers
+    ~TerminationSignals() override;
 
     // Whether the handlers are in place (false when the socket pair could not be made).
     bool installed() const { return m_notifier != nullptr; }
@@ -30,7 +36,6 @@ public:
 private:
     void onSignal();
     void quitSavingWhatCanBe();
-    void restoreDefaults();
 
     QSocketNotifier *m_notifier = nullptr;
 };

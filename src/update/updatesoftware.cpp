@@ -1,5 +1,6 @@
 #include "updatesoftware.h"
 
+#include "threadsignals.h"
 #include "translation.h"
 
 #include <QLocale>
@@ -33,7 +34,10 @@ UpdateSoftware::UpdateSoftware(const UpdateConfiguration &config) : updateInform
     // Direct: runs on the update thread after its event loop has ended.
     connect(updateThread, &QThread::finished, &updateInformation,
             &UpdateInformation::releaseNetwork, Qt::DirectConnection);
-    updateThread->start(QThread::InheritPriority);
+    {
+        const TerminationSignalsBlocked blocked;
+        updateThread->start(QThread::InheritPriority);
+    }
     // Queued: the worker now lives on the update thread.
     QMetaObject::invokeMethod(&updateInformation, &UpdateInformation::downloadInformation);
 

@@ -20,6 +20,9 @@
 //   --after-drag <step>  right after the drag: close, save (scene 1) or nothing
 //   --close-after <ms>   the window closed that long after start
 //   --answer <button>    the button clicked in the Retry / Close Anyway question
+//   --close-anyway-when-saving
+//                        "Close Anyway" clicked in the box that says the
+//                        settings are being saved, a moment after it shows
 //   --limit <bytes>      the largest file the process may write
 //   --handoff            the update hand-off's quit request, after start
 //   --save-scene-after <ms>  SceneMemory > SceneMemory1 > Save, that long after start
@@ -73,7 +76,10 @@ MainWindow *mainWindow()
 class Script : public QObject
 {
 public:
-    Script(const QString &answer, const QString &shots) : m_answer(answer), m_shots(shots) {}
+    Script(const QString &answer, const QString &shots, bool closeAnywayWhenSaving)
+        : m_answer(answer), m_shots(shots), m_closeAnywayWhenSaving(closeAnywayWhenSaving)
+    {
+    }
 
     void closing()
     {
@@ -96,6 +102,16 @@ protected:
         auto *window = static_cast<QWidget *>(object);
         if (window->inherits("SavingNotice")) {
             say("saving");
+            if (m_closeAnywayWhenSaving) {
+                QTimer::singleShot(100, window, [window] {
+                    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+                        if (button->text() == QLatin1String("Close Anyway")) {
+                            say("answered", button->text());
+                            button->click();
+                        }
+                    }
+                });
+            }
             if (!m_shots.isEmpty()) {
                 QTimer::singleShot(300, window, [this, window] {
                     window->grab().save(m_shots + QStringLiteral("/saving.png"));
@@ -127,6 +143,7 @@ protected:
 private:
     QString m_answer;
     QString m_shots;
+    bool m_closeAnywayWhenSaving = false;
     int m_boxes = 0;
     bool m_closing = false;
     qint64 m_lastPaint = 0;
@@ -143,7 +160,8 @@ int main(int argc, char *argv[])
         const int at = arguments.indexOf(QLatin1String(name));
         return at > 0 ? arguments.value(at + 1) : QString();
     };
-    Script script(valueOf("--answer"), valueOf("--shot"));
+    Script script(valueOf("--answer"), valueOf("--shot"),
+                  arguments.contains(QStringLiteral("--close-anyway-when-saving")));
     app.installEventFilter(&script);
     if (!valueOf("--limit").isEmpty()) {
         rlimit limit{};

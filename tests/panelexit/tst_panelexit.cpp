@@ -11,10 +11,14 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
+#include <ctime>
 
+#include <sched.h>
 #include <sys/types.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -89,6 +93,53 @@ QString valueIn(const QString &path, const QString &key)
     return QSettings(path, QSettings::IniFormat).value(key).toString();
 }
 
+// The window geometry the panel wrote for the platform; empty when none.
+QByteArray geometryIn(const Config &config)
+{
+    return QSettings(config.folder() + QStringLiteral("/Kx-Tova.conf"), QSettings::IniFormat)
+        .value(QStringLiteral("Window/geometry"))
+        .toByteArray();
+}
+
+// The first CPU this process may run on.
+int firstCpu()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0) {
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (CPU_ISSET(cpu, &set))
+                return cpu;
+        }
+    }
+    return 0;
+}
+
+// Sends first to pid, then second delayUs later, from a child process that
+// runs on cpu at idle priority: the second comes no sooner than the panel
+// (on the same CPU) first leaves it free. True when both were sent, or the
+// panel had ended before the second.
+bool sendFromIdle(pid_t pid, int cpu, int first, int delayUs, int second)
+{
+    const pid_t sender = ::fork();
+    if (sender == 0) {
+        // Only calls that are safe after fork in a threaded process.
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        CPU_SET(cpu, &set);
+        const sched_param idle{};
+        if (::sched_setaffinity(0, sizeof set, &set) != 0 ||
+            ::sched_setscheduler(0, SCHED_IDLE, &idle) != 0 || ::kill(pid, first) != 0)
+            ::_exit(1);
+        timespec gap{0, long(delayUs) * 1000};
+        ::nanosleep(&gap, nullptr);
+        ::_exit(::kill(pid, second) == 0 || errno == ESRCH ? 0 : 1);
+    }
+    int status = 0;
+    return sender > 0 && ::waitpid(sender, &status, 0) == sender && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
 QStringList temporaryFiles(const Config &config)
 {
     return QDir(config.folder()).entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden);
@@ -121,6 +172,9 @@ public:
 
     const Config &config() const { return m_shared ? *m_shared : m_config; }
     QString livePath() const { return config().live(); }
+    // The process started: the panel, or the wrapper that runs it.
+    qint64 processId() const { return m_process.processId(); }
+    bool running() const { return m_process.state() != QProcess::NotRunning; }
 
     // Reads what it prints until event has been printed or the run ended.
     bool waitFor(const QString &event, int ms = kRunMs)
@@ -670,9 +724,22 @@ private slots:
 
     // Another program holds the settings file's lock for good: closing asks,
     // naming it, and "Close Anyway" ends the panel within a second, status 1.
+    void closeAnywayWithALockHeld_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("questions");
+        QTest::newRow("in the question")
+            << QStringList{"--change", "--close-after", "1000", "--answer", "Close Anyway"} << 1;
+        // While the flush still waits for the lock: the write given up holds
+        // back nothing behind it, the window's geometry included.
+        QTest::newRow("in the saving box")
+            << QStringList{"--change", "--close-after", "1000", "--close-anyway-when-saving"} << 0;
+    }
     void closeAnywayWithALockHeld()
     {
-        PanelRun panel({"--change", "--close-after", "1000", "--answer", "Close Anyway"});
+        QFETCH(QStringList, arguments);
+        QFETCH(int, questions);
+        PanelRun panel(arguments);
         QVERIFY(panel.waitFor("ready"));
         QVERIFY(QDir().mkpath(QFileInfo(panel.livePath()).path()));
         QLockFile held(panel.livePath() + ".lock");
@@ -680,16 +747,102 @@ private slots:
         QVERIFY(panel.waitFor("answered"));
         const Run &r = panel.finishPolling();
         const qint64 toEnd = r.endedAt - r.at["answered"];
-        qInfo("Close Anyway with the lock held: ended %lld ms after the choice", toEnd);
-        QCOMPARE(r.asked.size(), 1);
-        QVERIFY2(r.asked.first().contains(
-                     QStringLiteral("locked by another program (process %1)")
-                         .arg(QCoreApplication::applicationPid())),
-                 qPrintable(r.asked.first()));
+        qInfo("Close Anyway with the lock held, %s: ended %lld ms after the choice",
+              QTest::currentDataTag(), toEnd);
+        QCOMPARE(r.asked.size(), questions);
+        if (questions > 0) {
+            QVERIFY2(r.asked.first().contains(
+                         QStringLiteral("locked by another program (process %1)")
+                             .arg(QCoreApplication::applicationPid())),
+                     qPrintable(r.asked.first()));
+        }
         QVERIFY2(toEnd < 1000, qPrintable(QString::number(toEnd)));
         QCOMPARE(r.status, QProcess::NormalExit);
         QCOMPARE(r.code, 1);
         QCOMPARE(r.errors.count("could not be saved"), 1);
+        QVERIFY2(!geometryIn(panel.config()).isEmpty(), "the window's geometry was not written");
+    }
+
+    // The idle panel, its termination signal sent the way logouts and
+    // timeout(1) send it, with a copy: the copy is the same request however
+    // late in the way out it comes, and the panel ends cleanly (status 0,
+    // its geometry written). The race is made real: the panel and the
+    // sender share one CPU and the sender runs at idle priority, so that
+    // its copy comes when the panel first blocks on its way out. A few runs
+    // a row (KX_SIGNAL_RUNS).
+    void idlePanelEndsCleanlyUnderSignals_data()
+    {
+        QTest::addColumn<int>("first"); // 0: timeout(1) sends them
+        QTest::addColumn<int>("delayUs");
+        QTest::addColumn<int>("second");
+        QTest::newRow("timeout -s TERM") << 0 << 0 << 0;
+        QTest::newRow("SIGTERM, a copy 1 ms later") << int(SIGTERM) << 1000 << int(SIGTERM);
+        QTest::newRow("SIGTERM, a copy 10 ms later") << int(SIGTERM) << 10000 << int(SIGTERM);
+        QTest::newRow("SIGTERM, then SIGHUP 2 ms later") << int(SIGTERM) << 2000 << int(SIGHUP);
+    }
+    void idlePanelEndsCleanlyUnderSignals()
+    {
+        QFETCH(int, first);
+        QFETCH(int, delayUs);
+        QFETCH(int, second);
+        const int runs = qEnvironmentVariableIsSet("KX_SIGNAL_RUNS")
+                             ? qEnvironmentVariableIntValue("KX_SIGNAL_RUNS")
+                             : 3;
+        const int cpu = firstCpu();
+        const QStringList pinned{QStringLiteral("taskset"), QStringLiteral("-c"), QString::number(cpu)};
+        const QStringList underTimeout =
+            pinned + QStringList{QStringLiteral("timeout"), QStringLiteral("--preserve-status"),
+                                 QStringLiteral("-s"), QStringLiteral("TERM"), QStringLiteral("3")};
+        QStringList failed;
+        for (int run = 0; run < runs; ++run) {
+            PanelRun panel({}, first == 0 ? underTimeout : pinned);
+            QVERIFY(panel.waitFor("ready"));
+            if (first == 0) {
+                // timeout(1) has started the panel: from now on it runs only
+                // when the panel's CPU has nothing else to do.
+                const sched_param idle{};
+                QVERIFY(::sched_setscheduler(pid_t(panel.processId()), SCHED_IDLE, &idle) == 0);
+            } else {
+                QTest::qWait(300); // idle: the first tasks after the start are done
+                QVERIFY(sendFromIdle(pid_t(panel.run().pid), cpu, first, delayUs, second));
+            }
+            const Run &r = panel.finish();
+            QVERIFY(r.ended);
+            const QByteArray geometry = geometryIn(panel.config());
+            if (r.status != QProcess::NormalExit || r.code != 0 || geometry.isEmpty())
+                failed << QStringLiteral("run %1: %2 status %3, geometry %4")
+                              .arg(run)
+                              .arg(r.status == QProcess::NormalExit ? "exit" : "crash")
+                              .arg(r.code)
+                              .arg(geometry.isEmpty() ? "not written" : "written");
+        }
+        qInfo("%s: %lld of %d runs ended with status 0 and the geometry written",
+              QTest::currentDataTag(), static_cast<long long>(runs - failed.size()), runs);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.join('\n')));
+    }
+
+    // A second signal two seconds after the first is the user's second
+    // request: it ends the panel at once, here while the way out waits for
+    // a settings lock another program holds.
+    void laterSignalEndsAtOnce()
+    {
+        PanelRun panel({"--change"});
+        QVERIFY(panel.waitFor("ready"));
+        QVERIFY(QDir().mkpath(QFileInfo(panel.livePath()).path()));
+        QLockFile held(panel.livePath() + ".lock");
+        QVERIFY(held.tryLock(5000));
+        QCOMPARE(::kill(pid_t(panel.run().pid), SIGTERM), 0);
+        QTest::qWait(2000);
+        QVERIFY2(panel.running(), "the way out did not wait for the lock");
+        QElapsedTimer since;
+        since.start();
+        QCOMPARE(::kill(pid_t(panel.run().pid), SIGTERM), 0);
+        const Run &r = panel.finishPolling();
+        const qint64 toEnd = since.elapsed();
+        qInfo("a second SIGTERM 2 s after the first: ended after %lld ms", toEnd);
+        QVERIFY(r.ended);
+        QVERIFY2(toEnd < 1000, qPrintable(QString::number(toEnd)));
+        QCOMPARE(r.status, QProcess::CrashExit);
     }
 
     // The update hand-off ends the panel through its window's close: with

@@ -1,7 +1,10 @@
 // A process over the store for the settings-file test: "signal" stores two
 // values and waits for a termination signal ("signalUnsaved": where they
 // cannot be written); "fullDisk" may not grow a file
-// beyond a few bytes and reports what happens to its writes.
+// beyond a few bytes and reports what happens to its writes; "returnFromMain"
+// ends as a test program does: a change, a flush, another change, and a
+// return from main with the event loop never quit ("setAfterEnd": the
+// store's end first, then a third change, which stays in memory).
 #include "datamanager.h"
 #include "terminationsignals.h"
 
@@ -32,6 +35,18 @@ int main(int argc, char **argv)
         std::printf("ready\n");
         std::fflush(stdout);
         return app.exec();
+    }
+    if (mode == QLatin1String("returnFromMain") || mode == QLatin1String("setAfterEnd")) {
+        dm.notifyTrackFader(QStringLiteral("Track3"), 400, QStringLiteral("-20 dB"));
+        if (!DataManager::writeSettingsBack())
+            return 2;
+        dm.notifyChannelName(QStringLiteral("Track1"), QStringLiteral("Vox"));
+        if (mode == QLatin1String("setAfterEnd")) {
+            DataManager::end();
+            dm.notifyChannelName(QStringLiteral("Track2"), QStringLiteral("Bass"));
+            std::printf("shown %s\n", qPrintable(dm.getChannelName(QStringLiteral("Track2"))));
+        }
+        return 0;
     }
     if (mode == QLatin1String("fullDisk")) {
         const rlimit limit{16, 16};

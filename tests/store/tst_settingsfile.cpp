@@ -114,6 +114,8 @@ private slots:
     void terminationSignalWritesBack_data();
     void terminationSignalWritesBack();
     void terminationSignalNamesWhatIsNotSaved();
+    void programEndsThroughTheStoresEnd_data();
+    void programEndsThroughTheStoresEnd();
 
     void folderInPlaceOfFile();
     void fullDisk();
@@ -207,6 +209,12 @@ void SettingsFileTest::writesAsQSettings_data()
                                     {"T/digitAfterNul", QString("a") + QChar(0) + "1"},
                                     {"T/latin", "\xc3\xa9t\xc3\xa9"},
                                     {"T/cjk", "\xe6\x97\xa5\xe6\x9c\xac"},
+                                    // Each length of UTF-8 sequence at its edges,
+                                    // and lone surrogates (which QSettings drops).
+                                    {"T/unitEdges", QString(QChar(0x7f)) + QChar(0x80) +
+                                                        QChar(0x7ff) + QChar(0x800) +
+                                                        QChar(0xfffd) + QChar(0xffff) +
+                                                        QChar(0xd800) + "x" + QChar(0xdfff)},
                                     {"T/hexAfterControl", "\x01"
                                                           "a"}};
     QTest::newRow("keys") << Pairs() << Pairs{{"G/a b", 1},     {"G/%", 2}, {"G/\xc3\xa9", 3},
@@ -423,6 +431,42 @@ void SettingsFileTest::terminationSignalNamesWhatIsNotSaved()
     // The last try at exit, with the application gone, starts no retry timer.
     QVERIFY2(!errors.contains(QStringLiteral("QObject::")), qPrintable(errors));
     QVERIFY(!QFileInfo::exists(file));
+}
+
+void SettingsFileTest::programEndsThroughTheStoresEnd_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("returns from main") << "returnFromMain";
+    QTest::newRow("a value set after the end") << "setAfterEnd";
+}
+
+// A program that returns from main with a change unwritten and its event
+// loop never quit, as every test program does: the store's end, run as the
+// application object goes, writes it; the process ends with status 0 and
+// (under AddressSanitizer) no report. After the end a value set stays in
+// memory and reaches no file.
+void SettingsFileTest::programEndsThroughTheStoresEnd()
+{
+    QFETCH(QString, mode);
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", m_dir->path());
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationDirPath() + "/settings_child", {mode});
+    QVERIFY(child.waitForFinished(30000));
+    const QByteArray out = child.readAllStandardOutput();
+    const QByteArray errors = child.readAllStandardError();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             (out + errors).constData());
+    const QMap<QString, QVariant> file =
+        parsed(bytesOf(m_dir->filePath("Varnel/Kx-Tova_Setting.ini")));
+    QCOMPARE(file.value("Track3/Fader_pos").toString(), QString("400"));
+    QCOMPARE(file.value("Track1/Name").toString(), QString("Vox"));
+    QVERIFY(!file.contains("Track2/Name"));
+    if (mode == QLatin1String("setAfterEnd"))
+        QVERIFY2(out.contains("shown Bass\n"), out.constData());
+    QCOMPARE(QDir(m_dir->filePath("Varnel")).entryList({"*.tmp"}, QDir::Files | QDir::Hidden),
+             QStringList());
 }
 
 // --- Failed writes ----------------------------------------------------------------------------

@@ -29,7 +29,7 @@ SettingsDisk::WriteOutcome writtenWith(const QString &reason)
 // A job of ms that finishes a step every stepMs (0: none at all).
 SettingsWriter::Job diskJob(int ms, int stepMs, const QString &reason)
 {
-    return [ms, stepMs, reason] {
+    return [ms, stepMs, reason](SettingsDisk::WriterContext &) {
         QElapsedTimer running;
         running.start();
         while (running.elapsed() < ms) {
@@ -110,7 +110,7 @@ private slots:
         int told = 0;
         const quint64 running = writer().submit(diskJob(4 * kSilenceMs, 0, "running"), nullptr, nullptr);
         const quint64 queued = writer().submit(
-            [&ran] {
+            [&ran](SettingsDisk::WriterContext &) {
                 ran = true;
                 return writtenWith("queued");
             },

@@ -569,7 +569,8 @@ void staleTemporaryRemoved(Files &files)
     writeBytes(files.live(), kUserFile);
     const QByteArray live = QFile::encodeName(files.live());
     auto ours = [&](qint64 pid, unsigned serial) {
-        return QFile::decodeName(SettingsDisk::temporaryNameOf(live, pid, serial));
+        return QFile::decodeName(SettingsDisk::temporaryNameOf(
+            live, SettingsDisk::placeOfThisProcess(), pid, serial));
     };
     const QString dead = ours(deadPid(), 7);
     const QString living = ours(QCoreApplication::applicationPid(), 1);
@@ -1328,7 +1329,7 @@ void copyNotBegunIsCalledOff(Files &files)
     writeBytes(slotFile(files, 2), kScene);
     files.useInThisProcess();
     QCOMPARE(int(dm.getTrackFaderPosition(QStringLiteral("Track3"))), 400);
-    SettingsWriter::instance().post([] { QThread::msleep(1000); });
+    SettingsWriter::instance().post([](SettingsDisk::WriterContext &) { QThread::msleep(1000); });
     WriterPatience patience(300);
     QString why;
     int late = 0;
