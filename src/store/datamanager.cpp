@@ -26,13 +26,13 @@ namespace {
 // The live settings file and the scene-name file, one copy each for the run.
 IniSettingsFile &liveFile()
 {
-    static IniSettingsFile file(FILE_NAME);
+    static IniSettingsFile file(FILE_DIR, FILE_NAME);
     return file;
 }
 
 IniSettingsFile &sceneNameFile()
 {
-    static IniSettingsFile file(SCENE_FILE_NAME);
+    static IniSettingsFile file(FILE_DIR, SCENE_FILE_NAME);
     return file;
 }
 
@@ -306,7 +306,7 @@ void DataManager::storeWindowGeometry(const QByteArray &geometry)
     // Written as QSettings writes the native file, under its lock, which is
     // only tried briefly: nothing is said when another program has it.
     SettingsDisk::WriteRequest request;
-    request.path = QFile::encodeName(SettingsLocation::nativeFilePath(REG_NAME));
+    request.path = QFile::encodeName(SettingsLocation::nativeFilePath(FILE_DIR, REG_NAME));
     request.changes.strong.insert(QStringLiteral("Window/geometry"), IniFile::stored(geometry));
     request.lockWaitMs = kGeometryLockWaitMs;
     SettingsWriter &writer = SettingsWriter::instance();
@@ -328,7 +328,7 @@ void DataManager::storeWindowGeometry(const QByteArray &geometry)
 
 void DataManager::removeLeftoverTemporaries()
 {
-    QList<QByteArray> paths{QFile::encodeName(SettingsLocation::nativeFilePath(REG_NAME)),
+    QList<QByteArray> paths{QFile::encodeName(SettingsLocation::nativeFilePath(FILE_DIR, REG_NAME)),
                             QFile::encodeName(settingsFilePath(SCENE_FILE_NAME))};
     for (int scene = 1; scene < int(std::size(settingFile)); ++scene)
         paths << QFile::encodeName(settingsFilePath(settingFile[scene]));
@@ -361,7 +361,7 @@ void DataManager::setSettingsReadAgainHandler(IniSettingsFile::ReadAgainHandler 
 
 QString DataManager::settingsFilePath(const QString &application)
 {
-    return SettingsLocation::iniFilePath(application);
+    return SettingsLocation::iniFilePath(FILE_DIR, application);
 }
 
 DataManager::FileStep DataManager::copySettingsFile(const QString &source,

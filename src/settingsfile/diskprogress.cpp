@@ -8,8 +8,6 @@ namespace SettingsDisk {
 
 namespace {
 
-std::atomic<unsigned long> syncsOnWriter{0};
-std::atomic<unsigned long> syncsElsewhere{0};
 std::atomic<qint64> lastStep{0};
 thread_local bool isWriterThread = false;
 thread_local int unnoted = 0; // StepsUnnoted alive on this thread
@@ -19,6 +17,11 @@ thread_local int unnoted = 0; // StepsUnnoted alive on this thread
 void markWriterThread()
 {
     isWriterThread = true;
+}
+
+bool onWriterThread()
+{
+    return isWriterThread;
 }
 
 qint64 stepClockMs()
@@ -51,19 +54,6 @@ qint64 lastStepAt()
 void sleepMs(qint64 ms)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
-
-void countSync()
-{
-    (isWriterThread ? syncsOnWriter : syncsElsewhere).fetch_add(1, std::memory_order_relaxed);
-}
-
-SyncCounts syncCounts()
-{
-    SyncCounts counts;
-    counts.onWriterThread = syncsOnWriter.load(std::memory_order_relaxed);
-    counts.onOtherThreads = syncsElsewhere.load(std::memory_order_relaxed);
-    return counts;
 }
 
 } // namespace SettingsDisk

@@ -4,6 +4,7 @@
 #include "settingspaths.h"
 #include "settingsread.h"
 #include "settingstemporaries.h"
+#include "synccounts.h"
 
 #include <cerrno>
 #include <cstdio>

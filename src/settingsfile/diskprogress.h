@@ -1,10 +1,9 @@
-// What the settings writer thread has done on the disk, for the waits that
-// depend on it and for the counts tests and benchmarks read. Every step the
-// writer finishes (a read, a write, a sync, a rename, a removal, a lock
-// taken or cleared, a look at a file that is settling) is noted, so that a
-// wait tells
-// a slow disk from one that does not answer (WriterPatience); data and
-// folder syncs are counted by the thread that made them. Thread-safe.
+// The settings writer's step clock: when the writer thread last finished a
+// disk step, so that a wait tells a slow disk from one that does not answer
+// (WriterPatience). Every step the writer finishes (a read, a write, a sync,
+// a rename, a removal, a lock taken or cleared, a look at a file that is
+// settling) is noted. Thread-safe; plain data only, so that it outlives
+// every thread that uses it.
 #pragma once
 
 #include <QtGlobal>
@@ -13,6 +12,8 @@ namespace SettingsDisk {
 
 // Marks the calling thread as the writer thread (once, by the writer).
 void markWriterThread();
+// Whether the calling thread is the writer thread.
+bool onWriterThread();
 
 // Notes that the calling thread finished a disk step; only the writer
 // thread's count.
@@ -34,14 +35,5 @@ qint64 lastStepAt();
 qint64 stepClockMs();
 // Sleeps for ms (the loops that wait for a file or a lock).
 void sleepMs(qint64 ms);
-
-// Counts one data or folder sync of the calling thread.
-void countSync();
-// Data and folder syncs made so far, by the thread that made them.
-struct SyncCounts {
-    unsigned long onWriterThread = 0;
-    unsigned long onOtherThreads = 0;
-};
-SyncCounts syncCounts();
 
 } // namespace SettingsDisk

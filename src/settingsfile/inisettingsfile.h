@@ -1,5 +1,5 @@
-// One settings file of the store (INI, UTF-8, user scope, organisation
-// FILE_DIR), kept in memory for the whole process.
+// One settings file (INI, UTF-8, user scope, as QSettings places it), kept
+// in memory for the whole process.
 //
 // Reads come from memory; before each, a stat of the file (size, inode,
 // modification and change time in nanoseconds) notices another process's
@@ -132,8 +132,9 @@ public:
     static void beginStoringBack();
     static void endStoringBack();
 
-    // application: the file's application name (FILE_NAME, SCENE_FILE_NAME).
-    explicit IniSettingsFile(const QString &application);
+    // The file QSettings gives organisation and application (INI format,
+    // user scope).
+    IniSettingsFile(const QString &organisation, const QString &application);
     ~IniSettingsFile();
     IniSettingsFile(const IniSettingsFile &) = delete;
     IniSettingsFile &operator=(const IniSettingsFile &) = delete;
@@ -242,6 +243,7 @@ private:
     void retryIn(int ms);
     void reportFailure(Failure failure, const QString &reason);
 
+    QString m_organisation;
     QString m_application;
     QString m_path;
     QByteArray m_nativePath;

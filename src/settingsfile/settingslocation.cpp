@@ -1,7 +1,5 @@
 #include "settingslocation.h"
 
-#include "kxconstants.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -29,23 +27,24 @@ QString userFolder(QSettings::Format format)
                                 : QFileInfo(probe).dir().absolutePath() + QStringLiteral("/..");
 }
 
-QString filePath(QSettings::Format format, const QString &application, const char *suffix)
+QString filePath(QSettings::Format format, const QString &organisation, const QString &application,
+                 const char *suffix)
 {
-    return QDir::cleanPath(QFileInfo(userFolder(format) + QLatin1Char('/') + FILE_DIR +
+    return QDir::cleanPath(QFileInfo(userFolder(format) + QLatin1Char('/') + organisation +
                                      QLatin1Char('/') + application + QLatin1String(suffix))
                                .absoluteFilePath());
 }
 
 } // namespace
 
-QString iniFilePath(const QString &application)
+QString iniFilePath(const QString &organisation, const QString &application)
 {
-    return filePath(QSettings::IniFormat, application, ".ini");
+    return filePath(QSettings::IniFormat, organisation, application, ".ini");
 }
 
-QString nativeFilePath(const QString &application)
+QString nativeFilePath(const QString &organisation, const QString &application)
 {
-    return filePath(QSettings::NativeFormat, application, ".conf");
+    return filePath(QSettings::NativeFormat, organisation, application, ".conf");
 }
 
 } // namespace SettingsLocation

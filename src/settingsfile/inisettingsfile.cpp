@@ -1,8 +1,8 @@
 #include "inisettingsfile.h"
 
-#include "kxconstants.h"
 #include "settingslocation.h"
 #include "settingswriter.h"
+#include "synccounts.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -76,8 +76,8 @@ void IniSettingsFile::endStoringBack()
     --storingBack;
 }
 
-IniSettingsFile::IniSettingsFile(const QString &application)
-    : m_application(application), m_cache(std::make_shared<SettingsDisk::WriteCache>())
+IniSettingsFile::IniSettingsFile(const QString &organisation, const QString &application)
+    : m_organisation(organisation), m_application(application), m_cache(std::make_shared<SettingsDisk::WriteCache>())
 {
     // Built first, so that it outlives this file.
     SettingsWriter::instance();
@@ -102,7 +102,7 @@ void IniSettingsFile::callOffWrite()
 QString IniSettingsFile::path()
 {
     if (m_path.isEmpty()) {
-        m_path = SettingsLocation::iniFilePath(m_application);
+        m_path = SettingsLocation::iniFilePath(m_organisation, m_application);
         m_nativePath = QFile::encodeName(m_path);
     }
     return m_path;
