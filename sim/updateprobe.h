@@ -4,6 +4,7 @@
 #pragma once
 
 #include "updatesoftware.h"
+#include "workerthread.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -3,11 +3,10 @@
 #include "kxctl.h"
 #include "kxmsg.h"
 #include "qkxdeviceunit.h"
-#include "threadsignals.h"
+#include "workerthread.h"
 
 #include <QCoreApplication>
 #include <QMetaType>
-#include <QThread>
 
 #include <algorithm>
 #include <cstring>
@@ -103,7 +102,7 @@ QKxDevice::QKxDevice()
     // The worker's device handle registers for arrivals on this (the main)
     // thread; everything else it does runs on its own thread.
     m_unit = new QKxDeviceUnit;
-    m_thread = new QThread;
+    m_thread = new WorkerThread;
     m_unit->moveToThread(m_thread);
 
     connect(this, &QKxDevice::sig_deselect, m_unit, &QKxDeviceUnit::deselect);
@@ -119,16 +118,10 @@ QKxDevice::QKxDevice()
     // event loop started now would run without it (Qt warns, and the warning
     // itself leaks). The start then waits for the main event loop; what is
     // queued for the worker meanwhile is kept and handled once it runs.
-    auto startWorker = [this] {
-        if (m_stopped)
-            return;
-        const TerminationSignalsBlocked blocked;
-        m_thread->start(QThread::InheritPriority);
-    };
     if (QCoreApplication::instance())
-        startWorker();
+        m_thread->start();
     else
-        QMetaObject::invokeMethod(this, startWorker, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { m_thread->start(); }, Qt::QueuedConnection);
 }
 
 QKxDevice::~QKxDevice()
@@ -140,10 +133,8 @@ QKxDevice::~QKxDevice()
 
 void QKxDevice::stop()
 {
-    m_stopped = true;
     // A transfer in progress finishes (with its pauses) before the thread ends.
-    m_thread->quit();
-    m_thread->wait();
+    m_thread->stop();
 }
 
 // --- Interface settings: always sent ---------------------------------------

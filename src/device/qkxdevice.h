@@ -26,7 +26,7 @@
 #include <vector>
 
 class QKxDeviceUnit;
-class QThread;
+class WorkerThread;
 struct kxmsg_t;
 
 Q_DECLARE_METATYPE(kxmsg_data_ch_t)
@@ -237,9 +237,8 @@ private:
     QString m_buildDate;
     QString m_buildTime;
 
-    QKxDeviceUnit *m_unit = nullptr; // owned; lives on m_thread
-    QThread *m_thread = nullptr;     // owned
-    bool m_stopped = false;          // stop() has run: the worker never starts again
+    QKxDeviceUnit *m_unit = nullptr;  // owned; lives on m_thread
+    WorkerThread *m_thread = nullptr; // owned
 
     QString m_debugText;
     int32_t m_debugState = 0;

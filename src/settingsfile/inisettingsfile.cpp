@@ -125,12 +125,6 @@ bool IniSettingsFile::knowsVersion() const
            m_holding == Holding::FileVanished;
 }
 
-bool IniSettingsFile::holdsFile() const
-{
-    return m_holding == Holding::File || m_holding == Holding::FileUnreadable ||
-           m_holding == Holding::FileVanished;
-}
-
 void IniSettingsFile::followFile()
 {
     // After the store's end memory serves alone.
@@ -317,7 +311,7 @@ quint64 IniSettingsFile::startWrite(int lockWaitMs, bool queued)
     SettingsDisk::WriteRequest request;
     request.path = m_nativePath;
     request.changes = changesAfter(0);
-    request.knownValid = m_loaded && knowsVersion();
+    request.holding = m_holding;
     request.known = m_stamp;
     request.lockWaitMs = lockWaitMs;
     // A flush point's wait ends first: a file that keeps changing is then
@@ -325,13 +319,11 @@ quint64 IniSettingsFile::startWrite(int lockWaitMs, bool queued)
     if (!queued)
         request.settleLimitMs = kFlushSettleLimitMs;
     // Whatever happened to the file since the last look, a write that finds
-    // it missing never writes less than memory holds of it: it asks for all
-    // of it (Vanished), which a file known to be gone sends at once. Sent
-    // only then: a copy the writer keeps would make the next change here
-    // copy every value.
-    request.holdsFile = holdsFile();
-    request.whole = m_holding == Holding::FileVanished;
-    if (request.whole)
+    // it missing never writes less than memory holds of it: it answers
+    // Vanished, and the next write sends all of it (FileVanished). Sent only
+    // then: a copy the writer keeps would make the next change here copy
+    // every value.
+    if (m_holding == Holding::FileVanished)
         request.base = m_entries;
 
     InFlight flight;
@@ -371,13 +363,18 @@ IniSettingsFile::Waited IniSettingsFile::waitForWriter(WriterPatience &patience,
         finished(waited.outcome, flight);
         outcome = waited.outcome;
         return Waited::Done;
-    case SettingsWriter::Waited::Delivered:
-        // Taken already, by its queued delivery or a wait this one was
-        // nested in: what it was is kept.
-        if (m_lastTicket == flight.ticket)
-            outcome = m_lastOutcome;
-        else
-            outcome.status = SettingsDisk::WriteOutcome::Written;
+    case SettingsWriter::Waited::CalledOff:
+    case SettingsWriter::Waited::Unknown:
+        // Nothing of it counts as written.
+        outcome = SettingsDisk::WriteOutcome();
+        if (waited.status == SettingsWriter::Waited::CalledOff) {
+            outcome.status = SettingsDisk::WriteOutcome::CalledOff;
+        } else {
+            outcome.status = SettingsDisk::WriteOutcome::Failed;
+            outcome.reason =
+                QCoreApplication::translate("IniSettingsFile", "what became of the write is unknown");
+        }
+        finished(outcome, flight);
         return Waited::Done;
     case SettingsWriter::Waited::Stopped:
         return Waited::Stopped;
@@ -495,8 +492,6 @@ void IniSettingsFile::finished(const SettingsDisk::WriteOutcome &outcome, const 
     if (flight.epoch != m_epoch || flight.ticket != m_inFlight.ticket)
         return;
     m_inFlight = InFlight();
-    m_lastTicket = flight.ticket;
-    m_lastOutcome = outcome;
     ++counts.writeOutcomes;
     using Outcome = SettingsDisk::WriteOutcome;
     if (outcome.status != Outcome::Locked)
@@ -532,6 +527,7 @@ void IniSettingsFile::finished(const SettingsDisk::WriteOutcome &outcome, const 
         reportFailure(Failure::NotRead, outcome.reason);
         break;
     case Outcome::Failed:
+    case Outcome::Removed: // not the outcome of a write: nothing counts as written
         reportFailure(Failure::NotWritten, outcome.reason);
         break;
     case Outcome::CalledOff:

@@ -188,15 +188,7 @@ public:
     bool changesPending() const;
 
     // What memory holds of the file.
-    enum class Holding {
-        Nothing,         // no version of it: this session's values alone (none there, or not looked at yet)
-        NothingReadable, // a file is there that was never read whole: this session's values
-                         // alone, and nothing is written over it until it can be read
-        File,            // the version m_stamp, read or written here, this session's changes on top
-        FileUnreadable,  // a version read before; the file there now cannot be read and is
-                         // not written over
-        FileVanished,    // a version read before; the file is gone: all of it goes back
-    };
+    using Holding = SettingsDisk::Holding;
 private:
     struct Change {
         quint64 generation; // when it was made; a write-back takes those up to its own
@@ -211,7 +203,7 @@ private:
     enum class Waited { Idle, Done, NoAnswer, Stopped };
 
     // Whether memory holds a version of the file.
-    bool holdsFile() const;
+    bool holdsFile() const { return SettingsDisk::holdsFile(m_holding); }
     // Whether m_stamp is the version memory follows (none, when the file is missing).
     bool knowsVersion() const;
     void followFile();
@@ -253,9 +245,6 @@ private:
     bool m_toldNotDurable = false;
     quint64 m_epoch = 0;               // reload() moves on: older outcomes are dropped
     QElapsedTimer m_lockedSince;       // timed write-backs held back by the lock since
-    // The last write's ticket and outcome, for a wait that finds it delivered.
-    quint64 m_lastTicket = 0;
-    SettingsDisk::WriteOutcome m_lastOutcome;
     SettingsDisk::FileStamp m_stamp;
     SettingsDisk::SettleWatch m_settle;
     IniFile::Entries m_entries;

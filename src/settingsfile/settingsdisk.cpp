@@ -3,8 +3,6 @@
 #include "settingslock.h"
 #include "settingsreplace.h"
 
-#include <QElapsedTimer>
-#include <QLockFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -54,37 +52,23 @@ WriteOutcome lockRefused(const LockAttempt &lock)
 // version this writer or its caller knows at once, another program's once
 // it has settled (within the request's limit). Null with outcome set when
 // it was not taken.
-std::unique_ptr<QLockFile> lockSettled(const WriteRequest &request, const WriteCache &cache,
-                                       const QByteArray &target, const WriterContext &context,
-                                       WriteOutcome &outcome)
+std::unique_ptr<LockFile> lockSettled(const WriteRequest &request, const WriteCache &cache,
+                                      const QByteArray &target, const WriterContext &context,
+                                      WriteOutcome &outcome)
 {
-    // The versions this writer and its caller know; any other is another
-    // program's, which may still be writing it in place.
-    const FileStamp known = cache.valid         ? cache.stamp
-                            : request.knownValid ? request.known
-                                                 : FileStamp();
-    auto isKnown = [&](const FileStamp &stamp) {
-        return (cache.valid && cache.stamp == stamp) ||
-               (request.knownValid && request.known == stamp);
-    };
-    SettleWatch settle;
-    QElapsedTimer settling;
-    settling.start();
+    KnownVersions known;
+    if (cache.valid)
+        known.writer = cache.stamp;
+    if (request.holding == Holding::File)
+        known.caller = request.known;
     for (int attempt = 0;; ++attempt) {
-        const FileStamp current = stampOf(target);
-        const qint64 left = isKnown(current) ? 0 : settle.msLeft(current, known);
-        if (left > 0) {
-            if (context.calledOff()) {
-                outcome = refused(WriteOutcome::CalledOff, QString());
-                return nullptr;
-            }
-            if (settling.elapsed() >= request.settleLimitMs) {
-                outcome = refused(WriteOutcome::NotRead, keptChangingReason());
-                return nullptr;
-            }
-            sleepMs(std::min<qint64>(left, 100));
-            noteStep();
-            continue;
+        const Settled settled =
+            waitUntilSettled(target, known, request.settleLimitMs, context);
+        if (settled.status != Settled::Yes) {
+            outcome = settled.status == Settled::CalledOff
+                          ? refused(WriteOutcome::CalledOff, QString())
+                          : refused(WriteOutcome::NotRead, keptChangingReason());
+            return nullptr;
         }
         LockAttempt lock = lockBeside(request.path, request.lockWaitMs, context);
         if (lock.status != LockAttempt::Taken) {
@@ -93,36 +77,63 @@ std::unique_ptr<QLockFile> lockSettled(const WriteRequest &request, const WriteC
         }
         // Held still while the lock was taken (or it keeps being replaced
         // whole, which a read under the lock copes with).
-        if (stampOf(target) == current || attempt + 1 >= kReadAttempts)
+        if (stampOf(target) == settled.stamp || attempt + 1 >= kReadAttempts)
             return std::move(lock.lock);
     }
 }
 
+// The one check of an existing target, as an outcome; Written when it may
+// be replaced or removed. asRead: what is not a regular file counts as
+// unreadable (a write-back reads it first).
+WriteOutcome checked(const QByteArray &target, const struct stat &st, bool asRead)
+{
+    const TargetCheck check = checkTarget(target, st);
+    switch (check.verdict) {
+    case TargetCheck::Fine:
+        break;
+    case TargetCheck::NotRegular:
+        return refused(asRead ? WriteOutcome::NotRead : WriteOutcome::Failed, check.reason);
+    case TargetCheck::Unwritable:
+        return refused(WriteOutcome::Failed, check.reason);
+    }
+    return refused(WriteOutcome::Written, QString());
+}
+
 // What the write lays its changes over, in cache: the file as the writer
-// knows it, read again when somebody else changed it, or, when it is
-// missing, what the caller holds of it. readStamp: the version read, when
-// it was read now. False with outcome set when it cannot be read.
+// knows it, read again when somebody else changed it, or, when the read
+// finds it missing, what the caller holds of it: all of it, or nothing when
+// it holds none. readStamp: the version read, when it was read now. False
+// with outcome set when it cannot be read, or when it is gone under a
+// caller that holds it and did not send all it has (Vanished). exists: the
+// file was there at the last look; false afterwards when the read found it
+// gone.
 bool baseOfWrite(const WriteRequest &request, WriteCache &cache, const QByteArray &target,
-                 bool exists, FileStamp *readStamp, WriteOutcome &outcome)
+                 bool &exists, FileStamp *readStamp, WriteOutcome &outcome)
 {
     if (exists && cache.valid && cache.stamp == stampOf(target))
         return true;
-    ReadResult read;
-    if (exists)
-        read = readWhole(target);
+    const ReadResult read = exists ? readWhole(target) : ReadResult();
     if (read.status == ReadResult::Unreadable) {
         outcome = refused(WriteOutcome::NotRead, read.reason);
         return false;
     }
-    const bool missing = read.status == ReadResult::Missing;
-    cache.entries = !missing       ? IniFile::parse(read.text)
-                    : request.whole ? request.base
-                                    : IniFile::Entries();
+    if (read.status == ReadResult::Missing) {
+        // Decided from the read itself: a file gone between any look and it
+        // is gone. Only the caller has all it held.
+        exists = false;
+        if (holdsFile(request.holding) && request.holding != Holding::FileVanished) {
+            outcome = refused(WriteOutcome::Vanished, QString());
+            return false;
+        }
+        cache.entries =
+            request.holding == Holding::FileVanished ? request.base : IniFile::Entries();
+    } else {
+        cache.entries = IniFile::parse(read.text);
+        // What the caller holds needs no adopting.
+        *readStamp = read.stamp;
+    }
     cache.stamp = read.stamp;
     cache.valid = true;
-    // What the caller holds needs no adopting.
-    if (!missing)
-        *readStamp = read.stamp;
     return true;
 }
 
@@ -148,17 +159,17 @@ WriteOutcome writeBack(const WriteRequest &request, WriteCache &cache, WriterCon
     const QByteArray target = finalTarget(request.path);
     if (const int error = makeFolders(target))
         return fail(refused(WriteOutcome::Failed, systemReason(error)));
-    const std::unique_ptr<QLockFile> lock = lockSettled(request, cache, target, context, outcome);
+    const std::unique_ptr<LockFile> lock = lockSettled(request, cache, target, context, outcome);
     if (!lock)
         return fail(outcome);
 
     struct stat old;
-    const bool exists = ::stat(target.constData(), &old) == 0;
-    if (exists && ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
-        return fail(refused(WriteOutcome::Failed, systemReason(errno)));
-    // Gone under a caller that holds it: only the caller has all it had.
-    if (!exists && request.holdsFile && !request.whole)
-        return fail(refused(WriteOutcome::Vanished, QString()));
+    bool exists = ::stat(target.constData(), &old) == 0;
+    if (exists) {
+        outcome = checked(target, old, true);
+        if (outcome.status != WriteOutcome::Written)
+            return fail(outcome);
+    }
     FileStamp readStamp;
     if (!baseOfWrite(request, cache, target, exists, &readStamp, outcome))
         return fail(outcome);
@@ -170,7 +181,8 @@ WriteOutcome writeBack(const WriteRequest &request, WriteCache &cache, WriterCon
         return fail(refused(WriteOutcome::Failed, systemReason(replaced.error)));
     outcome = writtenOutcome(replaced);
     cache.stamp = replaced.written;
-    outcome.adopt = readStamp.exists && (!request.knownValid || readStamp != request.known);
+    outcome.adopt = readStamp.exists &&
+                    !(request.holding == Holding::File && readStamp == request.known);
     if (outcome.adopt)
         outcome.entries = cache.entries;
     return outcome;
@@ -179,9 +191,13 @@ WriteOutcome writeBack(const WriteRequest &request, WriteCache &cache, WriterCon
 WriteOutcome replaceWhole(const QByteArray &source, const QByteArray &destination, int lockWaitMs,
                           WriterContext &context, const FileStamp &knownSource, int settleLimitMs)
 {
-    if (!waitUntilSettled(source, knownSource, settleLimitMs, context))
-        return context.calledOff() ? refused(WriteOutcome::CalledOff, QString())
-                                   : refused(WriteOutcome::NotRead, keptChangingReason());
+    KnownVersions known;
+    known.caller = knownSource;
+    const Settled settled = waitUntilSettled(finalTarget(source), known, settleLimitMs, context);
+    if (settled.status == Settled::CalledOff)
+        return refused(WriteOutcome::CalledOff, QString());
+    if (settled.status == Settled::KeptChanging)
+        return refused(WriteOutcome::NotRead, keptChangingReason());
     const ReadResult read = readWhole(source);
     if (read.status != ReadResult::Read)
         return refused(WriteOutcome::NotRead,
@@ -197,9 +213,9 @@ WriteOutcome replaceWhole(const QByteArray &source, const QByteArray &destinatio
     struct stat old;
     const bool exists = ::stat(target.constData(), &old) == 0;
     if (exists) {
-        const QString unwritable = unwritableReason(target, old);
-        if (!unwritable.isEmpty())
-            return refused(WriteOutcome::Failed, unwritable);
+        const WriteOutcome check = checked(target, old, false);
+        if (check.status != WriteOutcome::Written)
+            return check;
     }
     const Replaced replaced = replaceWith(target, read.text, exists ? &old : nullptr, context);
     if (replaced.error)
@@ -209,27 +225,35 @@ WriteOutcome replaceWhole(const QByteArray &source, const QByteArray &destinatio
 
 WriteOutcome removeWhole(const QByteArray &path, int lockWaitMs, WriterContext &context)
 {
+    WriteOutcome removed;
+    removed.status = WriteOutcome::Removed;
     const QByteArray target = finalTarget(path);
     struct stat st;
     if (::stat(target.constData(), &st) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)
-            return writtenOutcome(Replaced());
+            return removed;
         return refused(WriteOutcome::Failed, systemReason(errno));
     }
-    if (S_ISDIR(st.st_mode))
-        return refused(WriteOutcome::Failed, systemReason(EISDIR));
+    const WriteOutcome check = checked(target, st, false);
+    if (check.status != WriteOutcome::Written)
+        return check;
     const LockAttempt lock = lockBeside(path, lockWaitMs, context);
     if (lock.status != LockAttempt::Taken)
         return lockRefused(lock);
+    // Under the lock, what stands there now is what goes: checked again.
+    if (::stat(target.constData(), &st) != 0)
+        return removed;
+    const WriteOutcome again = checked(target, st, false);
+    if (again.status != WriteOutcome::Written)
+        return again;
     const bool unlinked = ::unlink(target.constData()) == 0 || errno == ENOENT;
     const int unlinkErrno = errno;
     noteStep();
     if (!unlinked)
         return refused(WriteOutcome::Failed, systemReason(unlinkErrno));
     context.rememberWritten(target, FileStamp());
-    Replaced removed;
     removed.durable = syncFolder(folderOf(target)) == 0;
-    return writtenOutcome(removed);
+    return removed;
 }
 
 } // namespace SettingsDisk

@@ -8,7 +8,6 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QList>
-#include <QLockFile>
 #include <QSysInfo>
 
 #include <algorithm>
@@ -19,7 +18,6 @@
 #include <cstdlib>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,18 +65,6 @@ bool ofThisHost(const LockText &lock)
            (lock.machine.isEmpty() || machine.isEmpty() || lock.machine == machine);
 }
 
-// The file name of the program process pid runs; empty when it cannot be told.
-QByteArray programOf(qint64 pid)
-{
-    char link[64];
-    std::snprintf(link, sizeof link, "/proc/%lld/exe", static_cast<long long>(pid));
-    char target[PATH_MAX];
-    const ssize_t n = ::readlink(link, target, sizeof target);
-    if (n <= 0 || n >= ssize_t(sizeof target))
-        return QByteArray();
-    return nameOf(QByteArray(target, int(n)));
-}
-
 // Whether a lock file nobody holds natively, with this text and age (ms),
 // was left by a holder that has ended.
 bool holderEnded(const LockText &lock, qint64 ageMs)
@@ -96,21 +82,6 @@ bool holderEnded(const LockText &lock, qint64 ageMs)
     return !program.isEmpty() && !lock.program.isEmpty() && program != nameOf(lock.program);
 }
 
-// Takes the native locks a QLockFile holder keeps (flock, then a lock of the
-// whole file by fcntl, a read lock where the file is open for reading only);
-// 0, EWOULDBLOCK when somebody holds them, or why they cannot be taken.
-int takeNativeLocks(int fd, bool writable)
-{
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
-        return errno == EWOULDBLOCK ? EWOULDBLOCK : errno;
-    struct flock whole {};
-    whole.l_type = writable ? F_WRLCK : F_RDLCK;
-    whole.l_whence = SEEK_SET;
-    if (::fcntl(fd, F_SETLK, &whole) != 0)
-        return errno == EACCES || errno == EAGAIN ? EWOULDBLOCK : errno;
-    return 0;
-}
-
 // What a look at a lock file found.
 struct LockLook {
     enum Kind {
@@ -121,42 +92,29 @@ struct LockLook {
     };
     Kind kind = Gone;
     LockText holder;
+    QByteArray file; // the lock file the reason speaks of
     QString reason;
 };
 
-// Removes the lock file open as fd (its native locks held here) when the path
-// still names it, while no other process removes it; Cleared, Gone, or
-// Unusable with why.
-LockLook removeDead(const QByteArray &lockPath, int fd)
-{
-    LockLook look;
-    // Removals one at a time, as QLockFile serialises them.
-    QLockFile removing(QFile::decodeName(lockPath + ".rmlock"));
-    if (!removing.tryLock(0))
-        return look; // another process is removing it: look again
-    struct stat named;
-    struct stat opened;
-    if (::lstat(lockPath.constData(), &named) != 0 || ::fstat(fd, &opened) != 0 ||
-        named.st_dev != opened.st_dev || named.st_ino != opened.st_ino)
-        return look;
-    if (lockClearPauseSeam)
-        lockClearPauseSeam();
-    const bool removed = ::unlink(lockPath.constData()) == 0 || errno == ENOENT;
-    const int error = errno;
-    noteStep();
-    if (removed) {
-        look.kind = LockLook::Cleared;
-        return look;
+// A lock file open for a look, closed (letting go of the native locks taken
+// on it) as it goes.
+struct OpenLock {
+    int fd = -1;
+    ~OpenLock()
+    {
+        if (fd >= 0)
+            ::close(fd);
     }
-    look.kind = LockLook::Unusable;
-    look.reason = QStringLiteral("its holder has ended, and it cannot be removed: %1")
-                      .arg(systemReason(error));
-    return look;
-}
+};
 
-LockLook lookAt(const QByteArray &lockPath)
+// Looks at the lock file at lockPath without following a link and, when its
+// holder has ended, removes it (remove: how, with the native locks of the
+// open file fd held).
+template <typename Remove>
+LockLook lookAt(const QByteArray &lockPath, const Remove &remove)
 {
     LockLook look;
+    look.file = lockPath;
     bool writable = true;
     Opened opened = openRegular(lockPath, O_RDWR, false);
     if (opened.fd < 0 && opened.error == EACCES) {
@@ -170,38 +128,105 @@ LockLook lookAt(const QByteArray &lockPath)
         }
         return look;
     }
+    OpenLock open{opened.fd};
     QByteArray text;
-    readUpTo(opened.fd, 4096, text);
+    readUpTo(open.fd, 4096, text);
     look.holder = parsed(text);
-    const int native = takeNativeLocks(opened.fd, writable);
+    const int native = takeNativeLocks(open.fd, writable);
     if (native == EWOULDBLOCK) {
         look.kind = LockLook::Live;
-    } else if (native != 0) {
+        return look;
+    }
+    if (native != 0) {
         look.kind = LockLook::Unusable;
         look.reason = QStringLiteral("it cannot be locked: %1").arg(systemReason(native));
-    } else {
-        const qint64 ageMs = QDateTime::fromMSecsSinceEpoch(opened.stamp.seconds * 1000 +
-                                                            opened.stamp.nanoseconds / 1000000)
-                                 .msecsTo(QDateTime::currentDateTimeUtc());
-        if (holderEnded(look.holder, ageMs)) {
-            look = removeDead(lockPath, opened.fd);
-        } else if (look.holder.pid == 0) {
-            look.kind = LockLook::Unusable;
-            look.reason = QStringLiteral("it names no process");
-        } else {
-            look.kind = LockLook::Live;
-        }
+        return look;
     }
-    // Closing lets go of the native locks taken here.
-    ::close(opened.fd);
+    const qint64 ageMs = QDateTime::fromMSecsSinceEpoch(opened.stamp.seconds * 1000 +
+                                                        opened.stamp.nanoseconds / 1000000)
+                             .msecsTo(QDateTime::currentDateTimeUtc());
+    if (holderEnded(look.holder, ageMs)) {
+        LockLook removed = remove(open.fd);
+        if (removed.kind == LockLook::Cleared || removed.kind == LockLook::Gone)
+            removed.holder = look.holder;
+        return removed;
+    } else if (look.holder.pid == 0) {
+        look.kind = LockLook::Unusable;
+        look.reason = QStringLiteral("it names no process");
+    } else {
+        look.kind = LockLook::Live;
+    }
     return look;
 }
 
-QString heldReason(const QByteArray &lockPath, const LockLook &look)
+// Removes the file at path while it still names the open file fd: Cleared,
+// Gone (another took its place), or Unusable with why.
+LockLook removeIfStill(const QByteArray &path, int fd)
+{
+    LockLook look;
+    look.file = path;
+    struct stat named;
+    struct stat opened;
+    if (::lstat(path.constData(), &named) != 0 || ::fstat(fd, &opened) != 0 ||
+        named.st_dev != opened.st_dev || named.st_ino != opened.st_ino)
+        return look;
+    const bool removed = ::unlink(path.constData()) == 0 || errno == ENOENT;
+    const int error = errno;
+    if (removed) {
+        look.kind = LockLook::Cleared;
+        return look;
+    }
+    look.kind = LockLook::Unusable;
+    look.reason = QStringLiteral("its holder has ended, and it cannot be removed: %1")
+                      .arg(systemReason(error));
+    return look;
+}
+
+// The ".rmlock" that serialises removals, as QLockFile takes it: made, or,
+// where a dead remover left one, cleared and made. Null with look set when
+// another process is removing (Live) or it cannot be used.
+std::unique_ptr<LockFile> takeRemovalLock(const QByteArray &lockPath, LockLook &look)
+{
+    const QByteArray removalPath = lockPath + ".rmlock";
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        int error = 0;
+        std::unique_ptr<LockFile> removal = LockFile::make(removalPath, &error);
+        if (removal)
+            return removal;
+        if (error != EEXIST) {
+            look = LockLook();
+            look.kind = LockLook::Unusable;
+            look.file = removalPath;
+            look.reason = QStringLiteral("it cannot be made: %1").arg(systemReason(error));
+            return nullptr;
+        }
+        // Live: another process is removing the lock; the caller looks again.
+        look = lookAt(removalPath, [&](int fd) { return removeIfStill(removalPath, fd); });
+        if (look.kind != LockLook::Cleared && look.kind != LockLook::Gone)
+            return nullptr;
+    }
+    look = LockLook();
+    return nullptr;
+}
+
+// Removes the dead lock file open as fd (its native locks held here) while
+// no other process removes it.
+LockLook removeDead(const QByteArray &lockPath, int fd)
+{
+    LockLook look;
+    const std::unique_ptr<LockFile> removal = takeRemovalLock(lockPath, look);
+    if (!removal)
+        return look;
+    if (lockClearPauseSeam)
+        lockClearPauseSeam();
+    return removeIfStill(lockPath, fd);
+}
+
+QString heldReason(const LockLook &look)
 {
     if (look.kind == LockLook::Unusable)
         return QStringLiteral("its lock file %1 cannot be used: %2")
-            .arg(QFile::decodeName(lockPath), look.reason);
+            .arg(QFile::decodeName(look.file), look.reason);
     if (look.holder.pid == 0)
         return QStringLiteral("locked by another program");
     if (!ofThisHost(look.holder))
@@ -211,12 +236,11 @@ QString heldReason(const QByteArray &lockPath, const LockLook &look)
     return QStringLiteral("locked by another program (process %1)").arg(look.holder.pid);
 }
 
-// Why the lock file cannot be made: QLockFile keeps no errno, so the folder
-// tells first, then the errno its failed call left.
-QString unmakeableReason(const QByteArray &lockPath, int lockErrno)
+// Why the lock file cannot be made: the folder tells first, then the errno.
+QString unmakeableReason(const QByteArray &lockPath, int error)
 {
     const QByteArray folder = folderOf(lockPath);
-    const int why = ::access(folder.constData(), W_OK) != 0 ? errno : lockErrno ? lockErrno : EIO;
+    const int why = ::access(folder.constData(), W_OK) != 0 ? errno : error ? error : EIO;
     return QStringLiteral("its lock file cannot be made: %1").arg(systemReason(why));
 }
 
@@ -226,41 +250,30 @@ LockAttempt lockBeside(const QByteArray &path, int waitMs, const WriterContext &
 {
     const QByteArray lockPath = path + ".lock";
     LockAttempt attempt;
-    attempt.lock = std::make_unique<QLockFile>(QFile::decodeName(lockPath));
-    // Never stale by age alone: a live holder may keep it for long.
-    attempt.lock->setStaleLockTime(0);
     QDeadlineTimer deadline(std::max(waitMs, 0));
     LockLook look;
     for (;;) {
         if (context.calledOff()) {
             attempt.status = LockAttempt::CalledOff;
-            attempt.lock.reset();
             return attempt;
         }
         // Past the deadline, one last try.
         const bool last = deadline.hasExpired();
-        bool taken = false;
-        int lockErrno = 0;
-        {
-            const StepsUnnoted held;
-            errno = 0;
-            taken = attempt.lock->tryLock(0);
-            lockErrno = errno;
-        }
-        if (taken) {
+        int error = 0;
+        attempt.lock = LockFile::make(lockPath, &error);
+        if (attempt.lock) {
             noteStep();
             attempt.status = LockAttempt::Taken;
             return attempt;
         }
-        if (attempt.lock->error() != QLockFile::LockFailedError) {
+        if (error != EEXIST) {
             noteStep();
-            attempt.reason = unmakeableReason(lockPath, lockErrno);
-            attempt.lock.reset();
+            attempt.reason = unmakeableReason(lockPath, error);
             return attempt;
         }
         {
             const StepsUnnoted held;
-            look = lookAt(lockPath);
+            look = lookAt(lockPath, [&](int fd) { return removeDead(lockPath, fd); });
         }
         if (look.kind == LockLook::Cleared)
             noteStep();
@@ -272,8 +285,7 @@ LockAttempt lockBeside(const QByteArray &path, int waitMs, const WriterContext &
     attempt.status = LockAttempt::Held;
     attempt.reason = look.kind == LockLook::Gone || look.kind == LockLook::Cleared
                          ? QStringLiteral("locked by another program")
-                         : heldReason(lockPath, look);
-    attempt.lock.reset();
+                         : heldReason(look);
     return attempt;
 }
 

@@ -1,35 +1,36 @@
-// The lock beside a settings file: the QLockFile "<file>.lock" that
-// QSettings takes too, so other Qt programs wait for the panel and it for
-// them. It is taken as QLockFile takes it (with QLockFile's own clearing of
-// a lock whose holder has ended), and a lock file that QLockFile cannot
-// clear (another user's, one that names no process) is cleared only as
-// QLockFile would clear one, and only when its holder has clearly ended:
+// The lock beside a settings file: the lock file "<file>.lock" that
+// QSettings takes too (QLockFile), so other Qt programs wait for the panel
+// and it for them. The panel makes it as QLockFile does (lockfile.h) and
+// clears a lock file only as QLockFile would clear one, and only when its
+// holder has clearly ended:
 //  - a lock file someone holds natively (the flock and fcntl locks that a
 //    QLockFile holder keeps for as long as it holds the lock) is live,
 //    whatever its text says: a holder in another pid namespace or on
 //    another host sharing the folder is never taken from;
 //  - one nobody holds is dead when its text names a process of this host
 //    (host name and machine id both ours) that has ended, or whose process
-//    id now runs another program, or that ran before this host's last boot;
-//    or, naming no process (a holder killed before it wrote its text), when
-//    it is older than kUnnamedLockStaleMs. A host name, machine id or boot id
-//    alone never makes it dead: a lock of another host is left to its host;
+//    id now runs another program (compared as QLockFile compares them), or
+//    that ran before this host's last boot; or, naming no process (a holder
+//    killed before it wrote its text), when it is older than
+//    kUnnamedLockStaleMs. A host name, machine id or boot id alone never
+//    makes it dead: a lock of another host is left to its host;
 //  - it is removed only while this process holds its native locks and the
-//    ".rmlock" that serialises removals as QLockFile does, and only when the
-//    path still names the file that was looked at; another user's where the
-//    folder allows it.
-// The lock file is looked at through what is opened: links are not
-// followed, and nothing but a regular file is opened.
+//    ".rmlock" beside it that serialises removals as QLockFile does, and
+//    only when the path still names the file that was looked at; another
+//    user's where the folder allows it. A dead ".rmlock" is cleared the
+//    same way.
+// Nothing at either path is opened unless it is a regular file, and no
+// link there is followed: a FIFO, a device or a link there makes the lock
+// unusable ("not a regular file") until it is gone.
 #pragma once
 
+#include "lockfile.h"
 #include "writercontext.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <memory>
-
-class QLockFile;
 
 namespace SettingsDisk {
 
@@ -46,8 +47,8 @@ struct LockAttempt {
         CalledOff, // the job was called off while it waited
     };
     Status status = Failed;
-    QString reason;                  // Held, Failed: the holder, or why not
-    std::unique_ptr<QLockFile> lock; // Taken: held until it goes
+    QString reason;                 // Held, Failed: the holder, or why not
+    std::unique_ptr<LockFile> lock; // Taken: held until it goes
 };
 // Takes the lock beside path (the settings path, links not followed) within
 // waitMs; each pass of its loop checks the deadline and whether context's

@@ -2,7 +2,6 @@
 
 #include "diskprogress.h"
 #include "settingspaths.h"
-#include "settlewatch.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -143,27 +142,6 @@ ReadResult readWhole(const QByteArray &path)
         return result;
     }
     return unreadable(keptChangingReason());
-}
-
-bool waitUntilSettled(const QByteArray &path, const FileStamp &known, int limitMs,
-                      const WriterContext &context)
-{
-    const QByteArray target = finalTarget(path);
-    SettleWatch settle;
-    QElapsedTimer settling;
-    settling.start();
-    for (;;) {
-        const FileStamp current = stampOf(target);
-        if (!current.exists || current == known || context.wroteVersion(target, current))
-            return true;
-        const qint64 left = settle.msLeft(current, FileStamp());
-        if (left <= 0)
-            return true;
-        if (settling.elapsed() >= limitMs || context.calledOff())
-            return false;
-        sleepMs(std::min<qint64>(left, 100));
-        noteStep();
-    }
 }
 
 QString notRegularReason()

@@ -1,12 +1,11 @@
-// Reading a settings file: whole, only a regular file, only when it held
-// still while it was read, and never by opening what is not a regular file
-// (a FIFO would hang the read, a device would see an open: a serial port
-// toggles its lines, a tape rewinds). Also when a copy may read a file
-// another program is writing in place.
+// Opening and reading a settings file safely: whole, only a regular file,
+// only when it held still while it was read, and never by opening what is
+// not a regular file (a FIFO would hang the read, a device would see an
+// open: a serial port toggles its lines, a tape rewinds). The lock files are
+// looked at the same way.
 #pragma once
 
 #include "filestamp.h"
-#include "writercontext.h"
 
 #include <QByteArray>
 #include <QString>
@@ -47,13 +46,6 @@ struct ReadResult {
 // following links): anything else is unreadable ("not a regular file"); a
 // read takes at most the size found plus one byte.
 ReadResult readWhole(const QByteArray &path);
-
-// Waits until the file at path (links followed) may be read whole: at once
-// when it is missing, is the version known or one this process wrote
-// (context); otherwise once it has held still (SettleWatch). False when it
-// kept changing for limitMs, or the job was called off.
-bool waitUntilSettled(const QByteArray &path, const FileStamp &known, int limitMs,
-                      const WriterContext &context);
 
 // The words for a file that is not a regular one, and one that never held still.
 QString notRegularReason();

@@ -169,15 +169,20 @@ Replaced replaceWith(const QByteArray &target, const QByteArray &bytes, const st
     return result;
 }
 
-QString unwritableReason(const QByteArray &target, const struct stat &st)
+TargetCheck checkTarget(const QByteArray &target, const struct stat &st)
 {
-    if (S_ISDIR(st.st_mode))
-        return systemReason(EISDIR);
-    if (!S_ISREG(st.st_mode))
-        return notRegularReason();
-    if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
-        return systemReason(errno);
-    return QString();
+    TargetCheck check;
+    if (S_ISDIR(st.st_mode)) {
+        check.verdict = TargetCheck::NotRegular;
+        check.reason = systemReason(EISDIR);
+    } else if (!S_ISREG(st.st_mode)) {
+        check.verdict = TargetCheck::NotRegular;
+        check.reason = notRegularReason();
+    } else if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0) {
+        check.verdict = TargetCheck::Unwritable;
+        check.reason = systemReason(errno);
+    }
+    return check;
 }
 
 int syncFolder(const QByteArray &folder)

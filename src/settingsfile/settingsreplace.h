@@ -26,10 +26,20 @@ struct Replaced {
 Replaced replaceWith(const QByteArray &target, const QByteArray &bytes, const struct stat *old,
                      WriterContext &context);
 
-// Why an existing target cannot be written over: a directory, something
-// other than a regular file, or a file this user may not write; empty when
-// it can.
-QString unwritableReason(const QByteArray &target, const struct stat &st);
+// The one check of whether an existing target (st: its status, links
+// followed) may be replaced or removed, which write-backs, copies and
+// removals all make: not a directory or anything but a regular file, and
+// not a file this user may not write.
+struct TargetCheck {
+    enum Verdict {
+        Fine,
+        NotRegular, // a directory, a FIFO, a socket, a device: never opened, never replaced
+        Unwritable, // a regular file this user may not write
+    };
+    Verdict verdict = Fine;
+    QString reason; // the system's words, when not Fine
+};
+TargetCheck checkTarget(const QByteArray &target, const struct stat &st);
 
 // Syncs a folder so that a rename or removal in it survives a power cut; 0
 // or the errno (a file system that cannot sync a folder counts as done).

@@ -45,11 +45,13 @@ bool writerHasEnded(const QList<QByteArray> &parts, qint64 ageMs, const QByteArr
         return false; // not a name this store gives
     if (parts.size() == 3 && !isPlace(parts[0]))
         return false;
-    if (parts.size() == 3 && parts[0] == place) {
-        if (pid == ::getpid())
-            return false;
-        return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
-    }
+    // This place's writer has ended when its process has; and once the file
+    // is old, whatever process has its id now: no write takes that long, and
+    // the id may have been given again (this process's own included: its
+    // writes are not under way while it clears).
+    if (parts.size() == 3 && parts[0] == place && pid != ::getpid() &&
+        ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+        return true;
     // Another place, or an unknown one: its process id tells nothing here.
     return ageMs > kUnknownWriterMs;
 }

@@ -10,8 +10,8 @@
 
 namespace SettingsDisk {
 
-// How old (ms) a temporary file whose writer cannot be known must be before
-// it is cleared: no write takes that long.
+// How old (ms) a temporary file must be before it is cleared whatever its
+// name says of its writer: no write takes that long.
 constexpr qint64 kUnknownWriterMs = 10 * 60 * 1000;
 
 // This boot of this host and this pid namespace, as 8 hexadecimal digits
@@ -25,9 +25,10 @@ QByteArray temporaryNameOf(const QByteArray &target, const QByteArray &place, qi
 
 // Removes the temporary files beside path's target whose writers have
 // ended: those of place (this process's) whose process no longer runs, and
-// those of another place, or named as before places were, once older than
-// kUnknownWriterMs. Others' files, and every file of a running writer of
-// this place, stay.
+// every one older than kUnknownWriterMs (of this place whatever process now
+// has its id, of another place, or named as before places were). Others'
+// files, and a young file of a running writer of this place, stay. Run on
+// the writer thread, between its own writes.
 void removeStaleTemporaries(const QByteArray &path, const QByteArray &place);
 
 } // namespace SettingsDisk

@@ -25,7 +25,7 @@ struct SettingsWriter::State {
     struct Entry {
         quint64 ticket;
         Job job;
-        QObject *context;
+        bool delivers; // done runs on the GUI thread when no wait takes the outcome
         Done done;
         bool kept; // the outcome is waited for or delivered
     };
@@ -41,6 +41,11 @@ struct SettingsWriter::State {
     std::map<quint64, Finished> done;
     std::map<quint64, int> waiters; // tickets wait() calls are taking, and how many: no delivery
     std::set<quint64> abandoned;    // waited for in vain, with nobody to deliver to
+    std::deque<quint64> toDeliver;  // run, their done due on the GUI thread
+    QObject *relay = nullptr;       // where deliveries are posted (GUI thread)
+    // What became of the latest jobs whose outcome has been taken, or that
+    // were called off, for a wait that comes later (entries dropped).
+    std::deque<std::pair<quint64, Waited>> fates;
     quint64 lastTicket = 0;
     quint64 running = 0; // the ticket on the thread now, 0 when idle
     bool stop = false;
@@ -52,9 +57,32 @@ struct SettingsWriter::State {
         return std::any_of(jobs.cbegin(), jobs.cend(),
                            [ticket](const Entry &entry) { return entry.ticket == ticket; });
     }
-    bool ran(quint64 ticket) const
+    // Whether ticket's job is neither waiting nor running: run, called off,
+    // or never handed out.
+    bool over(quint64 ticket) const
     {
         return done.count(ticket) || (running != ticket && !queued(ticket));
+    }
+    void remember(quint64 ticket, Waited::Status status, const SettingsDisk::WriteOutcome &outcome)
+    {
+        Waited fate;
+        fate.status = status;
+        fate.outcome.status = outcome.status;
+        fate.outcome.reason = outcome.reason;
+        fate.outcome.stamp = outcome.stamp;
+        fates.emplace_back(ticket, fate);
+        while (fates.size() > kFatesKept)
+            fates.pop_front();
+    }
+    Waited fateOf(quint64 ticket) const
+    {
+        for (auto it = fates.crbegin(); it != fates.crend(); ++it) {
+            if (it->first == ticket)
+                return it->second;
+        }
+        Waited unknown;
+        unknown.status = Waited::Unknown;
+        return unknown;
     }
 };
 
@@ -118,19 +146,19 @@ bool SettingsWriter::end(WriterPatience &patience)
     }
     m_thread.join();
     m_ended = true;
+    // Deliveries not made yet go with it.
+    delete m_state->relay;
+    m_state->relay = nullptr;
     return true;
 }
 
 quint64 SettingsWriter::submit(Job job, QObject *context, Done done)
 {
-    // Outcomes travel to a relay that lives as long as the process, made on
+    // Outcomes are delivered through a relay that lives until end(), made on
     // the contexts' thread by the first of them; the context itself may be
     // gone by then (a file that stopped waiting at exit), which the delivery
     // checks there.
-    QObject *relay = nullptr;
     if (context) {
-        static QObject *const relayObject = new QObject;
-        relay = relayObject;
         done = [guard = QPointer<QObject>(context), done = std::move(done)](
                    const SettingsDisk::WriteOutcome &outcome) {
             if (guard && done)
@@ -142,8 +170,10 @@ quint64 SettingsWriter::submit(Job job, QObject *context, Done done)
         std::lock_guard<std::mutex> hold(m_state->mutex);
         if (m_state->stop)
             return 0;
+        if (context && !m_state->relay)
+            m_state->relay = new QObject;
         ticket = ++m_state->lastTicket;
-        m_state->jobs.push_back({ticket, std::move(job), relay, std::move(done), true});
+        m_state->jobs.push_back({ticket, std::move(job), context != nullptr, std::move(done), true});
     }
     m_state->wake.notify_one();
     return ticket;
@@ -159,7 +189,7 @@ void SettingsWriter::post(Task task)
             task(context);
             return SettingsDisk::WriteOutcome();
         };
-        m_state->jobs.push_back({++m_state->lastTicket, std::move(job), nullptr, nullptr, false});
+        m_state->jobs.push_back({++m_state->lastTicket, std::move(job), false, nullptr, false});
     }
     m_state->wake.notify_one();
 }
@@ -182,18 +212,16 @@ SettingsWriter::Waited SettingsWriter::wait(quint64 ticket, WriterPatience &pati
 {
     State &s = *m_state;
     Waited waited;
-    if (ticket == 0)
-        return waited; // nothing was run
     const qint64 begun = SettingsDisk::stepClockMs();
     std::unique_lock<std::mutex> hold(s.mutex);
     ++s.waiters[ticket];
     bool stopped = false;
-    while (!s.ran(ticket) && !stopped && !outOfPatience(patience)) {
+    while (!s.over(ticket) && !stopped && !outOfPatience(patience)) {
         const qint64 left = msLeft(patience);
         const qint64 slice = pump ? std::min<qint64>(kPumpMs, left) : left;
         s.finished.wait_for(hold, std::chrono::milliseconds(std::max<qint64>(slice, 1)),
-                            [&] { return s.ran(ticket); });
-        if (pump && !s.ran(ticket)) {
+                            [&] { return s.over(ticket); });
+        if (pump && !s.over(ticket)) {
             hold.unlock();
             stopped = !pump(SettingsDisk::stepClockMs() - begun);
             hold.lock();
@@ -202,26 +230,26 @@ SettingsWriter::Waited SettingsWriter::wait(quint64 ticket, WriterPatience &pati
     const int others = --s.waiters[ticket];
     if (others == 0)
         s.waiters.erase(ticket);
-    if (!s.ran(ticket)) {
+    if (!s.over(ticket)) {
         // Nobody takes it now: its done hears of it when it has run.
         if (others == 0)
             s.abandoned.insert(ticket);
         waited.status = stopped ? Waited::Stopped : Waited::NoAnswer;
         return waited;
     }
+    auto found = s.done.find(ticket);
+    if (found == s.done.end())
+        return s.fateOf(ticket); // taken before, called off, or never handed out
     patience.answered();
     if (m_exit)
         m_exit->answered();
-    auto found = s.done.find(ticket);
-    if (found == s.done.end()) {
-        waited.status = Waited::Delivered;
-        return waited;
-    }
     // Every nested wait gets it; the last one lets it go.
     waited.status = Waited::Ran;
     waited.outcome = found->second.outcome;
-    if (others == 0)
+    if (others == 0) {
+        s.remember(ticket, Waited::Ran, waited.outcome);
         s.done.erase(found);
+    }
     return waited;
 }
 
@@ -235,6 +263,8 @@ bool SettingsWriter::cancel(quint64 ticket)
         return false;
     s.jobs.erase(queued);
     s.abandoned.erase(ticket);
+    s.remember(ticket, Waited::CalledOff, SettingsDisk::WriteOutcome());
+    s.finished.notify_all();
     return true;
 }
 
@@ -290,19 +320,37 @@ void SettingsWriter::run(const std::shared_ptr<State> &state)
         if (entry.kept)
             s.done.emplace(entry.ticket, State::Finished{std::move(outcome), std::move(entry.done)});
         const bool abandoned = s.abandoned.erase(entry.ticket) > 0;
-        const bool deliverLater = entry.context && !s.waiters.count(entry.ticket);
+        const bool deliverLater = entry.delivers && !s.waiters.count(entry.ticket);
         s.finished.notify_all();
         if (deliverLater) {
-            const quint64 ticket = entry.ticket;
-            QMetaObject::invokeMethod(
-                entry.context, [state, ticket] { deliver(state, ticket); }, Qt::QueuedConnection);
+            // One posted call takes every delivery due: nothing of ours
+            // travels in Qt's event queue, only the call to look.
+            s.toDeliver.push_back(entry.ticket);
+            if (s.toDeliver.size() == 1)
+                QMetaObject::invokeMethod(s.relay, &SettingsWriter::deliverDue, Qt::QueuedConnection);
         } else if (abandoned) {
             // Waited for in vain and nobody to tell: nobody takes it.
-            s.done.erase(entry.ticket);
+            auto found = s.done.find(entry.ticket);
+            if (found != s.done.end()) {
+                s.remember(entry.ticket, Waited::Ran, found->second.outcome);
+                s.done.erase(found);
+            }
         }
     }
     s.stopped = true;
     s.finished.notify_all();
+}
+
+void SettingsWriter::deliverDue()
+{
+    const std::shared_ptr<State> state = instance().m_state;
+    std::deque<quint64> due;
+    {
+        std::lock_guard<std::mutex> hold(state->mutex);
+        due.swap(state->toDeliver);
+    }
+    for (const quint64 ticket : due)
+        deliver(state, ticket);
 }
 
 void SettingsWriter::deliver(const std::shared_ptr<State> &state, quint64 ticket)
@@ -316,6 +364,7 @@ void SettingsWriter::deliver(const std::shared_ptr<State> &state, quint64 ticket
         if (found == state->done.end())
             return; // a wait() took it
         finished = std::move(found->second);
+        state->remember(ticket, Waited::Ran, finished.outcome);
         state->done.erase(found);
     }
     if (finished.done)

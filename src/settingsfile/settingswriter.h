@@ -51,17 +51,22 @@ public:
     // when no way out has begun (beginExit).
     static constexpr int kExitWaitMs = 1000;
 
-    // How a wait ended.
+    // What became of a job, as a wait tells it.
     struct Waited {
         enum Status {
-            Ran,       // the job has run: outcome is its outcome
-            Delivered, // it has run and its outcome went to its done or an earlier wait
+            Ran,       // it has run: outcome is its outcome (when it was taken
+                       // before, by its done or another wait: its status,
+                       // reason and stamp)
+            CalledOff, // called off before it began: it never ran
+            Unknown,   // no job of this ticket that the writer remembers
             NoAnswer,  // the patience ran out first; done hears of it when it has run
             Stopped,   // the pump stopped the wait; the same
         };
         Status status = NoAnswer;
         SettingsDisk::WriteOutcome outcome;
     };
+    // How many jobs' fates are remembered once their outcomes were taken.
+    static constexpr size_t kFatesKept = 64;
 
     static SettingsWriter &instance();
     // Whether instance() has been made (its thread started).
@@ -76,7 +81,8 @@ public:
     void post(Task task);
     // Waits until ticket's job has run, until patience (or the way out's)
     // runs out, or until pump says stop. Waits may nest (a pump that runs a
-    // flush of its own): each gets the outcome.
+    // flush of its own): each gets the outcome. A ticket the writer never
+    // had (0 after end()) is Unknown at once.
     Waited wait(quint64 ticket, WriterPatience &patience, const Pump &pump = {});
     // Calls off ticket's job when it has not begun: true when it never will
     // run (its done is never called).
@@ -118,6 +124,8 @@ private:
     struct State;
     static void run(const std::shared_ptr<State> &state);
     static void deliver(const std::shared_ptr<State> &state, quint64 ticket);
+    // On the GUI thread: runs the done of every job that has run since.
+    static void deliverDue();
     // ms until patience or the way out's runs out, unless the disk answers.
     qint64 msLeft(WriterPatience &patience);
 

@@ -1,10 +1,14 @@
 // Whether a file another program changed may be read yet: one rewritten in
 // place may be half written (a restore piped from a slow source pauses
-// mid-file), so it is read only once it has held still.
+// mid-file), so it is read only once it has held still. One wait serves
+// every step that reads such a file: a write-back before it merges, a copy
+// before it reads its source.
 #pragma once
 
 #include "filestamp.h"
+#include "writercontext.h"
 
+#include <QByteArray>
 #include <QElapsedTimer>
 
 namespace SettingsDisk {
@@ -33,5 +37,29 @@ private:
     FileStamp m_seen;
     QElapsedTimer m_since;
 };
+
+// The versions of a file a step knows whole: what the writer holds of it,
+// what its caller read or wrote (exists false where there is none).
+struct KnownVersions {
+    FileStamp writer;
+    FileStamp caller;
+};
+
+struct Settled {
+    enum Status {
+        Yes,          // it may be read now (or it is missing)
+        KeptChanging, // it did not hold still within the limit
+        CalledOff,    // the job was called off while it waited
+    };
+    Status status = Yes;
+    FileStamp stamp; // Yes: the version found
+};
+
+// Waits on the writer thread until the file at target (no link) may be read
+// whole: at once when it is missing, is a version known, or is one this
+// process wrote (context); otherwise once it has held still (SettleWatch,
+// measured against the version known), within limitMs. Each look is a step.
+Settled waitUntilSettled(const QByteArray &target, const KnownVersions &known, int limitMs,
+                         const WriterContext &context);
 
 } // namespace SettingsDisk

@@ -106,7 +106,7 @@ DataManager::FileStep replaceOnWriter(const QString &application, SettingsWriter
     const quint64 ticket = writer.submit(
         std::move(job), &storeContext(),
         [kept, describe, late](const SettingsDisk::WriteOutcome &outcome) {
-            const bool done = outcome.status == SettingsDisk::WriteOutcome::Written;
+            const bool done = outcome.landed();
             if (kept && done) {
                 if (late)
                     kept->reload();
@@ -118,12 +118,25 @@ DataManager::FileStep replaceOnWriter(const QString &application, SettingsWriter
         });
     const SettingsWriter::Waited waited =
         writer.wait(ticket, patience, IniSettingsFile::currentFlushPump());
-    if (waited.status == SettingsWriter::Waited::Ran) {
-        const bool done = waited.outcome.status == SettingsDisk::WriteOutcome::Written;
+    switch (waited.status) {
+    case SettingsWriter::Waited::Ran: {
+        const bool done = waited.outcome.landed();
         if (kept && done)
             kept->reload();
         tell(describe(waited.outcome));
         return done ? DataManager::FileStep::Done : DataManager::FileStep::NotDone;
+    }
+    case SettingsWriter::Waited::CalledOff:
+    case SettingsWriter::Waited::Unknown: {
+        // It never ran, as far as the writer knows: nothing changed.
+        SettingsDisk::WriteOutcome notRun;
+        notRun.reason = QCoreApplication::translate("DataManager", "it was not done");
+        tell(describe(notRun));
+        return DataManager::FileStep::NotDone;
+    }
+    case SettingsWriter::Waited::NoAnswer:
+    case SettingsWriter::Waited::Stopped:
+        break;
     }
     // Not begun: called off, and its done is never called. Begun: its done
     // tells late how it ends.
@@ -378,7 +391,7 @@ DataManager::FileStep DataManager::copySettingsFile(const QString &source,
         kept->follow();
     const SettingsDisk::FileStamp known = kept ? kept->knownStamp() : SettingsDisk::FileStamp();
     auto describe = [from, to](const SettingsDisk::WriteOutcome &outcome) {
-        if (outcome.status == SettingsDisk::WriteOutcome::Written)
+        if (outcome.landed())
             return QString();
         const bool unread = outcome.status == SettingsDisk::WriteOutcome::NotRead;
         return QCoreApplication::translate("DataManager", unread ? "%1 cannot be read: %2"
@@ -399,7 +412,7 @@ DataManager::FileStep DataManager::removeSettingsFile(const QString &application
 {
     const QByteArray path = QFile::encodeName(settingsFilePath(application));
     auto describe = [path](const SettingsDisk::WriteOutcome &outcome) {
-        if (outcome.status == SettingsDisk::WriteOutcome::Written)
+        if (outcome.landed())
             return QString();
         return QCoreApplication::translate("DataManager", "%1 cannot be removed: %2")
             .arg(QDir::toNativeSeparators(QFile::decodeName(SettingsDisk::finalTarget(path))),

@@ -1,11 +1,10 @@
 #include "updatesoftware.h"
 
-#include "threadsignals.h"
 #include "translation.h"
+#include "workerthread.h"
 
 #include <QLocale>
 #include <QMetaObject>
-#include <QThread>
 
 #include <cmath>
 #include <limits>
@@ -26,7 +25,7 @@ UpdateSoftware::UpdateSoftware(const UpdateConfiguration &config) : updateInform
 {
     // Crosses to the update thread with each download request.
     qRegisterMetaType<UpdateRelease>();
-    updateThread = new QThread();
+    updateThread = new WorkerThread();
     updateInformation.moveToThread(updateThread);
     // Before the thread starts, so that the file's text cannot be lost.
     connect(&updateInformation, &UpdateInformation::finishedInformation, this,
@@ -34,10 +33,7 @@ UpdateSoftware::UpdateSoftware(const UpdateConfiguration &config) : updateInform
     // Direct: runs on the update thread after its event loop has ended.
     connect(updateThread, &QThread::finished, &updateInformation,
             &UpdateInformation::releaseNetwork, Qt::DirectConnection);
-    {
-        const TerminationSignalsBlocked blocked;
-        updateThread->start(QThread::InheritPriority);
-    }
+    updateThread->start();
     // Queued: the worker now lives on the update thread.
     QMetaObject::invokeMethod(&updateInformation, &UpdateInformation::downloadInformation);
 
@@ -86,8 +82,7 @@ UpdateSoftware::~UpdateSoftware()
 {
     // Leaves the event loop at once, also with a request still waiting for
     // its server; the worker and its network manager go after the thread.
-    updateThread->quit();
-    updateThread->wait();
+    updateThread->stop();
     delete updateThread;
     // A download still running when the panel closes leaves its window
     // open; nothing else would delete it.

@@ -33,7 +33,7 @@
 class DataManager;
 class QProgressBar;
 class QPushButton;
-class QThread;
+class WorkerThread;
 class QWidget;
 
 constexpr int CHECK_STATE_SOFTWARE = 0;
@@ -139,7 +139,7 @@ private:
 
     int languageIndex = 0; // 0..6, index into trans
     UpdateInformation updateInformation;
-    QThread *updateThread = nullptr;
+    WorkerThread *updateThread = nullptr;
     QMessageBox msgBoxError;
     InformationBox infoBoxSoftware;
     InformationBox infoBoxFirmware;

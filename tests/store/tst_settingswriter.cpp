@@ -151,9 +151,82 @@ private slots:
         QCOMPARE(outer.outcome.reason, QStringLiteral("both"));
         idle();
         QCOMPARE(told, 0);
-        // Asked again once taken: delivered, never a made-up failure.
+        // Asked again once taken: what it was, never a made-up outcome.
         WriterPatience again(kSilenceMs);
-        QCOMPARE(writer().wait(ticket, again).status, SettingsWriter::Waited::Delivered);
+        const SettingsWriter::Waited later = writer().wait(ticket, again);
+        QCOMPARE(later.status, SettingsWriter::Waited::Ran);
+        QCOMPARE(later.outcome.reason, QStringLiteral("both"));
+    }
+
+    // What a wait that comes after the fact is told of a job: how it ran
+    // (its outcome taken by its done before), that it was called off before
+    // it began, or that the writer never had it. Nothing is taken for
+    // written unless it was.
+    void eachJobsFateIsTold_data()
+    {
+        QTest::addColumn<QString>("fate");
+        QTest::addColumn<int>("status");  // SettingsWriter::Waited::Status
+        QTest::addColumn<int>("outcome"); // SettingsDisk::WriteOutcome::Status when it ran
+        QTest::newRow("ran, its outcome delivered")
+            << "delivered" << int(SettingsWriter::Waited::Ran)
+            << int(SettingsDisk::WriteOutcome::Written);
+        QTest::newRow("called off before it began")
+            << "cancelled" << int(SettingsWriter::Waited::CalledOff) << -1;
+        QTest::newRow("never handed out") << "unknown" << int(SettingsWriter::Waited::Unknown) << -1;
+        QTest::newRow("called off while it waits")
+            << "stopped" << int(SettingsWriter::Waited::Ran)
+            << int(SettingsDisk::WriteOutcome::CalledOff);
+    }
+    void eachJobsFateIsTold()
+    {
+        QFETCH(QString, fate);
+        QFETCH(int, status);
+        QFETCH(int, outcome);
+        QObject context;
+        int told = 0;
+        quint64 ticket = 0;
+        if (fate == "delivered") {
+            ticket = writer().submit(diskJob(10, 5, "delivered"), &context,
+                                     [&](const SettingsDisk::WriteOutcome &) { ++told; });
+            QTRY_COMPARE_WITH_TIMEOUT(told, 1, 10 * kSilenceMs);
+        } else if (fate == "cancelled") {
+            writer().submit(diskJob(2 * kSilenceMs, 0, "running"), nullptr, nullptr);
+            ticket = writer().submit(diskJob(10, 5, "never"), &context,
+                                     [&](const SettingsDisk::WriteOutcome &) { ++told; });
+            QVERIFY(writer().cancel(ticket));
+        } else if (fate == "unknown") {
+            ticket = writer().submit(diskJob(10, 5, "last"), nullptr, nullptr) + 1000;
+        } else {
+            // A job waiting for a lock another program holds, as the lock
+            // loop does: each pass looks whether it was called off.
+            std::atomic<bool> waiting{false};
+            ticket = writer().submit(
+                [&waiting](SettingsDisk::WriterContext &job) {
+                    waiting = true;
+                    while (!job.calledOff())
+                        QThread::msleep(10);
+                    SettingsDisk::WriteOutcome stopped;
+                    stopped.status = SettingsDisk::WriteOutcome::CalledOff;
+                    return stopped;
+                },
+                nullptr, nullptr);
+            QTRY_VERIFY_WITH_TIMEOUT(waiting.load(), 10 * kSilenceMs);
+            QElapsedTimer since;
+            since.start();
+            writer().callOff(ticket);
+            WriterPatience patience(kSilenceMs);
+            const SettingsWriter::Waited waited = writer().wait(ticket, patience);
+            QCOMPARE(int(waited.status), status);
+            QCOMPARE(int(waited.outcome.status), outcome);
+            QVERIFY2(since.elapsed() < kSilenceMs, qPrintable(QString::number(since.elapsed())));
+        }
+        idle();
+        WriterPatience patience(kSilenceMs);
+        const SettingsWriter::Waited later = writer().wait(ticket, patience);
+        QCOMPARE(int(later.status), status);
+        if (outcome >= 0)
+            QCOMPARE(int(later.outcome.status), outcome);
+        QCOMPARE(told, fate == "delivered" ? 1 : 0);
     }
 
     // A pump that says stop ends the wait at once; the job's done hears of it.
