@@ -14,7 +14,9 @@
 #include <QLabel>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -317,6 +319,49 @@ private slots:
         QVERIFY(QFile::rename(target, livePath()));
         DataManager::settingsFilesReplaced();
         QVERIFY(stillALink);
+    }
+
+    // The settings link points at a FIFO: the reset refuses it with the
+    // words every other step gives, and the FIFO and the link stay.
+    void resetRefusesWhatIsNotARegularFile()
+    {
+        QVERIFY(DataManager::writeSettingsBack());
+        // Found once: QSettings would open the FIFO to find them.
+        const QString live = livePath();
+        const QString pipe = besideLive(QStringLiteral("kept/pipe"));
+        const QString kept = besideLive(QStringLiteral("kept/live.ini"));
+        QVERIFY(QDir().mkpath(QFileInfo(pipe).path()));
+        QFile::remove(pipe);
+        QFile::remove(kept);
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QVERIFY(QFile::rename(live, kept));
+        // The panel's folder as the other tests know it, whatever happens.
+        const std::unique_ptr<void, std::function<void(void *)>> restore(
+            this, [&](void *) {
+                QFile::remove(live);
+                QFile::remove(pipe);
+                QFile::rename(kept, live);
+                DataManager::settingsFilesReplaced();
+            });
+        QVERIFY(QFile::link(QStringLiteral("kept/pipe"), live));
+        DataManager::settingsFilesReplaced();
+        h->modals().take();
+        h->modals().answer(QStringLiteral("OK"));
+        h->ui().actionSettings_Reset->trigger();
+        QStringList boxes;
+        for (const ModalRecord &box : h->modals().take())
+            boxes << box.text;
+        struct stat after {};
+        QVERIFY(::stat(QFile::encodeName(live).constData(), &after) == 0 && S_ISFIFO(after.st_mode));
+        QVERIFY(QFileInfo(live).isSymLink());
+        const QString refusal = pipe + QStringLiteral(" cannot be removed: not a regular file");
+        QVERIFY2(std::any_of(boxes.cbegin(), boxes.cend(),
+                             [&](const QString &box) {
+                                 return box.startsWith(QStringLiteral(
+                                            "The settings could not be initialized")) &&
+                                        box.contains(refusal);
+                             }),
+                 qPrintable(boxes.join(QStringLiteral("\n--\n"))));
     }
 
     // A settings file that cannot be removed (its folder read-only, the

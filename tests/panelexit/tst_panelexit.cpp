@@ -26,6 +26,26 @@ constexpr int kRunMs = 120000;
 // The flush deadline the panel keeps (IniSettingsFile::kFlushWaitMs).
 constexpr qint64 kDeadlineMs = 5000;
 
+// How much longer the panel may take to answer where a sanitizer slows each
+// of its steps (ThreadSanitizer five to fifteen times): a promise of a
+// moment is then kept within that many moments.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+constexpr qint64 kSanitizerSlowdown = 3;
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer) || __has_feature(address_sanitizer)
+constexpr qint64 kSanitizerSlowdown = 3;
+#else
+constexpr qint64 kSanitizerSlowdown = 1;
+#endif
+#else
+constexpr qint64 kSanitizerSlowdown = 1;
+#endif
+// A bound of ms for something the panel answers at once.
+constexpr qint64 within(qint64 ms)
+{
+    return ms * kSanitizerSlowdown;
+}
+
 // What one run of panel_child printed, and how it ended.
 struct Run {
     QMap<QString, qint64> at;      // first time of each event
@@ -332,13 +352,13 @@ private slots:
         qInfo("close on a slow disk: box after %lld ms, question after %lld ms, longest time "
               "without a paint %lld ms, end %lld ms after Close Anyway",
               toBox, toQuestion, r.paintGap, toEnd);
-        QVERIFY2(toBox < 1000, qPrintable(QString::number(toBox)));
-        QVERIFY2(r.paintGap >= 0 && r.paintGap < 1000, qPrintable(QString::number(r.paintGap)));
-        QVERIFY2(toQuestion >= kDeadlineMs - 500 && toQuestion < 3 * kDeadlineMs,
+        QVERIFY2(toBox < within(1000), qPrintable(QString::number(toBox)));
+        QVERIFY2(r.paintGap >= 0 && r.paintGap < within(1000), qPrintable(QString::number(r.paintGap)));
+        QVERIFY2(toQuestion >= kDeadlineMs - 500 && toQuestion < within(3 * kDeadlineMs),
                  qPrintable(QString::number(toQuestion)));
         QCOMPARE(r.asked.size(), 1);
         QVERIFY2(r.asked.first().contains("the disk did not answer"), qPrintable(r.asked.first()));
-        QVERIFY2(toEnd < 1000, qPrintable(QString::number(toEnd)));
+        QVERIFY2(toEnd < within(1000), qPrintable(QString::number(toEnd)));
         QCOMPARE(r.status, QProcess::NormalExit);
         QCOMPARE(r.code, 1);
         QCOMPARE(r.errors.count("could not be saved"), 1);
@@ -359,8 +379,8 @@ private slots:
         QVERIFY2(r.at.contains("saving"), "no saving box");
         const qint64 toBox = r.at["saving"] - r.at["closing"];
         const qint64 toWarning = r.at["asked"] - r.at["closing"];
-        QVERIFY2(toBox < 1000, qPrintable(QString::number(toBox)));
-        QVERIFY2(toWarning >= kDeadlineMs - 500 && toWarning < 3 * kDeadlineMs,
+        QVERIFY2(toBox < within(1000), qPrintable(QString::number(toBox)));
+        QVERIFY2(toWarning >= kDeadlineMs - 500 && toWarning < within(3 * kDeadlineMs),
                  qPrintable(QString::number(toWarning)));
         QCOMPARE(r.asked.size(), 1);
         QVERIFY2(r.asked.first().startsWith("SceneMemory1 could not be saved; it keeps what it held.") &&
@@ -438,10 +458,10 @@ private slots:
               second ? ", from the second signal" : "", toEnd);
         QVERIFY(r.ended);
         if (second) {
-            QVERIFY2(toEnd < 1000, qPrintable(QString::number(toEnd)));
+            QVERIFY2(toEnd < within(1000), qPrintable(QString::number(toEnd)));
             return;
         }
-        QVERIFY2(toEnd < 3 * kDeadlineMs, qPrintable(QString::number(toEnd)));
+        QVERIFY2(toEnd < within(3 * kDeadlineMs), qPrintable(QString::number(toEnd)));
         QCOMPARE(r.status, QProcess::NormalExit);
         QCOMPARE(r.code, 1);
         QCOMPARE(r.errors.count("could not be saved"), 1);
@@ -675,7 +695,7 @@ private slots:
         qInfo("only defaults pending, %s, %s: ended after %lld ms, status %d",
               lockHeld ? "lock held" : "syncs held", signal ? "SIGTERM" : "close", toEnd, r.code);
         QVERIFY(r.ended);
-        QVERIFY2(toEnd < 7000, qPrintable(QString::number(toEnd)));
+        QVERIFY2(toEnd < within(7000), qPrintable(QString::number(toEnd)));
         QCOMPARE(r.status, QProcess::NormalExit);
         QCOMPARE(r.code, 0);
         QCOMPARE(r.asked, QStringList());
@@ -756,7 +776,7 @@ private slots:
                              .arg(QCoreApplication::applicationPid())),
                      qPrintable(r.asked.first()));
         }
-        QVERIFY2(toEnd < 1000, qPrintable(QString::number(toEnd)));
+        QVERIFY2(toEnd < within(1000), qPrintable(QString::number(toEnd)));
         QCOMPARE(r.status, QProcess::NormalExit);
         QCOMPARE(r.code, 1);
         QCOMPARE(r.errors.count("could not be saved"), 1);
@@ -841,7 +861,7 @@ private slots:
         const qint64 toEnd = since.elapsed();
         qInfo("a second SIGTERM 2 s after the first: ended after %lld ms", toEnd);
         QVERIFY(r.ended);
-        QVERIFY2(toEnd < 1000, qPrintable(QString::number(toEnd)));
+        QVERIFY2(toEnd < within(1000), qPrintable(QString::number(toEnd)));
         QCOMPARE(r.status, QProcess::CrashExit);
     }
 

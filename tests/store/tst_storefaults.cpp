@@ -574,6 +574,9 @@ void staleTemporaryRemoved(Files &files)
     };
     const QString dead = ours(deadPid(), 7);
     const QString living = ours(QCoreApplication::applicationPid(), 1);
+    // Twenty minutes old: whatever process has its id now, no write takes
+    // that long.
+    const QString livingOld = ours(QCoreApplication::applicationPid(), 8);
     // Another host's or pid namespace's writer: its process id means nothing here.
     const QString elsewhere = files.live() + QStringLiteral(".0badf00d.%1.2.tmp").arg(deadPid());
     const QString elsewhereOld = files.live() + QStringLiteral(".0badf00d.%1.3.tmp").arg(deadPid());
@@ -582,8 +585,8 @@ void staleTemporaryRemoved(Files &files)
     const QString unplacedOld = files.live() + QStringLiteral(".%1.5.tmp").arg(deadPid());
     const QString others = files.live() + QStringLiteral(".Xa3b9Q");
     const QString notOurs = files.folder() + QStringLiteral("/other.ini.1.1.tmp");
-    for (const QString &path : {dead, living, elsewhere, elsewhereOld, unplaced, unplacedOld,
-                                others, notOurs})
+    for (const QString &path : {dead, living, livingOld, elsewhere, elsewhereOld, unplaced,
+                                unplacedOld, others, notOurs})
         writeBytes(path, "half");
     // Older than any write takes.
     const qint64 old = (SettingsDisk::kUnknownWriterMs + 60000) / 1000;
@@ -591,11 +594,14 @@ void staleTemporaryRemoved(Files &files)
         const timespec times[2] = {{::time(nullptr) - old, 0}, {::time(nullptr) - old, 0}};
         QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
     }
+    const timespec twentyMinutesAgo[2] = {{::time(nullptr) - 20 * 60, 0},
+                                          {::time(nullptr) - 20 * 60, 0}};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(livingOld).constData(), twentyMinutesAgo, 0), 0);
     Child panel(files.home());
     QCOMPARE(panel.ask("get Track3"), QByteArray("fader 400"));
     QCOMPARE(panel.ask("fader Track3 410"), QByteArray("ok"));
     QCOMPARE(panel.ask("flush"), QByteArray("flushed 1")); // after the clean-up, in order
-    for (const QString &path : {dead, elsewhereOld, unplacedOld})
+    for (const QString &path : {dead, livingOld, elsewhereOld, unplacedOld})
         QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
     for (const QString &path : {living, elsewhere, unplaced, others, notOurs})
         QVERIFY2(QFileInfo::exists(path), qPrintable(path));
@@ -665,17 +671,24 @@ private:
 
 // What holds the lock file for good.
 enum class LockKeeper {
-    LiveProcess, // this test process, alive all along
-    Directory,   // a directory of the lock file's name
-    Garbage,     // a lock file of bytes that name no process, held natively by flock(1)
+    LiveProcess,  // this test process, alive all along
+    Directory,    // a directory of the lock file's name
+    Garbage,      // a lock file of bytes that name no process, held natively by flock(1)
+    Fifo,         // a FIFO of the lock file's name
+    LinkToFifo,   // a link of that name to a FIFO beside it
+    RemovalFifo,  // a dead process's lock file, and a FIFO at its ".rmlock"
 };
 
 // A lock that holds every write-back back: after about five seconds the one
-// warning names why; once it is gone the change lands without a word.
+// warning names why, and a flush says so within its few seconds; once it is
+// gone the change lands without a word. Nothing at the lock path is opened
+// unless it is a regular file: the writer never waits in an open.
 void lockHoldsSavingBack(Files &files, LockKeeper keeper)
 {
     writeBytes(files.live(), kUserFile);
     const QString lockPath = files.live() + ".lock";
+    const QString pipe = files.file("pipe");
+    QString release; // what goes so that it is free
     QLockFile held(lockPath);
     switch (keeper) {
     case LockKeeper::LiveProcess:
@@ -686,6 +699,23 @@ void lockHoldsSavingBack(Files &files, LockKeeper keeper)
         break;
     case LockKeeper::Garbage:
         writeBytes(lockPath, QByteArray("\x01\x7f\xfe not a lock\n", 17));
+        break;
+    case LockKeeper::Fifo:
+        QCOMPARE(::mkfifo(QFile::encodeName(lockPath).constData(), 0666), 0);
+        release = lockPath;
+        break;
+    case LockKeeper::LinkToFifo:
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0666), 0);
+        QVERIFY(QFile::link(pipe, lockPath));
+        release = lockPath;
+        break;
+    case LockKeeper::RemovalFifo:
+        writeBytes(lockPath, QByteArray::number(deadPid()) + "\nkx-tova-panel\n" +
+                                 QSysInfo::machineHostName().toUtf8() + '\n' +
+                                 QSysInfo::machineUniqueId() + '\n' +
+                                 QSysInfo::bootUniqueId() + '\n');
+        QCOMPARE(::mkfifo(QFile::encodeName(lockPath + ".rmlock").constData(), 0666), 0);
+        release = lockPath + ".rmlock";
         break;
     }
     NativeHolder flock(keeper == LockKeeper::Garbage ? lockPath : QString());
@@ -698,15 +728,33 @@ void lockHoldsSavingBack(Files &files, LockKeeper keeper)
     QCOMPARE(reports.size(), 1);
     QVERIFY2(since.elapsed() >= IniSettingsFile::kLockWarnMs - 500,
              qPrintable(QString::number(since.elapsed())));
-    const QString expected =
-        keeper == LockKeeper::LiveProcess
-            ? QStringLiteral("locked by another program (process %1)")
-                  .arg(QCoreApplication::applicationPid())
-        : keeper == LockKeeper::Directory
-            ? QStringLiteral("its lock file %1 cannot be used: Is a directory").arg(lockPath)
-            : QStringLiteral("locked by another program");
+    QString expected;
+    switch (keeper) {
+    case LockKeeper::LiveProcess:
+        expected = QStringLiteral("locked by another program (process %1)")
+                       .arg(QCoreApplication::applicationPid());
+        break;
+    case LockKeeper::Directory:
+        expected = QStringLiteral("its lock file %1 cannot be used: Is a directory").arg(lockPath);
+        break;
+    case LockKeeper::Garbage:
+        expected = QStringLiteral("locked by another program");
+        break;
+    case LockKeeper::Fifo:
+    case LockKeeper::LinkToFifo:
+    case LockKeeper::RemovalFifo:
+        expected = QStringLiteral("its lock file %1 cannot be used: not a regular file").arg(release);
+        break;
+    }
     QCOMPARE(reports.first(), QStringLiteral("NotWritten ") + files.live() + ": " + expected);
     QCOMPARE(valueIn(bytesOf(files.live()), "Track3/Fader_pos").toString(), QString("400"));
+    // A flush is told why within its few seconds.
+    since.restart();
+    const QByteArray flushed = panel.ask("flush");
+    QVERIFY2(flushed == "flushed 0 " + files.live().toUtf8() + ": " + expected.toUtf8(),
+             flushed.constData());
+    QVERIFY2(since.elapsed() < 2 * IniSettingsFile::kFlushLockWaitMs,
+             qPrintable(QString::number(since.elapsed())));
     // Still one warning while it holds.
     const int tried = panel.attempts();
     QVERIFY(panel.attemptsBeyond(tried + 2, kAnswerMs));
@@ -715,11 +763,19 @@ void lockHoldsSavingBack(Files &files, LockKeeper keeper)
         held.unlock();
     else if (keeper == LockKeeper::Directory)
         QVERIFY(QDir(lockPath).removeRecursively());
-    else
+    else if (keeper == LockKeeper::Garbage)
         flock.letGo(); // its file names no process and nobody holds it: cleared
+    else
+        QVERIFY(QFile::remove(release));
     QVERIFY(fileReaches(files.live(), "Track3/Fader_pos", "410", kAnswerMs));
     QVERIFY(panel.quit());
     QCOMPARE(panel.reports().size(), 1);
+    QVERIFY(!QFileInfo::exists(lockPath + ".rmlock"));
+    if (keeper == LockKeeper::LinkToFifo) {
+        struct stat pipeAfter {};
+        QVERIFY(::stat(QFile::encodeName(pipe).constData(), &pipeAfter) == 0 &&
+                S_ISFIFO(pipeAfter.st_mode));
+    }
 }
 
 // A lock file left by a process that has ended, which the panel may not
@@ -1022,6 +1078,33 @@ void sameSizeRewriteKeepingItsTime(Files &files)
     const QByteArray text = bytesOf(files.live());
     QCOMPARE(valueIn(text, "Track3/Fader_pos").toString(), QString("410"));
     QCOMPARE(valueIn(text, "Track5/Fader_pos").toString(), QString("420"));
+}
+
+// A held file removed between the writer's look and its read (another
+// program deleting it then): the read itself finds it gone, and it is
+// written whole from memory, the window's values unchanged.
+void heldFileRemovedDuringTheWritersRead(Files &files)
+{
+    writeBytes(files.live(), kUserFile);
+    files.useInThisProcess();
+    QCOMPARE(int(dm.getTrackFaderPosition(QStringLiteral("Track3"))), 400);
+    const QByteArray live = QFile::encodeName(files.live());
+    const QThread *gui = QThread::currentThread();
+    int removed = 0;
+    setReadPause([&](int attempt) {
+        if (attempt == 0 && QThread::currentThread() != gui && removed == 0)
+            removed += ::unlink(live.constData()) == 0;
+    });
+    dm.notifyTrackFader(QStringLiteral("Track3"), 410, QStringLiteral("-30 dB"));
+    QVERIFY(DataManager::writeSettingsBack());
+    setReadPause(nullptr);
+    QCOMPARE(removed, 1);
+    const QByteArray text = bytesOf(files.live());
+    QCOMPARE(valueIn(text, "Track3/Fader_pos").toString(), QString("410"));
+    QCOMPARE(valueIn(text, "Track5/Fader_pos").toString(), QString("380"));
+    QCOMPARE(valueIn(text, "Junk/kept").toString(), QString("1"));
+    QCOMPARE(int(dm.getTrackFaderPosition(QStringLiteral("Track3"))), 410);
+    QCOMPARE(int(dm.getTrackFaderPosition(QStringLiteral("Track5"))), 380);
 }
 
 // What stands at the settings path and is no regular file.
@@ -1604,7 +1687,7 @@ private slots:
             << Promise(twoPanelsKeepBothChanges);
         QTest::newRow("past the file size limit: the warning, no temporary file")
             << Promise(fileSizeLimit);
-        QTest::newRow("a dead panel's temporary file is removed, a writer's elsewhere only when old")
+        QTest::newRow("a dead panel's temporary file is removed, a live or distant writer's only when old")
             << Promise(staleTemporaryRemoved);
         QTest::newRow("a killed holder's lock is taken over, a live one delays")
             << Promise(locksOfOthers);
@@ -1614,6 +1697,14 @@ private slots:
             << Promise([](Files &f) { lockHoldsSavingBack(f, LockKeeper::Directory); });
         QTest::newRow("a lock file naming no process held natively: one warning")
             << Promise([](Files &f) { lockHoldsSavingBack(f, LockKeeper::Garbage); });
+        QTest::newRow("a FIFO at the lock path: one warning, never opened")
+            << Promise([](Files &f) { lockHoldsSavingBack(f, LockKeeper::Fifo); });
+        QTest::newRow("a link to a FIFO at the lock path: one warning, never followed")
+            << Promise([](Files &f) { lockHoldsSavingBack(f, LockKeeper::LinkToFifo); });
+        QTest::newRow("a FIFO at the .rmlock beside a dead process's lock: one warning")
+            << Promise([](Files &f) { lockHoldsSavingBack(f, LockKeeper::RemovalFifo); });
+        QTest::newRow("a held file removed between the writer's look and its read is written whole")
+            << Promise(heldFileRemovedDuringTheWritersRead);
         QTest::newRow("another user's lock of an ended process is cleared")
             << Promise(deadProcessLockOfAnotherUser);
         QTest::newRow("a folder that cannot be listed: written, nothing told")
