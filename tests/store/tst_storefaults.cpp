@@ -677,6 +677,8 @@ enum class LockKeeper {
     Fifo,         // a FIFO of the lock file's name
     LinkToFifo,   // a link of that name to a FIFO beside it
     RemovalFifo,  // a dead process's lock file, and a FIFO at its ".rmlock"
+    ReplacedProgram, // a live process's lock file, not held natively, whose
+                     // program file was removed while it runs (an upgrade)
 };
 
 // A lock that holds every write-back back: after about five seconds the one
@@ -709,6 +711,8 @@ void lockHoldsSavingBack(Files &files, LockKeeper keeper)
         QVERIFY(QFile::link(pipe, lockPath));
         release = lockPath;
         break;
+    case LockKeeper::ReplacedProgram:
+        break; // below, once its program runs
     case LockKeeper::RemovalFifo:
         writeBytes(lockPath, QByteArray::number(deadPid()) + "\nkx-tova-panel\n" +
                                  QSysInfo::machineHostName().toUtf8() + '\n' +
@@ -717,6 +721,18 @@ void lockHoldsSavingBack(Files &files, LockKeeper keeper)
         QCOMPARE(::mkfifo(QFile::encodeName(lockPath + ".rmlock").constData(), 0666), 0);
         release = lockPath + ".rmlock";
         break;
+    }
+    QProcess replaced;
+    if (keeper == LockKeeper::ReplacedProgram) {
+        const QString program = files.file("holder");
+        QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), program));
+        replaced.start(program, {QStringLiteral("600")});
+        QVERIFY(replaced.waitForStarted());
+        QVERIFY(QFile::remove(program));
+        writeBytes(lockPath, QByteArray::number(replaced.processId()) + "\nholder\n" +
+                                 QSysInfo::machineHostName().toUtf8() + '\n' +
+                                 QSysInfo::machineUniqueId() + '\n' +
+                                 QSysInfo::bootUniqueId() + '\n');
     }
     NativeHolder flock(keeper == LockKeeper::Garbage ? lockPath : QString());
     Child panel(files.home());
@@ -739,6 +755,10 @@ void lockHoldsSavingBack(Files &files, LockKeeper keeper)
         break;
     case LockKeeper::Garbage:
         expected = QStringLiteral("locked by another program");
+        break;
+    case LockKeeper::ReplacedProgram:
+        expected = QStringLiteral("locked by another program (process %1)")
+                       .arg(replaced.processId());
         break;
     case LockKeeper::Fifo:
     case LockKeeper::LinkToFifo:
@@ -765,6 +785,10 @@ void lockHoldsSavingBack(Files &files, LockKeeper keeper)
         QVERIFY(QDir(lockPath).removeRecursively());
     else if (keeper == LockKeeper::Garbage)
         flock.letGo(); // its file names no process and nobody holds it: cleared
+    else if (keeper == LockKeeper::ReplacedProgram) {
+        replaced.kill(); // its holder has ended: cleared
+        QVERIFY(replaced.waitForFinished());
+    }
     else
         QVERIFY(QFile::remove(release));
     QVERIFY(fileReaches(files.live(), "Track3/Fader_pos", "410", kAnswerMs));
@@ -1701,6 +1725,8 @@ private slots:
             << Promise([](Files &f) { lockHoldsSavingBack(f, LockKeeper::Fifo); });
         QTest::newRow("a link to a FIFO at the lock path: one warning, never followed")
             << Promise([](Files &f) { lockHoldsSavingBack(f, LockKeeper::LinkToFifo); });
+        QTest::newRow("a live holder whose program file was replaced is not taken for ended")
+            << Promise([](Files &f) { lockHoldsSavingBack(f, LockKeeper::ReplacedProgram); });
         QTest::newRow("a FIFO at the .rmlock beside a dead process's lock: one warning")
             << Promise([](Files &f) { lockHoldsSavingBack(f, LockKeeper::RemovalFifo); });
         QTest::newRow("a held file removed between the writer's look and its read is written whole")
