@@ -4,6 +4,7 @@
 // another process holds for good, a file size limit. The panel process is
 // panel_child, the real run over the simulated unit; it prints what shows
 // and when, this test measures how long each step takes.
+#include "sanitizers.h"
 #include "tracing.h"
 
 #include <QElapsedTimer>
@@ -26,25 +27,6 @@ constexpr int kRunMs = 120000;
 // The flush deadline the panel keeps (IniSettingsFile::kFlushWaitMs).
 constexpr qint64 kDeadlineMs = 5000;
 
-// How much longer the panel may take to answer where a sanitizer slows each
-// of its steps (ThreadSanitizer five to fifteen times): a promise of a
-// moment is then kept within that many moments.
-#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
-constexpr qint64 kSanitizerSlowdown = 3;
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer) || __has_feature(address_sanitizer)
-constexpr qint64 kSanitizerSlowdown = 3;
-#else
-constexpr qint64 kSanitizerSlowdown = 1;
-#endif
-#else
-constexpr qint64 kSanitizerSlowdown = 1;
-#endif
-// A bound of ms for something the panel answers at once.
-constexpr qint64 within(qint64 ms)
-{
-    return ms * kSanitizerSlowdown;
-}
 
 // What one run of panel_child printed, and how it ended.
 struct Run {
@@ -805,6 +787,9 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, delayUs);
         QFETCH(int, second);
+        if (kSignalsHandledLate)
+            QSKIP("ThreadSanitizer hands a signal to its handler late: a copy would look like "
+                  "a later request");
         const int runs = qEnvironmentVariableIsSet("KX_SIGNAL_RUNS")
                              ? qEnvironmentVariableIntValue("KX_SIGNAL_RUNS")
                              : 3;

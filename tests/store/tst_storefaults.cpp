@@ -13,6 +13,7 @@
 #include "kxconstants.h"
 #include "mountnamespace.h"
 #include "pidnamespace.h"
+#include "sanitizers.h"
 #include "tracing.h"
 #include "settingsdisk.h"
 #include "settingswriter.h"
@@ -503,7 +504,11 @@ void readOnlyFileRefused(Files &files)
 void twoPanelsKeepBothChanges(Files &files)
 {
     QByteArray junk = kUserFile + "\n[Junk2]\n";
-    for (int i = 0; junk.size() < 1024 * 1024; ++i)
+    // A large file keeps each panel's write long, so the two meet; a
+    // sanitizer's slowdown does that with less (the other's lock is waited
+    // for only so long).
+    const int size = 1024 * 1024 / int(kSanitizerSlowdown * kSanitizerSlowdown);
+    for (int i = 0; junk.size() < size; ++i)
         junk += "key" + QByteArray::number(i) + '=' + QByteArray(60, 'j') + '\n';
     writeBytes(files.live(), junk);
     Child first(files.home());
