@@ -705,7 +705,7 @@ void lockHoldsSavingBack(Files &files, LockKeeper keeper)
         QVERIFY(QDir().mkpath(lockPath));
         break;
     case LockKeeper::Garbage:
-        writeBytes(lockPath, QByteArray("\x01\x7f\xfe not a lock\n", 17));
+        writeBytes(lockPath, QByteArray("\x01\x7f\xfe not a lock\n"));
         break;
     case LockKeeper::Fifo:
         QCOMPARE(::mkfifo(QFile::encodeName(lockPath).constData(), 0666), 0);
