@@ -158,6 +158,8 @@ public:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config().home());
         env.insert(QStringLiteral("HOME"), config().home() + QStringLiteral("/home"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // Its end is timed, and often traced.
+        leaveLeaksUnchecked(env);
         m_process.setProcessEnvironment(env);
         const QString program = QCoreApplication::applicationDirPath() + "/panel_child";
         QStringList command = wrapper;

@@ -151,6 +151,8 @@ public:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
         for (const QString &variable : environment)
             env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+        if (wrapper.contains(QStringLiteral("strace")))
+            leaveLeaksUnchecked(env);
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         const QString program = QCoreApplication::applicationDirPath() + "/store_child";
