@@ -4,6 +4,7 @@
 // another process holds for good, a file size limit. The panel process is
 // panel_child, the real run over the simulated unit; it prints what shows
 // and when, this test measures how long each step takes.
+#include "processtree.h"
 #include "sanitizers.h"
 #include "tracing.h"
 
@@ -160,6 +161,7 @@ public:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         // Its end is timed, and often traced.
         leaveLeaksUnchecked(env);
+        ProcessTree::mark(env);
         m_process.setProcessEnvironment(env);
         const QString program = QCoreApplication::applicationDirPath() + "/panel_child";
         QStringList command = wrapper;
@@ -169,7 +171,8 @@ public:
     ~PanelRun()
     {
         if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
+            // The panel too, not only its wrapper.
+            ProcessTree::kill(pid_t(m_process.processId()));
             m_process.waitForFinished();
         }
     }
@@ -314,6 +317,13 @@ class PanelExitTest : public QObject
     Q_OBJECT
 
 private slots:
+    // No panel a test function started, nor its wrapper, outlives it.
+    void cleanup()
+    {
+        const QStringList left = ProcessTree::survivors();
+        QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
+    }
+
     // Data syncs held for 15 s: the close shows the saving box at once,
     // the window keeps repainting, the wait ends at the deadline with the
     // question naming why, and "Close Anyway" ends the panel within a

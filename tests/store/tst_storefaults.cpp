@@ -13,6 +13,7 @@
 #include "kxconstants.h"
 #include "mountnamespace.h"
 #include "pidnamespace.h"
+#include "processtree.h"
 #include "sanitizers.h"
 #include "tracing.h"
 #include "settingsdisk.h"
@@ -153,6 +154,7 @@ public:
             env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
         if (wrapper.contains(QStringLiteral("strace")))
             leaveLeaksUnchecked(env);
+        ProcessTree::mark(env);
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         const QString program = QCoreApplication::applicationDirPath() + "/store_child";
@@ -167,7 +169,8 @@ public:
     ~Child()
     {
         if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
+            // The store_child too, not only its wrapper.
+            ProcessTree::kill(pid_t(m_process.processId()));
             m_process.waitForFinished();
         }
     }
@@ -1696,6 +1699,9 @@ private slots:
         setReadPause(nullptr);
         DataManager::setSettingsFailureHandler(nullptr);
         DataManager::settingsFilesReplaced();
+        // No child a row started, nor its wrapper, outlives it.
+        const QStringList left = ProcessTree::survivors();
+        QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
     }
 
     void promises_data()
