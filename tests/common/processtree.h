@@ -21,6 +21,18 @@
 
 namespace ProcessTree {
 
+// The fields of /proc/<pid>/stat after the program's name (the state
+// first); none when the process is gone.
+inline QList<QByteArray> statFields(const QString &pid)
+{
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray text = file.readAll();
+    // The name in parentheses may hold spaces and parentheses itself.
+    return text.mid(text.lastIndexOf(')') + 2).split(' ');
+}
+
 // One process as /proc/<pid>/stat tells it.
 struct ProcStat {
     char state = 0;
@@ -29,12 +41,7 @@ struct ProcStat {
 
 inline bool readStat(const QString &pid, ProcStat *stat)
 {
-    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray text = file.readAll();
-    // The name in parentheses may hold spaces and parentheses itself.
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    const QList<QByteArray> fields = statFields(pid);
     if (fields.size() < 2 || fields[0].isEmpty())
         return false;
     stat->state = fields[0].at(0);

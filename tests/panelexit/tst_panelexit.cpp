@@ -290,12 +290,10 @@ private:
     // status while it is a zombie (-1 when it is gone).
     static bool leaderEnded(qint64 pid, int *status)
     {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
         *status = -1;
-        if (!stat.open(QIODevice::ReadOnly))
+        const QList<QByteArray> fields = ProcessTree::statFields(QString::number(pid));
+        if (fields.isEmpty())
             return true;
-        const QByteArray text = stat.readAll();
-        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
         if (fields.value(0) != "Z")
             return false;
         // Field 52 of the line, the exit code in waitpid's form, is the 50th after the name.
