@@ -39,12 +39,23 @@ KxDevice::KxDevice()
 
 KxDevice::~KxDevice()
 {
+    closeGroup();
+}
+
+void KxDevice::closeGroup()
+{
+    if (m_groupClosed)
+        return;
+    m_groupClosed = true;
+    kxctl_init(&m_selected, nullptr);
     kxctl_group_exit(&m_group);
 }
 
 bool KxDevice::select_default()
 {
     kxctl_init(&m_selected, nullptr);
+    if (m_groupClosed)
+        return false;
     kxctl_group_get_init(&m_group);
     return kxctl_group_get_kx(&m_group, &m_selected) == 0;
 }
@@ -71,6 +82,8 @@ bool KxDevice::ensureSelected()
 {
     if (m_selected.slot)
         return true;
+    if (m_groupClosed)
+        return false;
     kxctl_group_get_init(&m_group);
     if (kxctl_group_get_kx(&m_group, &m_selected) != 0)
         kxctl_init(&m_selected, nullptr);

@@ -31,10 +31,16 @@ public:
 
     // Sets the group up (taking in the units present) and selects the first.
     KxDevice();
-    // Detaches the group from the bus and frees its slots.
+    // Closes the group (closeGroup), unless that was done before.
     ~KxDevice();
     KxDevice(const KxDevice &) = delete;
     KxDevice &operator=(const KxDevice &) = delete;
+
+    // Detaches the group from the bus (the back end's event thread is joined
+    // when it was the last group) and frees its slots, closing the unit's
+    // handle; the selection is dropped. Idempotent; from then on nothing is
+    // found and every transfer fails.
+    void closeGroup();
 
     // Selection.
     bool select_default(); // drops the selection, selects the first present unit
@@ -97,5 +103,6 @@ private:
 
     KxDeviceChannel m_channels[kChannelCount];
     usbdevs_group_t m_group;
+    bool m_groupClosed = false;
     kxctl_t m_selected;
 };

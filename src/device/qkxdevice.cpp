@@ -135,6 +135,8 @@ void QKxDevice::stop()
 {
     // A transfer in progress finishes (with its pauses) before the thread ends.
     m_thread->stop();
+    // The worker has ended: its device handle is this thread's now.
+    m_unit->closeGroup();
 }
 
 // --- Interface settings: always sent ---------------------------------------

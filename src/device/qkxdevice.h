@@ -11,7 +11,9 @@
 // `dm`, so the constructor works before any QCoreApplication exists: the worker
 // thread then starts once the main event loop runs, and everything queued for
 // it meanwhile waits. stop() (the store's end, while the application object
-// lives) and the destructor stop and join the worker thread.
+// lives) stops and joins the worker thread, then closes the device group
+// (the USB event thread joined, the unit's handle closed); the destructor
+// does the same for a program that never ended its store.
 #pragma once
 
 #include "kxitems.h"

@@ -9,6 +9,11 @@
 
 QKxDeviceUnit::QKxDeviceUnit() : m_device(std::make_unique<KxDevice>()) {}
 
+void QKxDeviceUnit::closeGroup()
+{
+    m_device->closeGroup();
+}
+
 QKxDeviceUnit::~QKxDeviceUnit() = default;
 
 void QKxDeviceUnit::wait(unsigned long milliseconds)

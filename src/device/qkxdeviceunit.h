@@ -26,6 +26,9 @@ public:
 
     // Sleeps milliseconds, or the wait time when given 0.
     void wait(unsigned long milliseconds);
+    // Closes the device group (KxDevice::closeGroup). Only once the worker
+    // thread has ended, on the thread that joined it.
+    void closeGroup();
 
 signals:
     void kx_send_result(bool ok);

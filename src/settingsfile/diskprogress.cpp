@@ -9,6 +9,7 @@ namespace SettingsDisk {
 namespace {
 
 std::atomic<qint64> lastStep{0};
+std::atomic<bool> writerIdle{false}; // set by the writer only while it waits for work
 thread_local bool isWriterThread = false;
 thread_local int unnoted = 0; // StepsUnnoted alive on this thread
 
@@ -46,8 +47,17 @@ void noteStep()
         lastStep.store(stepClockMs(), std::memory_order_relaxed);
 }
 
+void noteWriterIdle(bool idle)
+{
+    if (!idle)
+        lastStep.store(stepClockMs(), std::memory_order_relaxed);
+    writerIdle.store(idle, std::memory_order_release);
+}
+
 qint64 lastStepAt()
 {
+    if (writerIdle.load(std::memory_order_acquire))
+        return stepClockMs();
     return lastStep.load(std::memory_order_relaxed);
 }
 

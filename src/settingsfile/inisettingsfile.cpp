@@ -1,5 +1,6 @@
 #include "inisettingsfile.h"
 
+#include "settingsengine.h"
 #include "settingslocation.h"
 #include "settingswriter.h"
 #include "synccounts.h"
@@ -79,24 +80,26 @@ void IniSettingsFile::endStoringBack()
 IniSettingsFile::IniSettingsFile(const QString &organisation, const QString &application)
     : m_organisation(organisation), m_application(application), m_cache(std::make_shared<SettingsDisk::WriteCache>())
 {
-    // Built first, so that it outlives this file.
-    SettingsWriter::instance();
+    // Built first, so that it outlives this file; never once the engine
+    // has ended.
+    if (!SettingsEngine::ended())
+        SettingsWriter::instance();
 }
 
 // Frees memory only: the store's end (DataManager::end) has written what
 // could be written, and nothing runs on the disk after it.
 IniSettingsFile::~IniSettingsFile() = default;
 
-void IniSettingsFile::end()
+void IniSettingsFile::dropTimers()
 {
-    // Its timers go while the application object lives.
     m_timer.reset();
 }
 
 void IniSettingsFile::callOffWrite()
 {
     if (m_inFlight.ticket)
-        SettingsWriter::instance().callOff(m_inFlight.ticket);
+        SettingsWriter::instance().callOff(m_inFlight.ticket,
+                                           SettingsWriter::IfBegun::StopsWaiting);
 }
 
 QString IniSettingsFile::path()
@@ -127,8 +130,8 @@ bool IniSettingsFile::knowsVersion() const
 
 void IniSettingsFile::followFile()
 {
-    // After the store's end memory serves alone.
-    if (SettingsWriter::instance().ended())
+    // After the engine's end memory serves alone.
+    if (SettingsEngine::ended())
         return;
     if (!m_loaded) {
         load();
@@ -253,8 +256,8 @@ void IniSettingsFile::changed()
 
 void IniSettingsFile::schedule()
 {
-    // After the store's end a value set changes memory only.
-    if (SettingsWriter::instance().ended())
+    // After the engine's end a value set changes memory only.
+    if (SettingsEngine::ended())
         return;
     if (!m_timer) {
         QCoreApplication *app = QCoreApplication::instance();
@@ -282,7 +285,7 @@ void IniSettingsFile::schedule()
 void IniSettingsFile::onTimer()
 {
     // One write at a time; the outcome of the one in flight comes back here.
-    if (!pending() || m_inFlight.ticket || changesGivenUp)
+    if (!pending() || m_inFlight.ticket || changesGivenUp || SettingsEngine::ended())
         return;
     const qint64 quietLeft = kQuietMs - m_lastChange.elapsed();
     const qint64 capLeft = kMaxDelayMs - m_firstChange.elapsed();
@@ -350,24 +353,24 @@ quint64 IniSettingsFile::startWrite(int lockWaitMs, bool queued)
     return flight.ticket;
 }
 
-IniSettingsFile::Waited IniSettingsFile::waitForWriter(WriterPatience &patience,
+IniSettingsFile::InFlightWait IniSettingsFile::waitForWriter(WriterPatience &patience,
                                                        SettingsDisk::WriteOutcome &outcome)
 {
     if (!m_inFlight.ticket)
-        return Waited::Idle;
+        return InFlightWait::Idle;
     const InFlight flight = m_inFlight;
-    const SettingsWriter::Waited waited =
+    const SettingsWriter::Fate waited =
         SettingsWriter::instance().wait(flight.ticket, patience, flushPump);
     switch (waited.status) {
-    case SettingsWriter::Waited::Ran:
+    case SettingsWriter::Fate::Ran:
         finished(waited.outcome, flight);
         outcome = waited.outcome;
-        return Waited::Done;
-    case SettingsWriter::Waited::CalledOff:
-    case SettingsWriter::Waited::Unknown:
+        return InFlightWait::Done;
+    case SettingsWriter::Fate::CalledOff:
+    case SettingsWriter::Fate::Unknown:
         // Nothing of it counts as written.
         outcome = SettingsDisk::WriteOutcome();
-        if (waited.status == SettingsWriter::Waited::CalledOff) {
+        if (waited.status == SettingsWriter::Fate::CalledOff) {
             outcome.status = SettingsDisk::WriteOutcome::CalledOff;
         } else {
             outcome.status = SettingsDisk::WriteOutcome::Failed;
@@ -375,13 +378,13 @@ IniSettingsFile::Waited IniSettingsFile::waitForWriter(WriterPatience &patience,
                 QCoreApplication::translate("IniSettingsFile", "what became of the write is unknown");
         }
         finished(outcome, flight);
-        return Waited::Done;
-    case SettingsWriter::Waited::Stopped:
-        return Waited::Stopped;
-    case SettingsWriter::Waited::NoAnswer:
+        return InFlightWait::Done;
+    case SettingsWriter::Fate::Stopped:
+        return InFlightWait::Stopped;
+    case SettingsWriter::Fate::NoAnswer:
         break;
     }
-    return Waited::NoAnswer;
+    return InFlightWait::NoAnswer;
 }
 
 bool IniSettingsFile::writeBack(QString *reason, WriterPatience *shared)
@@ -391,15 +394,15 @@ bool IniSettingsFile::writeBack(QString *reason, WriterPatience *shared)
             *reason = why;
         return false;
     };
-    if (changesGivenUp || SettingsWriter::instance().ended())
+    if (changesGivenUp || SettingsEngine::ended())
         return !pending() || fail(QCoreApplication::translate("IniSettingsFile", "not saved"));
     WriterPatience own;
     WriterPatience &patience = shared ? *shared : own;
     // A write still on its way first: a disk that does not answer holds up
     // the next one too.
     SettingsDisk::WriteOutcome outcome;
-    Waited waited = waitForWriter(patience, outcome);
-    if (waited == Waited::Done || waited == Waited::Idle) {
+    InFlightWait waited = waitForWriter(patience, outcome);
+    if (waited == InFlightWait::Done || waited == InFlightWait::Idle) {
         // A file that vanished since the last look is written again now.
         if (m_loaded && holdsFile() && !SettingsDisk::stampOf(m_nativePath).exists)
             vanished();
@@ -409,23 +412,23 @@ bool IniSettingsFile::writeBack(QString *reason, WriterPatience *shared)
         for (int round = 0; round < 2; ++round) {
             startWrite(kFlushLockWaitMs, false);
             waited = waitForWriter(patience, outcome);
-            if (waited != Waited::Done || outcome.status != SettingsDisk::WriteOutcome::Vanished)
+            if (waited != InFlightWait::Done || outcome.status != SettingsDisk::WriteOutcome::Vanished)
                 break;
         }
     }
     bool written = false;
     QString why;
     switch (waited) {
-    case Waited::Stopped:
+    case InFlightWait::Stopped:
         why = QCoreApplication::translate("IniSettingsFile", "closed before the disk answered");
         break;
-    case Waited::NoAnswer:
+    case InFlightWait::NoAnswer:
         // Its outcome still reaches the store when it comes.
         why = noAnswerReason();
         reportFailure(Failure::NotWritten, why);
         break;
-    case Waited::Idle:
-    case Waited::Done:
+    case InFlightWait::Idle:
+    case InFlightWait::Done:
         written = outcome.status == SettingsDisk::WriteOutcome::Written;
         why = outcome.reason;
         break;

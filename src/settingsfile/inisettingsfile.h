@@ -40,9 +40,9 @@
 // failures (the file and the system's reason). A live lock holder only
 // delays a timed write-back.
 //
-// Once the writer has ended (the store's end), memory serves alone: a value
-// set changes memory only, and nothing reads or writes the file. GUI thread
-// only.
+// Once the engine has ended (SettingsEngine, the store's end), memory serves
+// alone: a value set changes memory only, and nothing reads, writes or looks
+// at the file. GUI thread only.
 #pragma once
 
 #include "inifile.h"
@@ -160,8 +160,8 @@ public:
     // for a lock or a settling file (SettingsWriter::callOff), so that
     // nothing behind it waits for it.
     void callOffWrite();
-    // The store ends (before the writer does): its timers go.
-    void end();
+    // Its timers go (the store's end, while the application object lives).
+    void dropTimers();
 
     // The file was replaced by a job whose outcome came after its flush
     // point stopped waiting: the store follows it and the read-again
@@ -200,7 +200,9 @@ private:
         bool flush = false;     // a flush point waits for it
         quint64 epoch = 0;      // the file as followed when it was handed over
     };
-    enum class Waited { Idle, Done, NoAnswer, Stopped };
+    // How a wait for the write in flight ended: none was in flight, its
+    // outcome is known, the patience ran out, the pump stopped it.
+    enum class InFlightWait { Idle, Done, NoAnswer, Stopped };
 
     // Whether memory holds a version of the file.
     bool holdsFile() const { return SettingsDisk::holdsFile(m_holding); }
@@ -228,7 +230,7 @@ private:
     void written(const SettingsDisk::WriteOutcome &outcome, const InFlight &flight);
     // Waits for the write in flight (if any) while patience lasts, through
     // the flush pump when one is set; outcome: that write's (Done).
-    Waited waitForWriter(WriterPatience &patience, SettingsDisk::WriteOutcome &outcome);
+    InFlightWait waitForWriter(WriterPatience &patience, SettingsDisk::WriteOutcome &outcome);
     // Stored-back defaults are no longer to be written.
     void dropStoredBack();
     // The next timed write-back in ms, while the event loop can run one.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -82,10 +83,10 @@ std::unique_ptr<LockFile> lockSettled(const WriteRequest &request, const WriteCa
     }
 }
 
-// The one check of an existing target, as an outcome; Written when it may
-// be replaced or removed. asRead: what is not a regular file counts as
-// unreadable (a write-back reads it first).
-WriteOutcome checked(const QByteArray &target, const struct stat &st, bool asRead)
+// The one check of an existing target, as the refusal it makes; none when
+// it may be replaced or removed. asRead: what is not a regular file counts
+// as unreadable (a write-back reads it first).
+std::optional<WriteOutcome> refusalOf(const QByteArray &target, const struct stat &st, bool asRead)
 {
     const TargetCheck check = checkTarget(target, st);
     switch (check.verdict) {
@@ -96,7 +97,7 @@ WriteOutcome checked(const QByteArray &target, const struct stat &st, bool asRea
     case TargetCheck::Unwritable:
         return refused(WriteOutcome::Failed, check.reason);
     }
-    return refused(WriteOutcome::Written, QString());
+    return std::nullopt;
 }
 
 // What the write lays its changes over, in cache: the file as the writer
@@ -166,9 +167,8 @@ WriteOutcome writeBack(const WriteRequest &request, WriteCache &cache, WriterCon
     struct stat old;
     bool exists = ::stat(target.constData(), &old) == 0;
     if (exists) {
-        outcome = checked(target, old, true);
-        if (outcome.status != WriteOutcome::Written)
-            return fail(outcome);
+        if (const std::optional<WriteOutcome> refusal = refusalOf(target, old, true))
+            return fail(*refusal);
     }
     FileStamp readStamp;
     if (!baseOfWrite(request, cache, target, exists, &readStamp, outcome))
@@ -213,9 +213,8 @@ WriteOutcome replaceWhole(const QByteArray &source, const QByteArray &destinatio
     struct stat old;
     const bool exists = ::stat(target.constData(), &old) == 0;
     if (exists) {
-        const WriteOutcome check = checked(target, old, false);
-        if (check.status != WriteOutcome::Written)
-            return check;
+        if (const std::optional<WriteOutcome> refusal = refusalOf(target, old, false))
+            return *refusal;
     }
     const Replaced replaced = replaceWith(target, read.text, exists ? &old : nullptr, context);
     if (replaced.error)
@@ -234,18 +233,16 @@ WriteOutcome removeWhole(const QByteArray &path, int lockWaitMs, WriterContext &
             return removed;
         return refused(WriteOutcome::Failed, systemReason(errno));
     }
-    const WriteOutcome check = checked(target, st, false);
-    if (check.status != WriteOutcome::Written)
-        return check;
+    if (const std::optional<WriteOutcome> refusal = refusalOf(target, st, false))
+        return *refusal;
     const LockAttempt lock = lockBeside(path, lockWaitMs, context);
     if (lock.status != LockAttempt::Taken)
         return lockRefused(lock);
     // Under the lock, what stands there now is what goes: checked again.
     if (::stat(target.constData(), &st) != 0)
         return removed;
-    const WriteOutcome again = checked(target, st, false);
-    if (again.status != WriteOutcome::Written)
-        return again;
+    if (const std::optional<WriteOutcome> refusal = refusalOf(target, st, false))
+        return *refusal;
     const bool unlinked = ::unlink(target.constData()) == 0 || errno == ENOENT;
     const int unlinkErrno = errno;
     noteStep();

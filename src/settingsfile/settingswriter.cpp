@@ -1,5 +1,6 @@
 #include "settingswriter.h"
 
+#include "settingsengine.h"
 #include "settingstemporaries.h"
 #include "threadsignals.h"
 
@@ -45,7 +46,7 @@ struct SettingsWriter::State {
     QObject *relay = nullptr;       // where deliveries are posted (GUI thread)
     // What became of the latest jobs whose outcome has been taken, or that
     // were called off, for a wait that comes later (entries dropped).
-    std::deque<std::pair<quint64, Waited>> fates;
+    std::deque<std::pair<quint64, Fate>> fates;
     quint64 lastTicket = 0;
     quint64 running = 0; // the ticket on the thread now, 0 when idle
     bool stop = false;
@@ -58,14 +59,14 @@ struct SettingsWriter::State {
                            [ticket](const Entry &entry) { return entry.ticket == ticket; });
     }
     // Whether ticket's job is neither waiting nor running: run, called off,
-    // or never handed out.
+    // or never handed out (0, the ticket of a job refused, included).
     bool over(quint64 ticket) const
     {
-        return done.count(ticket) || (running != ticket && !queued(ticket));
+        return ticket == 0 || done.count(ticket) || (running != ticket && !queued(ticket));
     }
-    void remember(quint64 ticket, Waited::Status status, const SettingsDisk::WriteOutcome &outcome)
+    void remember(quint64 ticket, Fate::Status status, const SettingsDisk::WriteOutcome &outcome)
     {
-        Waited fate;
+        Fate fate;
         fate.status = status;
         fate.outcome.status = outcome.status;
         fate.outcome.reason = outcome.reason;
@@ -74,14 +75,14 @@ struct SettingsWriter::State {
         while (fates.size() > kFatesKept)
             fates.pop_front();
     }
-    Waited fateOf(quint64 ticket) const
+    Fate fateOf(quint64 ticket) const
     {
         for (auto it = fates.crbegin(); it != fates.crend(); ++it) {
             if (it->first == ticket)
                 return it->second;
         }
-        Waited unknown;
-        unknown.status = Waited::Unknown;
+        Fate unknown;
+        unknown.status = Fate::Unknown;
         return unknown;
     }
 };
@@ -105,6 +106,13 @@ bool SettingsWriter::made()
 
 SettingsWriter::SettingsWriter() : m_state(std::make_shared<State>())
 {
+    if (SettingsEngine::ended()) {
+        // The engine has ended: no thread, and every job is refused.
+        m_state->stop = true;
+        m_state->stopped = true;
+        m_ended = true;
+        return;
+    }
     std::signal(SIGXFSZ, SIG_IGN);
     m_state->context.place = SettingsDisk::placeOfThisProcess();
     const TerminationSignalsBlocked blocked;
@@ -118,10 +126,8 @@ SettingsWriter::~SettingsWriter()
     // the store's) gets here with the thread running; it has nothing left to
     // write but what it just handed over.
     WriterPatience briefly(kExitWaitMs);
-    if (!end(briefly)) {
-        std::fflush(nullptr);
-        ::_exit(EXIT_FAILURE);
-    }
+    if (!end(briefly))
+        SettingsEngine::leaveWithWriterStuck(SettingsEngine::kWriterStuckStatus);
 }
 
 bool SettingsWriter::end(WriterPatience &patience)
@@ -134,7 +140,8 @@ bool SettingsWriter::end(WriterPatience &patience)
     }
     m_state->wake.notify_all();
     {
-        // The jobs it holds are finished while the disk answers.
+        // The jobs it holds are finished while the disk answers; an idle
+        // thread just leaves its loop.
         std::unique_lock<std::mutex> hold(m_state->mutex);
         while (!m_state->stopped && !outOfPatience(patience)) {
             m_state->finished.wait_for(
@@ -207,11 +214,11 @@ qint64 SettingsWriter::msLeft(WriterPatience &patience)
     return m_exit ? std::min(patience.msLeft(), m_exit->msLeft()) : patience.msLeft();
 }
 
-SettingsWriter::Waited SettingsWriter::wait(quint64 ticket, WriterPatience &patience,
+SettingsWriter::Fate SettingsWriter::wait(quint64 ticket, WriterPatience &patience,
                                             const Pump &pump)
 {
     State &s = *m_state;
-    Waited waited;
+    Fate waited;
     const qint64 begun = SettingsDisk::stepClockMs();
     std::unique_lock<std::mutex> hold(s.mutex);
     ++s.waiters[ticket];
@@ -234,7 +241,7 @@ SettingsWriter::Waited SettingsWriter::wait(quint64 ticket, WriterPatience &pati
         // Nobody takes it now: its done hears of it when it has run.
         if (others == 0)
             s.abandoned.insert(ticket);
-        waited.status = stopped ? Waited::Stopped : Waited::NoAnswer;
+        waited.status = stopped ? Fate::Stopped : Fate::NoAnswer;
         return waited;
     }
     auto found = s.done.find(ticket);
@@ -244,16 +251,16 @@ SettingsWriter::Waited SettingsWriter::wait(quint64 ticket, WriterPatience &pati
     if (m_exit)
         m_exit->answered();
     // Every nested wait gets it; the last one lets it go.
-    waited.status = Waited::Ran;
+    waited.status = Fate::Ran;
     waited.outcome = found->second.outcome;
     if (others == 0) {
-        s.remember(ticket, Waited::Ran, waited.outcome);
+        s.remember(ticket, Fate::Ran, waited.outcome);
         s.done.erase(found);
     }
     return waited;
 }
 
-bool SettingsWriter::cancel(quint64 ticket)
+bool SettingsWriter::dropQueued(quint64 ticket)
 {
     std::lock_guard<std::mutex> hold(m_state->mutex);
     State &s = *m_state;
@@ -263,18 +270,21 @@ bool SettingsWriter::cancel(quint64 ticket)
         return false;
     s.jobs.erase(queued);
     s.abandoned.erase(ticket);
-    s.remember(ticket, Waited::CalledOff, SettingsDisk::WriteOutcome());
+    s.remember(ticket, Fate::CalledOff, SettingsDisk::WriteOutcome());
     s.finished.notify_all();
     return true;
 }
 
-void SettingsWriter::callOff(quint64 ticket)
+bool SettingsWriter::callOff(quint64 ticket, IfBegun ifBegun)
 {
-    if (ticket == 0 || cancel(ticket))
-        return;
-    std::lock_guard<std::mutex> hold(m_state->mutex);
-    if (m_state->running == ticket)
-        m_state->context.callOff.store(true, std::memory_order_relaxed);
+    if (ticket == 0 || dropQueued(ticket))
+        return true;
+    if (ifBegun == IfBegun::StopsWaiting) {
+        std::lock_guard<std::mutex> hold(m_state->mutex);
+        if (m_state->running == ticket)
+            m_state->context.callOff.store(true, std::memory_order_relaxed);
+    }
+    return false;
 }
 
 bool SettingsWriter::waitIdle(WriterPatience &patience)
@@ -306,9 +316,13 @@ void SettingsWriter::run(const std::shared_ptr<State> &state)
     State &s = *state;
     std::unique_lock<std::mutex> hold(s.mutex);
     for (;;) {
-        s.wake.wait(hold, [&s] { return s.stop || !s.jobs.empty(); });
-        if (s.jobs.empty())
-            break; // stopping, and nothing left to write
+        if (s.jobs.empty()) {
+            SettingsDisk::noteWriterIdle(true);
+            s.wake.wait(hold, [&s] { return s.stop || !s.jobs.empty(); });
+            if (s.jobs.empty())
+                break; // stopping, and nothing left to write
+            SettingsDisk::noteWriterIdle(false);
+        }
         State::Entry entry = std::move(s.jobs.front());
         s.jobs.pop_front();
         s.running = entry.ticket;
@@ -332,7 +346,7 @@ void SettingsWriter::run(const std::shared_ptr<State> &state)
             // Waited for in vain and nobody to tell: nobody takes it.
             auto found = s.done.find(entry.ticket);
             if (found != s.done.end()) {
-                s.remember(entry.ticket, Waited::Ran, found->second.outcome);
+                s.remember(entry.ticket, Fate::Ran, found->second.outcome);
                 s.done.erase(found);
             }
         }
@@ -364,7 +378,7 @@ void SettingsWriter::deliver(const std::shared_ptr<State> &state, quint64 ticket
         if (found == state->done.end())
             return; // a wait() took it
         finished = std::move(found->second);
-        state->remember(ticket, Waited::Ran, finished.outcome);
+        state->remember(ticket, Fate::Ran, finished.outcome);
         state->done.erase(found);
     }
     if (finished.done)

@@ -16,12 +16,15 @@
 // every flush, destructor and clean-up on the way out.
 //
 // What the jobs use lives with the thread (SettingsDisk::WriterContext),
-// made before it starts. end() finishes the jobs it holds, then joins the
-// thread, while the application object lives (the store's end); from then on
-// nothing is run. Built on first use, before any settings file that uses it.
+// made before it starts. The engine's end (SettingsEngine::end) finishes the
+// jobs it holds, then joins the thread, while the application object lives;
+// from then on nothing is run, and once the engine has ended no writer
+// thread is started at all (instance() then gives one that refuses every
+// job). Built on first use, before any settings file that uses it.
 // Ignores SIGXFSZ for the whole process: a write beyond the file size limit
 // then fails with EFBIG and is reported, where the signal would kill the
-// panel mid-write.
+// panel mid-write (programs the panel starts get the disposition it started
+// with back).
 #pragma once
 
 #include "settingsdisk.h"
@@ -51,8 +54,9 @@ public:
     // when no way out has begun (beginExit).
     static constexpr int kExitWaitMs = 1000;
 
-    // What became of a job, as a wait tells it.
-    struct Waited {
+    // What became of a job, as a wait tells it (and as the writer remembers
+    // it for a later wait).
+    struct Fate {
         enum Status {
             Ran,       // it has run: outcome is its outcome (when it was taken
                        // before, by its done or another wait: its status,
@@ -75,7 +79,8 @@ public:
     // Runs job on the writer thread. done runs on context's thread when the
     // job has run and no wait() took the outcome; not at all when context is
     // gone by then, or when there is none. Every context lives on one thread
-    // (the GUI thread). After end() nothing is run: the ticket is 0.
+    // (the GUI thread). After end() (or with no thread) nothing is run: the
+    // ticket is 0.
     quint64 submit(Job job, QObject *context, Done done);
     // Runs task on the writer thread, with nothing to report.
     void post(Task task);
@@ -83,15 +88,18 @@ public:
     // runs out, or until pump says stop. Waits may nest (a pump that runs a
     // flush of its own): each gets the outcome. A ticket the writer never
     // had (0 after end()) is Unknown at once.
-    Waited wait(quint64 ticket, WriterPatience &patience, const Pump &pump = {});
-    // Calls off ticket's job when it has not begun: true when it never will
-    // run (its done is never called).
-    bool cancel(quint64 ticket);
-    // Calls off ticket's job whatever it is doing: not begun, it never runs;
-    // running, its waits for a lock or a settling file end at their next
-    // pass (SettingsDisk::WriteOutcome::CalledOff), so nothing behind it
-    // waits for what nobody wants any more. Its done still hears how it ended.
-    void callOff(quint64 ticket);
+    Fate wait(quint64 ticket, WriterPatience &patience, const Pump &pump = {});
+    // What a call-off does to a job that has already begun.
+    enum class IfBegun {
+        RunsOn,       // it runs to its end (a copy then lands, late)
+        StopsWaiting, // its waits for a lock or a settling file end at their
+                      // next pass (SettingsDisk::WriteOutcome::CalledOff), so
+                      // nothing behind it waits for what nobody wants any more
+    };
+    // Calls off ticket's job: one that has not begun never runs (true; its
+    // done is never called). One that has begun goes on as ifBegun says, and
+    // its done still hears how it ended (false).
+    bool callOff(quint64 ticket, IfBegun ifBegun);
     // Waits until every job handed over has run; false when patience (or
     // the way out's) ran out first.
     bool waitIdle(WriterPatience &patience);
@@ -108,12 +116,12 @@ public:
     // settings location).
     void leaveExit() { m_exit.reset(); }
 
-    // Runs what it holds while patience (and the way out's) lasts, then ends
-    // the thread and joins it: true. False when the system keeps a job stuck
-    // past it: the thread still runs, and the process must leave through
-    // _exit, without running the static destructors under it.
+    // The engine's end (SettingsEngine::end, the only caller besides the
+    // destructor): runs what it holds while patience (and the way out's)
+    // lasts, then ends the thread and joins it: true. False when the system
+    // keeps a job stuck past it: the thread still runs, and the process must
+    // leave through _exit, without running the static destructors under it.
     bool end(WriterPatience &patience);
-    bool ended() const { return m_ended; }
 
 private:
     SettingsWriter();
@@ -122,6 +130,9 @@ private:
     SettingsWriter &operator=(const SettingsWriter &) = delete;
 
     struct State;
+    // Takes ticket's job out of the queue when it has not begun: true when
+    // it never will run.
+    bool dropQueued(quint64 ticket);
     static void run(const std::shared_ptr<State> &state);
     static void deliver(const std::shared_ptr<State> &state, quint64 ticket);
     // On the GUI thread: runs the done of every job that has run since.
@@ -133,5 +144,5 @@ private:
     std::shared_ptr<State> m_state;
     std::unique_ptr<WriterPatience> m_exit;
     std::thread m_thread;
-    bool m_ended = false;
+    bool m_ended = false; // no thread runs: joined, or never started
 };

@@ -6,6 +6,7 @@
 #include "interfacechoices.h"
 #include "inisettingsfile.h"
 #include "settingsdisk.h"
+#include "settingsengine.h"
 #include "settingslocation.h"
 #include "settingswriter.h"
 
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -93,12 +95,16 @@ DataManager::FileStep replaceOnWriter(const QString &application, SettingsWriter
     };
     WriterPatience own;
     WriterPatience &patience = shared ? *shared : own;
-    SettingsWriter &writer = SettingsWriter::instance();
     SettingsDisk::WriteOutcome noAnswer;
     noAnswer.reason = IniSettingsFile::noAnswerReason();
-    // The disk has not answered the action's earlier steps (or the store has
-    // ended): none is begun.
-    if (writer.ended() || writer.outOfPatience(patience)) {
+    // The store has ended, or the disk has not answered the action's earlier
+    // steps: none is begun.
+    if (SettingsEngine::ended()) {
+        tell(describe(noAnswer));
+        return DataManager::FileStep::NotDone;
+    }
+    SettingsWriter &writer = SettingsWriter::instance();
+    if (writer.outOfPatience(patience)) {
         tell(describe(noAnswer));
         return DataManager::FileStep::NotDone;
     }
@@ -116,32 +122,32 @@ DataManager::FileStep replaceOnWriter(const QString &application, SettingsWriter
             if (late)
                 late(done, describe(outcome));
         });
-    const SettingsWriter::Waited waited =
+    const SettingsWriter::Fate waited =
         writer.wait(ticket, patience, IniSettingsFile::currentFlushPump());
     switch (waited.status) {
-    case SettingsWriter::Waited::Ran: {
+    case SettingsWriter::Fate::Ran: {
         const bool done = waited.outcome.landed();
         if (kept && done)
             kept->reload();
         tell(describe(waited.outcome));
         return done ? DataManager::FileStep::Done : DataManager::FileStep::NotDone;
     }
-    case SettingsWriter::Waited::CalledOff:
-    case SettingsWriter::Waited::Unknown: {
+    case SettingsWriter::Fate::CalledOff:
+    case SettingsWriter::Fate::Unknown: {
         // It never ran, as far as the writer knows: nothing changed.
         SettingsDisk::WriteOutcome notRun;
         notRun.reason = QCoreApplication::translate("DataManager", "it was not done");
         tell(describe(notRun));
         return DataManager::FileStep::NotDone;
     }
-    case SettingsWriter::Waited::NoAnswer:
-    case SettingsWriter::Waited::Stopped:
+    case SettingsWriter::Fate::NoAnswer:
+    case SettingsWriter::Fate::Stopped:
         break;
     }
     // Not begun: called off, and its done is never called. Begun: its done
     // tells late how it ends.
     tell(describe(noAnswer));
-    if (writer.cancel(ticket))
+    if (writer.callOff(ticket, SettingsWriter::IfBegun::RunsOn))
         return DataManager::FileStep::NotDone;
     return DataManager::FileStep::UnderWay;
 }
@@ -170,18 +176,62 @@ constexpr char kNoDevice[] = "No Device";
 // Whether the store has ended (plain data: read by whatever runs after it).
 bool storeEnded = false;
 
+// The store's end with the program's exit status, or none where it is not
+// known (the post routine): see DataManager::end.
+int endStore(std::optional<int> knownStatus)
+{
+    int exitStatus = knownStatus.value_or(0);
+    if (storeEnded)
+        return exitStatus;
+    storeEnded = true;
+    // Files in use made the writer; none made, nothing was touched.
+    if (SettingsWriter::made()) {
+        DataManager::beginExit();
+        QString reason;
+        if (!DataManager::settingsGivenUp() && !DataManager::writeSettingsBack(&reason) &&
+            DataManager::settingsChangesPending())
+            DataManager::giveUpUnsavedSettings(reason);
+        const QString notice = DataManager::takeUnsavedSettingsNotice();
+        if (!notice.isEmpty())
+            std::fprintf(stderr, "%s\n", qPrintable(notice));
+        // Changes that could not be saved make the exit a failure.
+        if (DataManager::settingsGivenUp() && DataManager::settingsChangesPending() &&
+            exitStatus == 0)
+            exitStatus = 1;
+        for (IniSettingsFile *file : allFiles())
+            file->dropTimers();
+    }
+    WriterPatience patience;
+    if (!SettingsEngine::end(patience)) {
+        // A sync the system keeps stuck: its thread must not see the static
+        // destructors run. The panel knows its status; where main's is
+        // unknown, leaving with 0 could report a failed program as passing.
+        if (knownStatus) {
+            std::fflush(nullptr);
+            ::_exit(exitStatus);
+        }
+        SettingsEngine::leaveWithWriterStuck(SettingsEngine::kWriterStuckStatus);
+    }
+    // The device worker, then the device group: the USB event thread is
+    // joined and the unit's handle closed while the application lives.
+    dm.device().stop();
+    return exitStatus;
+}
+
 void endAsTheApplicationGoes()
 {
-    DataManager::end();
+    endStore(std::nullopt);
 }
 
 } // namespace
 
 DataManager::DataManager()
 {
-    // Qt runs its post routines first thing in QCoreApplication's
-    // destructor: the store ends while the application object still lives,
-    // in every program that has one.
+    // Qt runs its post routines first thing in the application object's
+    // destructor (QCoreApplication's; under a QApplication, ~QApplication
+    // runs them before it deletes the widgets left and closes the window
+    // system): the store ends while the application object still lives, in
+    // every program that has one.
     qAddPostRoutine(endAsTheApplicationGoes);
 }
 
@@ -189,32 +239,7 @@ DataManager::~DataManager() = default;
 
 int DataManager::end(int exitStatus)
 {
-    if (storeEnded)
-        return exitStatus;
-    storeEnded = true;
-    if (SettingsWriter::made()) {
-        beginExit();
-        QString reason;
-        if (!settingsGivenUp() && !writeSettingsBack(&reason) && settingsChangesPending())
-            giveUpUnsavedSettings(reason);
-        const QString notice = takeUnsavedSettingsNotice();
-        if (!notice.isEmpty())
-            std::fprintf(stderr, "%s\n", qPrintable(notice));
-        // Changes that could not be saved make the exit a failure.
-        if (settingsGivenUp() && settingsChangesPending() && exitStatus == 0)
-            exitStatus = 1;
-        for (IniSettingsFile *file : allFiles())
-            file->end();
-        WriterPatience patience;
-        if (!SettingsWriter::instance().end(patience)) {
-            // A sync the system keeps stuck: its thread must not see the
-            // static destructors run.
-            std::fflush(nullptr);
-            ::_exit(exitStatus);
-        }
-    }
-    dm.kxDevice.stop();
-    return exitStatus;
+    return endStore(exitStatus);
 }
 
 bool DataManager::ended()
@@ -322,9 +347,9 @@ void DataManager::storeWindowGeometry(const QByteArray &geometry)
     request.path = QFile::encodeName(SettingsLocation::nativeFilePath(FILE_DIR, REG_NAME));
     request.changes.strong.insert(QStringLiteral("Window/geometry"), IniFile::stored(geometry));
     request.lockWaitMs = kGeometryLockWaitMs;
-    SettingsWriter &writer = SettingsWriter::instance();
-    if (writer.ended())
+    if (SettingsEngine::ended())
         return;
+    SettingsWriter &writer = SettingsWriter::instance();
     // Behind a write the disk does not answer it would wait in vain. On the
     // way out the exit's one patience bounds it (the writer's waits share it).
     WriterPatience patience(writer.exiting() ? WriterPatience::kSilenceMs : kGeometryLockWaitMs);

@@ -57,17 +57,23 @@ public:
     // --- The store's end -----------------------------------------------------
     // Once, while the application object lives: what is unwritten is written
     // (on the way out: what cannot be is given up, named on standard error),
-    // the writer finishes what it holds (the window's geometry) and its
-    // thread is joined, and the device worker stops. From then on nothing
-    // starts disk work: a value set changes memory only, and the static
+    // the settings file engine ends (SettingsEngine: the writer finishes what
+    // it holds, the window's geometry, and its thread is joined), the device
+    // worker stops and the device group closes (the USB event thread joined,
+    // the unit's handle closed). From then on no writer is made and nothing
+    // touches the disk: a value set changes memory only, and the static
     // destructors only free memory. Every program runs it: the constructor
     // makes it a Qt post routine, which the application object's destructor
-    // runs first; the panel calls it itself with its exit status. Returns
-    // that status, 1 where it was 0 and changes of the user's were given up.
+    // runs first thing (under a QApplication before the widgets left are
+    // deleted); the panel calls it itself with its exit status. Returns that
+    // status, 1 where it was 0 and changes of the user's were given up.
     // When the system keeps the writer stuck past the way out's patience, the
-    // process ends here through _exit with it after flushing its output,
-    // never running static destructors under the thread.
-    static int end(int exitStatus = 0);
+    // process ends here through _exit, never running static destructors
+    // under the thread: with exitStatus where the caller gave it, or, from
+    // the post routine (main's status unknown), with
+    // SettingsEngine::kWriterStuckStatus and a line on standard error, so a
+    // stuck writer never turns a failure into a success.
+    static int end(int exitStatus);
     static bool ended();
 
     // --- Settings file primitives ------------------------------------------

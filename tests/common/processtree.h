@@ -80,6 +80,22 @@ inline QList<pid_t> descendantsOf(pid_t root)
     return found;
 }
 
+// Whether the main thread of process pid has ended; status: its wait
+// status while it is a zombie (-1 when it is gone). Tells a traced child's
+// end while its tracer (strace) holds it unreaped.
+inline bool leaderEnded(qint64 pid, int *status)
+{
+    *status = -1;
+    const QList<QByteArray> fields = statFields(QString::number(pid));
+    if (fields.isEmpty())
+        return true;
+    if (fields.value(0) != "Z")
+        return false;
+    // Field 52 of the line, the exit code in waitpid's form, is the 50th after the name.
+    *status = fields.value(49).trimmed().toInt();
+    return true;
+}
+
 // Kills root and everything below it.
 inline void kill(pid_t root)
 {

@@ -236,7 +236,7 @@ public:
         QDeadlineTimer deadline(ms);
         int zombieStatus = -1;
         while (m_process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
-            if (m_run.pid > 0 && leaderEnded(m_run.pid, &zombieStatus)) {
+            if (m_run.pid > 0 && ProcessTree::leaderEnded(m_run.pid, &zombieStatus)) {
                 m_run.endedAt = QDateTime::currentMSecsSinceEpoch();
                 m_run.ended = true;
                 break;
@@ -284,21 +284,6 @@ private:
                 m_run.detail.insert(word, detail);
             }
         }
-    }
-
-    // Whether the main thread of process pid has ended; status: its wait
-    // status while it is a zombie (-1 when it is gone).
-    static bool leaderEnded(qint64 pid, int *status)
-    {
-        *status = -1;
-        const QList<QByteArray> fields = ProcessTree::statFields(QString::number(pid));
-        if (fields.isEmpty())
-            return true;
-        if (fields.value(0) != "Z")
-            return false;
-        // Field 52 of the line, the exit code in waitpid's form, is the 50th after the name.
-        *status = fields.value(49).trimmed().toInt();
-        return true;
     }
 
     Config m_config;

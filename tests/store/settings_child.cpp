@@ -4,19 +4,52 @@
 // beyond a few bytes and reports what happens to its writes; "returnFromMain"
 // ends as a test program does: a change, a flush, another change, and a
 // return from main with the event loop never quit ("setAfterEnd": the
-// store's end first, then a third change, which stays in memory).
+// store's end first, then a third change, which stays in memory);
+// "returnThree" stores back a default as a view load does and returns 3
+// from main (its test holds the writer's syncs); "setAfterAppGone" lets its
+// application object go before anything touched the settings, then sets a
+// value and reports its threads before and after.
 #include "datamanager.h"
 #include "terminationsignals.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 
 #include <sys/resource.h>
 
+namespace {
+
+// Threads of this process now.
+int threadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task"))
+                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                   .size());
+}
+
+int setAfterAppGone(int argc, char **argv)
+{
+    {
+        QCoreApplication app(argc, argv);
+    }
+    const int before = threadCount();
+    dm.notifyChannelName(QStringLiteral("Track1"), QStringLiteral("Vox"));
+    const int after = threadCount();
+    std::printf("threads %d %d shown %s\n", before, after,
+                qPrintable(dm.getChannelName(QStringLiteral("Track1"))));
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], "setAfterAppGone") == 0)
+        return setAfterAppGone(argc, argv);
     QCoreApplication app(argc, argv);
     const QString mode = app.arguments().value(1);
     if (mode == QLatin1String("signal") || mode == QLatin1String("signalUnsaved")) {
@@ -42,11 +75,22 @@ int main(int argc, char **argv)
             return 2;
         dm.notifyChannelName(QStringLiteral("Track1"), QStringLiteral("Vox"));
         if (mode == QLatin1String("setAfterEnd")) {
-            DataManager::end();
+            DataManager::end(0);
             dm.notifyChannelName(QStringLiteral("Track2"), QStringLiteral("Bass"));
             std::printf("shown %s\n", qPrintable(dm.getChannelName(QStringLiteral("Track2"))));
         }
         return 0;
+    }
+    if (mode == QLatin1String("returnThree")) {
+        {
+            // What the end drops without a word when it cannot be written.
+            const DataManager::LoadingView loading;
+            dm.notifyTrackFader(QStringLiteral("Track3"), 400, QStringLiteral("-20 dB"));
+        }
+        std::printf("pending %d %d pid %lld\n", DataManager::settingsPending(),
+                    DataManager::settingsChangesPending(), QCoreApplication::applicationPid());
+        std::fflush(stdout);
+        return 3;
     }
     if (mode == QLatin1String("fullDisk")) {
         const rlimit limit{16, 16};

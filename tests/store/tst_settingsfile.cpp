@@ -6,13 +6,18 @@
 #include "datamanager.h"
 #include "inifile.h"
 #include "inisettingsfile.h"
+#include "processtree.h"
+#include "sanitizers.h"
 #include "settingsdisk.h"
+#include "settingsengine.h"
+#include "tracing.h"
 
 #include <QtTest>
 
 #include <csignal>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 using Pairs = QList<QPair<QString, QVariant>>;
 Q_DECLARE_METATYPE(Pairs)
@@ -116,11 +121,17 @@ private slots:
     void terminationSignalNamesWhatIsNotSaved();
     void programEndsThroughTheStoresEnd_data();
     void programEndsThroughTheStoresEnd();
+    void stuckWriterNeverEndsAProgramWithSuccess();
+    void valueSetAfterTheApplicationWentStaysInMemory();
 
     void folderInPlaceOfFile();
     void fullDisk();
 
 private:
+    // Starts settings_child in mode over this test's folder (through the
+    // wrapper's command when given; env: more of its environment).
+    void startChild(QProcess &child, const QString &mode, const QStringList &wrapper = {},
+                    QProcessEnvironment env = QProcessEnvironment::systemEnvironment());
     void startReadyChild(QProcess &child, const QString &mode);
 
     QScopedPointer<QTemporaryDir> m_dir;
@@ -380,14 +391,20 @@ void SettingsFileTest::terminationSignalWritesBack_data()
     QTest::newRow("SIGHUP") << int(SIGHUP);
 }
 
-// Starts settings_child in mode over this test's folder and waits until it
-// has stored its values.
-void SettingsFileTest::startReadyChild(QProcess &child, const QString &mode)
+void SettingsFileTest::startChild(QProcess &child, const QString &mode,
+                                  const QStringList &wrapper, QProcessEnvironment env)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_CONFIG_HOME", m_dir->path());
     child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationDirPath() + "/settings_child", {mode});
+    const QStringList command =
+        wrapper + QStringList{QCoreApplication::applicationDirPath() + "/settings_child", mode};
+    child.start(command.first(), command.mid(1));
+}
+
+// Starts settings_child in mode and waits until it has stored its values.
+void SettingsFileTest::startReadyChild(QProcess &child, const QString &mode)
+{
+    startChild(child, mode);
     QVERIFY(child.waitForStarted());
     QByteArray out;
     QDeadlineTimer deadline(30000);
@@ -449,10 +466,7 @@ void SettingsFileTest::programEndsThroughTheStoresEnd()
 {
     QFETCH(QString, mode);
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_CONFIG_HOME", m_dir->path());
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationDirPath() + "/settings_child", {mode});
+    startChild(child, mode);
     QVERIFY(child.waitForFinished(30000));
     const QByteArray out = child.readAllStandardOutput();
     const QByteArray errors = child.readAllStandardError();
@@ -466,6 +480,83 @@ void SettingsFileTest::programEndsThroughTheStoresEnd()
     if (mode == QLatin1String("setAfterEnd"))
         QVERIFY2(out.contains("shown Bass\n"), out.constData());
     QCOMPARE(QDir(m_dir->filePath("Varnel")).entryList({"*.tmp"}, QDir::Files | QDir::Hidden),
+             QStringList());
+}
+
+// A test program whose settings writer the system keeps stuck at its end
+// (every data sync held for a minute), with only a view load's default
+// pending, which the end drops: it returned 3 from main, and it must not
+// leave with 0, nor wait for the sync. The status main returned is not known
+// where the store ends as the application object goes.
+void SettingsFileTest::stuckWriterNeverEndsAProgramWithSuccess()
+{
+    const QStringList heldSyncs{QStringLiteral("-e"), QStringLiteral("trace=fdatasync"),
+                                QStringLiteral("-e"),
+                                QStringLiteral("inject=fdatasync:delay_enter=60000000")};
+    const QString refusal = straceRefusal(heldSyncs);
+    if (!refusal.isEmpty())
+        QSKIP(qPrintable(refusal));
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    leaveLeaksUnchecked(env);
+    ProcessTree::mark(env);
+    startChild(child, QStringLiteral("returnThree"),
+               QStringList{QStringLiteral("strace"), QStringLiteral("-f"), QStringLiteral("-qq"),
+                           QStringLiteral("-o"), QStringLiteral("/dev/null")} +
+                   heldSyncs,
+               env);
+    // Its end is read from the process itself: strace may not reap a
+    // process that leaves with a thread held in a syscall. Two patiences
+    // pass: the flush's, then the writer's end.
+    QByteArray out;
+    qint64 pid = 0;
+    int status = -1;
+    bool ended = false;
+    QDeadlineTimer deadline(within(4 * WriterPatience::kSilenceMs));
+    while (!ended && !deadline.hasExpired()) {
+        child.waitForReadyRead(10);
+        out += child.readAllStandardOutput();
+        const int at = out.indexOf(" pid ");
+        if (pid == 0 && at >= 0 && out.indexOf('\n', at) > at)
+            pid = out.mid(at + 5, out.indexOf('\n', at) - at - 5).toLongLong();
+        ended = pid > 0 && ProcessTree::leaderEnded(pid, &status);
+    }
+    // Reaped already: strace ended with its status.
+    const bool reaped = ended && status < 0 && child.waitForFinished(30000);
+    const QByteArray errors = child.readAllStandardError();
+    ProcessTree::kill(pid_t(child.processId()));
+    child.waitForFinished(30000);
+    QVERIFY2(ended, (out + errors).constData());
+    QVERIFY2(out.startsWith("pending 1 0 pid "), out.constData());
+    if (reaped) {
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), SettingsEngine::kWriterStuckStatus);
+    } else {
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), SettingsEngine::kWriterStuckStatus);
+    }
+    QVERIFY2(errors.contains("the disk did not answer the settings writer at the end"),
+             errors.constData());
+    QVERIFY(ProcessTree::survivors().isEmpty());
+}
+
+// A program whose application object went before anything touched the
+// settings (so the store ended without a writer), then sets a value: it
+// shows the value, starts no thread and writes nothing.
+void SettingsFileTest::valueSetAfterTheApplicationWentStaysInMemory()
+{
+    QProcess child;
+    startChild(child, QStringLiteral("setAfterAppGone"));
+    QVERIFY(child.waitForFinished(30000));
+    const QByteArray out = child.readAllStandardOutput();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             (out + child.readAllStandardError()).constData());
+    const QList<QByteArray> words = out.trimmed().split(' ');
+    QCOMPARE(words.size(), 5);
+    QCOMPARE(words[0], QByteArray("threads"));
+    QCOMPARE(words[2], words[1]);
+    QCOMPARE(words[4], QByteArray("Vox"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList());
 }
 
@@ -513,10 +604,7 @@ void SettingsFileTest::folderInPlaceOfFile()
 void SettingsFileTest::fullDisk()
 {
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_CONFIG_HOME", m_dir->path());
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationDirPath() + "/settings_child", {"fullDisk"});
+    startChild(child, QStringLiteral("fullDisk"));
     QVERIFY(child.waitForFinished(30000));
     const QByteArray out = child.readAllStandardOutput();
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, out.constData());

@@ -65,10 +65,10 @@ private slots:
         WriterPatience patience(kSilenceMs);
         QElapsedTimer waited;
         waited.start();
-        const SettingsWriter::Waited result =
+        const SettingsWriter::Fate result =
             writer().wait(writer().submit(diskJob(8 * kSilenceMs, 100, "slow"), nullptr, nullptr),
                           patience);
-        QCOMPARE(result.status, SettingsWriter::Waited::Ran);
+        QCOMPARE(result.status, SettingsWriter::Fate::Ran);
         QCOMPARE(result.outcome.reason, QStringLiteral("slow"));
         QVERIFY(waited.elapsed() >= 8 * kSilenceMs - 50);
         QVERIFY(!patience.runOut());
@@ -88,7 +88,7 @@ private slots:
                                                [&](const SettingsDisk::WriteOutcome &outcome) {
                                                    told = outcome.reason;
                                                });
-        QCOMPARE(writer().wait(ticket, patience).status, SettingsWriter::Waited::NoAnswer);
+        QCOMPARE(writer().wait(ticket, patience).status, SettingsWriter::Fate::NoAnswer);
         const qint64 gaveUp = waited.elapsed();
         QVERIFY2(gaveUp >= kSilenceMs - 20 && gaveUp < 3 * kSilenceMs,
                  qPrintable(QString::number(gaveUp)));
@@ -96,7 +96,7 @@ private slots:
         // Shared: the next step of the same action waits no more.
         waited.restart();
         const quint64 next = writer().submit(diskJob(100, 20, "next"), nullptr, nullptr);
-        QCOMPARE(writer().wait(next, patience).status, SettingsWriter::Waited::NoAnswer);
+        QCOMPARE(writer().wait(next, patience).status, SettingsWriter::Fate::NoAnswer);
         QVERIFY(waited.elapsed() < kSilenceMs);
         QTRY_COMPARE_WITH_TIMEOUT(told, QStringLiteral("late"), 10 * kSilenceMs);
     }
@@ -116,9 +116,9 @@ private slots:
             },
             &context, [&](const SettingsDisk::WriteOutcome &) { ++told; });
         WriterPatience patience(kSilenceMs);
-        QCOMPARE(writer().wait(queued, patience).status, SettingsWriter::Waited::NoAnswer);
-        QVERIFY(writer().cancel(queued));
-        QVERIFY(!writer().cancel(running));
+        QCOMPARE(writer().wait(queued, patience).status, SettingsWriter::Fate::NoAnswer);
+        QVERIFY(writer().callOff(queued, SettingsWriter::IfBegun::RunsOn));
+        QVERIFY(!writer().callOff(running, SettingsWriter::IfBegun::RunsOn));
         idle();
         QCOMPARE(ran.load(), false);
         QCOMPARE(told, 0);
@@ -132,10 +132,10 @@ private slots:
         int told = 0;
         const quint64 ticket = writer().submit(diskJob(3 * kSilenceMs, 50, "both"), &context,
                                                [&](const SettingsDisk::WriteOutcome &) { ++told; });
-        SettingsWriter::Waited inner;
+        SettingsWriter::Fate inner;
         bool nested = false;
         WriterPatience outerPatience(kSilenceMs);
-        const SettingsWriter::Waited outer =
+        const SettingsWriter::Fate outer =
             writer().wait(ticket, outerPatience, [&](qint64) {
                 if (!nested) {
                     nested = true;
@@ -145,16 +145,16 @@ private slots:
                 return true;
             });
         QVERIFY(nested);
-        QCOMPARE(inner.status, SettingsWriter::Waited::Ran);
+        QCOMPARE(inner.status, SettingsWriter::Fate::Ran);
         QCOMPARE(inner.outcome.reason, QStringLiteral("both"));
-        QCOMPARE(outer.status, SettingsWriter::Waited::Ran);
+        QCOMPARE(outer.status, SettingsWriter::Fate::Ran);
         QCOMPARE(outer.outcome.reason, QStringLiteral("both"));
         idle();
         QCOMPARE(told, 0);
         // Asked again once taken: what it was, never a made-up outcome.
         WriterPatience again(kSilenceMs);
-        const SettingsWriter::Waited later = writer().wait(ticket, again);
-        QCOMPARE(later.status, SettingsWriter::Waited::Ran);
+        const SettingsWriter::Fate later = writer().wait(ticket, again);
+        QCOMPARE(later.status, SettingsWriter::Fate::Ran);
         QCOMPARE(later.outcome.reason, QStringLiteral("both"));
     }
 
@@ -165,16 +165,16 @@ private slots:
     void eachJobsFateIsTold_data()
     {
         QTest::addColumn<QString>("fate");
-        QTest::addColumn<int>("status");  // SettingsWriter::Waited::Status
+        QTest::addColumn<int>("status");  // SettingsWriter::Fate::Status
         QTest::addColumn<int>("outcome"); // SettingsDisk::WriteOutcome::Status when it ran
         QTest::newRow("ran, its outcome delivered")
-            << "delivered" << int(SettingsWriter::Waited::Ran)
+            << "delivered" << int(SettingsWriter::Fate::Ran)
             << int(SettingsDisk::WriteOutcome::Written);
         QTest::newRow("called off before it began")
-            << "cancelled" << int(SettingsWriter::Waited::CalledOff) << -1;
-        QTest::newRow("never handed out") << "unknown" << int(SettingsWriter::Waited::Unknown) << -1;
+            << "cancelled" << int(SettingsWriter::Fate::CalledOff) << -1;
+        QTest::newRow("never handed out") << "unknown" << int(SettingsWriter::Fate::Unknown) << -1;
         QTest::newRow("called off while it waits")
-            << "stopped" << int(SettingsWriter::Waited::Ran)
+            << "stopped" << int(SettingsWriter::Fate::Ran)
             << int(SettingsDisk::WriteOutcome::CalledOff);
     }
     void eachJobsFateIsTold()
@@ -193,7 +193,7 @@ private slots:
             writer().submit(diskJob(2 * kSilenceMs, 0, "running"), nullptr, nullptr);
             ticket = writer().submit(diskJob(10, 5, "never"), &context,
                                      [&](const SettingsDisk::WriteOutcome &) { ++told; });
-            QVERIFY(writer().cancel(ticket));
+            QVERIFY(writer().callOff(ticket, SettingsWriter::IfBegun::RunsOn));
         } else if (fate == "unknown") {
             ticket = writer().submit(diskJob(10, 5, "last"), nullptr, nullptr) + 1000;
         } else {
@@ -213,16 +213,16 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(waiting.load(), 10 * kSilenceMs);
             QElapsedTimer since;
             since.start();
-            writer().callOff(ticket);
+            QVERIFY(!writer().callOff(ticket, SettingsWriter::IfBegun::StopsWaiting));
             WriterPatience patience(kSilenceMs);
-            const SettingsWriter::Waited waited = writer().wait(ticket, patience);
+            const SettingsWriter::Fate waited = writer().wait(ticket, patience);
             QCOMPARE(int(waited.status), status);
             QCOMPARE(int(waited.outcome.status), outcome);
             QVERIFY2(since.elapsed() < kSilenceMs, qPrintable(QString::number(since.elapsed())));
         }
         idle();
         WriterPatience patience(kSilenceMs);
-        const SettingsWriter::Waited later = writer().wait(ticket, patience);
+        const SettingsWriter::Fate later = writer().wait(ticket, patience);
         QCOMPARE(int(later.status), status);
         if (outcome >= 0)
             QCOMPARE(int(later.outcome.status), outcome);
@@ -240,7 +240,7 @@ private slots:
                                                    told = outcome.reason;
                                                });
         QCOMPARE(writer().wait(ticket, patience, [](qint64) { return false; }).status,
-                 SettingsWriter::Waited::Stopped);
+                 SettingsWriter::Fate::Stopped);
         QTRY_COMPARE_WITH_TIMEOUT(told, QStringLiteral("stopped"), 10 * kSilenceMs);
     }
 };
