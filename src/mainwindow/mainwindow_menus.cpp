@@ -157,7 +157,8 @@ void MainWindow::on_actionFAQs_triggered()
 }
 
 // Japanese-language site for a Japanese default locale, the international one
-// otherwise; the base's trailing "/" is dropped before the page's path.
+// otherwise; the base's trailing "/" is dropped before the page's path. The
+// browser is started by the panel's link handler (WebLinkOpener).
 void MainWindow::openHelpPage(const char *path)
 {
     const bool japanese = QLocale().language() == QLocale::Japanese;

@@ -4,6 +4,7 @@
 #include "desktopstyle.h"
 #include "mainwindow.h"
 #include "terminationsignals.h"
+#include "weblinkopener.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int kxRunPanel(QApplication &app)
 {
     DesktopStyle::install();
     TerminationSignals termination;
+    WebLinkOpener webLinks;
     int result = 0;
     {
         MainWindow window;

@@ -15,9 +15,13 @@
 // The handler is installed with the first object and stays for the
 // process's life, and so do the sockets it writes to: a copy that arrives
 // while the way out runs, or as the process ends, finds it in place. The
-// threads the panel starts block these signals (threadsignals.h), so the
-// main thread takes them. One object at a time, after the application
-// object; nothing reads the socket while none lives.
+// panel's own threads (the USB event thread, the device worker, the settings
+// writer, the update thread) block these signals (threadsignals.h), so the
+// main thread takes them, or one of Qt's own threads, which cannot be made
+// to block them: the handler does the same on any thread. A program the
+// panel starts gets neither the handler nor the blocks: it begins with the
+// panel's starting signal state (startsignals.h). One object at a time,
+// after the application object; nothing reads the socket while none lives.
 #pragma once
 
 #include <QObject>

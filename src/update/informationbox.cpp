@@ -20,7 +20,8 @@ InformationBox::InformationBox(QWidget *parent) : QWidget(parent)
     // come out at 16 pixels and cut the last version line off.
     textMessage->setStyleSheet(QStringLiteral("color: white; font: 12px"));
     // A clicked link would otherwise be loaded as the area's document and
-    // blank the notice: web links go to the system's browser, others nowhere.
+    // blank the notice: web links go to the system's browser (in the panel
+    // through WebLinkOpener, which kxRunPanel installs), others nowhere.
     textMessage->setOpenLinks(false);
     connect(textMessage, &QTextBrowser::anchorClicked, this, [](const QUrl &url) {
         if (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"))

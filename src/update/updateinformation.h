@@ -117,8 +117,9 @@ private:
     // no symbolic link, device, pipe or socket came out of an unpacking.
     static bool holdsOnlyPlainEntries(const QString &directory);
     // Starts program detached with arguments, in directory, standard input
-    // from the null device; then asks the panel to quit. A start that fails
-    // ends in the error box instead.
+    // from the null device and the panel's starting signal state
+    // (ProgramProcess); then asks the panel to quit. A start that fails ends
+    // in the error box instead.
     void handOver(const QString &program, const QStringList &arguments, const QString &directory);
     // Makes this download's volumes root, a new private directory that the
     // image is unpacked into; false when it cannot be made.

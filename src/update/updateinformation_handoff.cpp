@@ -13,6 +13,7 @@
 // A failure anywhere removes this download's folders; a hand-off keeps them.
 #include "updateinformation.h"
 
+#include "programprocess.h"
 #include "updatesignature.h"
 
 #include <QDir>
@@ -60,12 +61,7 @@ bool UpdateInformation::holdsOnlyPlainEntries(const QString &directory)
 void UpdateInformation::handOver(const QString &program, const QStringList &arguments,
                                  const QString &directory)
 {
-    QProcess opener;
-    opener.setProgram(program);
-    opener.setArguments(arguments);
-    opener.setWorkingDirectory(directory);
-    opener.setStandardInputFile(QProcess::nullDevice());
-    if (!opener.startDetached()) {
+    if (ProgramProcess::startDetachedProgram(program, arguments, directory) == 0) {
         failDownload();
         return;
     }

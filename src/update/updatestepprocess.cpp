@@ -3,9 +3,9 @@
 #include <signal.h>
 #include <sys/resource.h>
 
-UpdateStepProcess::UpdateStepProcess(QObject *parent) : QProcess(parent) {}
+UpdateStepProcess::UpdateStepProcess(QObject *parent) : ProgramProcess(parent) {}
 
-void UpdateStepProcess::setupChildProcess()
+void UpdateStepProcess::prepareChild()
 {
     // Only async-signal-safe calls here: the child of a threaded process.
     if (fileSizeLimit <= 0)

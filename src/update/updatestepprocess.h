@@ -2,13 +2,15 @@
 // every file its child writes: the unpacking tool cannot grow a file past
 // the bound, whatever the archive's listing claimed (the kernel stops the
 // write and, by default, the tool with SIGXFSZ, which ends the step as a
-// crash).
+// crash). Its child begins with the panel's starting signal state
+// (ProgramProcess).
 #pragma once
 
-#include <QProcess>
+#include "programprocess.h"
+
 #include <QtGlobal>
 
-class UpdateStepProcess : public QProcess
+class UpdateStepProcess : public ProgramProcess
 {
     Q_OBJECT
 
@@ -20,8 +22,8 @@ public:
     void setFileSizeLimit(qint64 bytes) { fileSizeLimit = bytes; }
 
 protected:
-    // Runs in the child between fork and exec.
-    void setupChildProcess() override;
+    // The bound, in the child after its start state.
+    void prepareChild() override;
 
 private:
     qint64 fileSizeLimit = 0;

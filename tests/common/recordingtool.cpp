@@ -38,8 +38,18 @@ QString RecordingTools::script(const QString &name, Then then, const QString &re
 {
     const QString log = QDir(m_dir).filePath(QStringLiteral("runs.log"));
     const QString released = QDir(m_dir).filePath(QStringLiteral("released"));
+    // The signal state is read first, with builtins only: dash clears the
+    // mask of every child it forks and blocks all signals while forking.
     QString script = QStringLiteral("#!/bin/sh\n"
+                                    "while IFS= read -r line; do\n"
+                                    "  case $line in\n"
+                                    "    SigBlk:*) blocked=${line#SigBlk:};;\n"
+                                    "    SigIgn:*) ignored=${line#SigIgn:};;\n"
+                                    "  esac\n"
+                                    "done < /proc/$$/status\n"
                                     "{\n"
+                                    "  printf 'blocked=%s\\n' $blocked\n"
+                                    "  printf 'ignored=%s\\n' $ignored\n"
                                     "  printf 'program=%s\\n' \"$0\"\n"
                                     "  for a in \"$@\"; do printf 'arg=%s\\n' \"$a\"; done\n"
                                     "  printf 'cwd=%s\\n' \"$(pwd)\"\n"
@@ -87,6 +97,8 @@ QList<ToolRun> RecordingTools::runs() const
     if (!file.open(QIODevice::ReadOnly))
         return runs;
     ToolRun run;
+    bool blockedRead = false;
+    bool ignoredRead = false;
     for (const QByteArray &raw : file.readAll().split('\n')) {
         const QString line = QString::fromUtf8(raw);
         if (line.startsWith(QLatin1String("program=")))
@@ -97,9 +109,15 @@ QList<ToolRun> RecordingTools::runs() const
             run.directory = line.mid(4);
         else if (line.startsWith(QLatin1String("stdin=")))
             run.input = line.mid(6);
+        else if (line.startsWith(QLatin1String("blocked=")))
+            run.blocked = line.mid(8).toULongLong(&blockedRead, 16);
+        else if (line.startsWith(QLatin1String("ignored=")))
+            run.ignored = line.mid(8).toULongLong(&ignoredRead, 16);
         else if (line == QLatin1String("end")) {
+            run.signalsRead = blockedRead && ignoredRead;
             runs << run;
             run = ToolRun();
+            blockedRead = ignoredRead = false;
         }
     }
     return runs;

@@ -1,18 +1,26 @@
 // Stand-ins for the programs of the update chain: shell scripts that record
 // how they were started (program, arguments, working directory, standard
-// input) into one log shared by all tools of a test, then do what the test
-// needs: wait for a release, run the real program, crash or hang.
+// input, the signals blocked and ignored) into one log shared by all tools of
+// a test, then do what the test needs: wait for a release, run the real
+// program, crash or hang.
 #pragma once
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 struct ToolRun {
     QString program;
     QStringList arguments;
     QString directory; // working directory
     QString input;     // what standard input was, "/dev/null" expected
+    // Signals blocked and ignored as the program began (/proc status
+    // SigBlk, SigIgn; both read only with signalsRead): bit n-1 stands for
+    // signal n.
+    quint64 blocked = 0;
+    quint64 ignored = 0;
+    bool signalsRead = false;
 };
 
 class RecordingTools

@@ -3,8 +3,9 @@
 // request and the recording tools of the fixture directory reads the served
 // information file; "Update now" is pressed as soon as the software notice
 // shows; the event loop ends when the hand-off asks the panel to quit, and
-// the checker is deleted as the main window's destructor does. Exit code 0
-// after a hand-off; 3 when nothing happened within a minute.
+// the checker is deleted as the main window's destructor does. SIGXFSZ is
+// ignored, as in the panel. Exit code 0 after a hand-off; 3 when nothing
+// happened within a minute.
 #include "testcertificates.h"
 #include "updateprobe.h"
 #include "updatesoftware.h"
@@ -14,10 +15,13 @@
 #include <QSslCertificate>
 #include <QTimer>
 
+#include <csignal>
 #include <memory>
 
 int main(int argc, char *argv[])
 {
+    // As the panel's settings writer does for the whole panel.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     // The main window stays open in the panel; here closing the notice must
     // not end the run.

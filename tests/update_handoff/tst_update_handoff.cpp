@@ -2,7 +2,9 @@
 // recording stand-ins: the firmware road and the installer road with every
 // program and argument, the failures (each one error box, nothing opened, no
 // quit, and the next download fine), the whole way from the served
-// information file, and a process whose real event loop ends after it.
+// information file, and a process whose real event loop ends after it. Every
+// program the chain starts begins with the signal state the test program
+// (or the panel process) began with.
 #include "handofffixture.h"
 #include "archivelisting.h"
 #include "errorboxresponder.h"
@@ -10,6 +12,7 @@
 #include "messagelog.h"
 #include "testcertificates.h"
 #include "updatefixtures.h"
+#include "signalstate.h"
 #include "updateprobe.h"
 #include "updatesoftware.h"
 #include "visiblewindows.h"
@@ -17,6 +20,7 @@
 #include <QDir>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QProcess>
 #include <QMessageBox>
@@ -25,6 +29,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -54,6 +59,33 @@ enum class Break {
     NoKey
 };
 
+// Starts its child as a desktop or a shell might start the panel: with
+// exactly the signals `blocked` blocked and, of SIGPIPE and SIGXFSZ, exactly
+// those of `ignored` ignored.
+class StartedWithSignals : public QProcess
+{
+public:
+    StartedWithSignals(quint64 blocked, quint64 ignored) : m_blocked(blocked), m_ignored(ignored) {}
+
+protected:
+    void setupChildProcess() override
+    {
+        for (int number : {SIGPIPE, SIGXFSZ})
+            std::signal(number, (m_ignored & SignalState::bit(number)) ? SIG_IGN : SIG_DFL);
+        sigset_t mask;
+        sigemptyset(&mask);
+        for (int number = 1; number < NSIG; ++number) {
+            if (m_blocked & SignalState::bit(number))
+                sigaddset(&mask, number);
+        }
+        sigprocmask(SIG_SETMASK, &mask, nullptr);
+    }
+
+private:
+    const quint64 m_blocked;
+    const quint64 m_ignored;
+};
+
 } // namespace
 
 class TestUpdateHandoff : public QObject
@@ -67,6 +99,8 @@ private slots:
     void cleanupTestCase();
 
     void bothRoads();
+    void startSignals_data();
+    void startSignals();
     void failures_data();
     void failures();
     void listing_data();
@@ -76,6 +110,7 @@ private slots:
     void releases_data();
     void releases();
     void fromInformationFile();
+    void processQuitsAfterHandoff_data();
     void processQuitsAfterHandoff();
 
 private:
@@ -85,6 +120,10 @@ private:
     bool download(UpdateSoftware &checker, const QString &path, const QByteArray &body,
                   const UpdateRelease &release = kPanel);
     QList<ToolRun> openers() const;
+    // Every run began with exactly `blocked` blocked and `ignored` ignored,
+    // but the unpacking tool, which gets SIGXFSZ at its default: its file
+    // size bound must end it.
+    void expectSignalsOfEveryRun(quint64 blocked, quint64 ignored) const;
     // The download and volumes folders under TMPDIR.
     QStringList folders() const;
 
@@ -178,6 +217,28 @@ QList<ToolRun> TestUpdateHandoff::openers() const
     return found;
 }
 
+void TestUpdateHandoff::expectSignalsOfEveryRun(quint64 blocked, quint64 ignored) const
+{
+    const QList<ToolRun> runs = m_fixture.tools().runs();
+    QVERIFY(!runs.isEmpty());
+    bool asExpected = true;
+    QStringList seen;
+    for (const ToolRun &run : runs) {
+        QVERIFY2(run.signalsRead, qPrintable(run.program));
+        quint64 expectedIgnored = ignored;
+        if (run.program == m_fixture.unzip())
+            expectedIgnored &= ~SignalState::bit(SIGXFSZ);
+        asExpected = asExpected && run.blocked == blocked && run.ignored == expectedIgnored;
+        seen << QStringList{QFileInfo(run.program).fileName(), "blocked [" +
+                            SignalState::names(run.blocked) + "] ignored [" +
+                            SignalState::names(run.ignored) + "], expected [" +
+                            SignalState::names(blocked) + "] [" +
+                            SignalState::names(expectedIgnored) + "]"}
+                    .join(' ');
+    }
+    QVERIFY2(asExpected, qPrintable(seen.join("; ")));
+}
+
 // ---------------------------------------------------------------------------
 
 void TestUpdateHandoff::bothRoads()
@@ -254,6 +315,50 @@ void TestUpdateHandoff::bothRoads()
     QVERIFY(!QFile::exists(dir2 + "/temp.zip"));
     QVERIFY(QFile::exists(dir2 + "/b.dmg"));
     QVERIFY(QFile::exists(updater));
+}
+
+void TestUpdateHandoff::startSignals_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<UpdateRelease>("release");
+    QTest::addColumn<QStringList>("programs"); // file names of the runs, in order
+
+    HandoffFixture &f = m_fixture;
+    QTest::newRow("firmware road") << "/kx-tova_firmware.dmg" << f.firmwareImage() << kFirmware
+                                   << QStringList{"unzip", "kx-tova_firmware.app"};
+    QTest::newRow("installer road")
+        << "/Kx-Tova_211.zip"
+        << f.zip({{"A.dmg", f.installerImage(f.signedBytes(bytesOf("package")))}}) << kPanel
+        << QStringList{"unzip", "unzip", "mv", "mv", "open"};
+}
+
+// The chain's steps run on the update thread, which blocks the termination
+// signals, and the test process ignores SIGPIPE and SIGXFSZ; yet every
+// program begins as the test program began: a logout or Ctrl+C ends it, a
+// closed pipe or a file size bound ends it as usual.
+void TestUpdateHandoff::startSignals()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, body);
+    QFETCH(UpdateRelease, release);
+    QFETCH(QStringList, programs);
+    QVERIFY(!body.isEmpty());
+    QVERIFY(programStartSignals.known);
+
+    const PipeAndFileSizeIgnored ignoredHere;
+
+    auto checker = makeChecker(m_fixture.configuration());
+    QVERIFY(checker);
+    QVERIFY(download(*checker, path, body, release));
+    QCOMPARE(m_quits.load(), 1);
+    QCOMPARE(m_responder.answered, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(openers().size(), 1, kWaitMs);
+    QStringList started;
+    for (const ToolRun &run : m_fixture.tools().runs())
+        started << QFileInfo(run.program).fileName();
+    QCOMPARE(started, programs);
+    expectSignalsOfEveryRun(programStartSignals.blocked, programStartSignals.ignored);
 }
 
 void TestUpdateHandoff::failures_data()
@@ -584,8 +689,24 @@ void TestUpdateHandoff::fromInformationFile()
     QCOMPARE(m_responder.answered, 0);
 }
 
+void TestUpdateHandoff::processQuitsAfterHandoff_data()
+{
+    QTest::addColumn<quint64>("blocked");
+    QTest::addColumn<quint64>("ignored"); // of SIGPIPE and SIGXFSZ
+    QTest::newRow("started plainly") << quint64(0) << quint64(0);
+    QTest::newRow("started with PIPE and XFSZ ignored, USR1 blocked")
+        << SignalState::bit(SIGUSR1) << kPipeAndFileSize;
+}
+
+// The panel-side process ignores SIGPIPE and SIGXFSZ and runs the chain on a
+// thread that blocks the termination signals; the programs it starts begin
+// with the state it was started with.
 void TestUpdateHandoff::processQuitsAfterHandoff()
 {
+    QFETCH(quint64, blocked);
+    QFETCH(quint64, ignored);
+    QVERIFY(programStartSignals.known);
+
     const QByteArray package = bytesOf("panel 2.11");
     m_server->serveBody(
         "/run/Kx-Tova_211.zip", 200,
@@ -601,7 +722,7 @@ void TestUpdateHandoff::processQuitsAfterHandoff()
     caFile.write(m_certificates.ca().toPem());
     caFile.close();
 
-    QProcess panel;
+    StartedWithSignals panel(blocked, ignored);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     panel.setProcessEnvironment(environment);
@@ -613,6 +734,7 @@ void TestUpdateHandoff::processQuitsAfterHandoff()
     QCOMPARE(panel.exitCode(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(openers().size(), 1, kWaitMs);
     QCOMPARE(openers().first().program, m_fixture.opener());
+    expectSignalsOfEveryRun(blocked, (programStartSignals.ignored & ~kPipeAndFileSize) | ignored);
 }
 
 QTEST_MAIN(TestUpdateHandoff)
