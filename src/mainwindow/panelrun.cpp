@@ -10,13 +10,19 @@
 int kxRunPanel(QApplication &app)
 {
     DesktopStyle::install();
-    TerminationSignals termination;
-    int result = 0;
-    {
+    return kxRunWindowSession([&app] {
         MainWindow window;
         window.show();
-        result = app.exec();
-    }
+        return app.exec();
+    });
+}
+
+int kxRunWindowSession(const std::function<int()> &session)
+{
+    // In place before the window is built: from here on a signal quits
+    // through the event loop and the store's end.
+    TerminationSignals termination;
+    const int result = session();
     // The store ends here, while the application object lives: what is
     // still unwritten gets one more try (given up when it fails, and named
     // on standard error: the exit status is then 1), the writer finishes
