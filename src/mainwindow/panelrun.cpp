@@ -11,14 +11,21 @@
 int kxRunPanel(QApplication &app)
 {
     DesktopStyle::install();
-    TerminationSignals termination;
-    WebLinkOpener webLinks;
-    int result = 0;
-    {
+    return kxRunWindowSession([&app] {
         MainWindow window;
         window.show();
-        result = app.exec();
-    }
+        return app.exec();
+    });
+}
+
+int kxRunWindowSession(const std::function<int()> &session)
+{
+    // In place before the window is built: from here on a signal quits
+    // through the event loop and the store's end, and web links open
+    // through the panel's one place that starts programs.
+    TerminationSignals termination;
+    WebLinkOpener webLinks;
+    const int result = session();
     // The store ends here, while the application object lives: what is
     // still unwritten gets one more try (given up when it fails, and named
     // on standard error: the exit status is then 1), the writer finishes

@@ -7,6 +7,18 @@
 // waited for: the process then ends at once with that status.
 #pragma once
 
+#include <functional>
+
 class QApplication;
 
 int kxRunPanel(QApplication &app);
+
+// The part of that run that any program showing the main window shares
+// (the review tools): the termination signals and the web links' opener go
+// in place, then session
+// builds and shows the window, runs the event loop and destroys the window
+// again, returning the loop's status; then the store ends with it. Returns
+// the exit status as kxRunPanel does. After it nothing touches the disk:
+// a settings folder of the caller's own goes then, not sooner (the store's
+// end would write its file, and the folder, again).
+int kxRunWindowSession(const std::function<int()> &session);

@@ -19,8 +19,18 @@
 // --strips: a scripted strip scene after that: channel 3 selected, channel 5
 // soloed, pans and sends of several strips dragged off centre and a fader
 // pulled down, by mouse gestures on the knobs as a user makes them.
+//
+// It runs and ends as the panel does (kxRunWindowSession): the panel's
+// termination handler is in place before the settings folder is made, so
+// SIGTERM, SIGINT and SIGHUP quit it like the menu's quit (status 0); the
+// window goes, then the store writes what is unwritten and ends, and only
+// then does the temporary settings folder go: a run leaves nothing in
+// TMPDIR. Exit status: 0; 1 when the shots could not be taken or changes
+// could not be saved; 2 for a bad argument (also a --link pair or --select
+// button the window lacks, found once it runs).
 #include "desktopstyle.h"
 #include "kxconstants.h"
+#include "panelrun.h"
 #include "simpanel.h"
 #include "ui_mainwindow.h"
 
@@ -39,6 +49,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -48,9 +59,16 @@ constexpr int kMeterTicksBeforeShot = 15; // 1.5 s of bars moving
 
 const char *const kPageFiles[] = {"mixer.png", "interface.png", "output.png"};
 
-[[noreturn]] void fail(const QString &message)
+void complain(const QString &message)
 {
     std::fprintf(stderr, "kx-tova-panel-sim: %s\n", qPrintable(message));
+}
+
+// For the arguments checked before anything is made: std::exit skips the
+// destructors of main's objects (the temporary settings folder among them).
+[[noreturn]] void fail(const QString &message)
+{
+    complain(message);
     std::exit(2);
 }
 
@@ -103,15 +121,16 @@ bool click(MainWindow &window, const QString &name)
     return true;
 }
 
-// The scene of --link and --select.
-void playScene(MainWindow &window, const QStringList &pairs, const QString &select)
+// The scene of --link and --select; what the window lacks, empty when nothing.
+QString playScene(MainWindow &window, const QStringList &pairs, const QString &select)
 {
     for (const QString &pair : pairs) {
         if (!click(window, QStringLiteral("pB_LinkOn") + pair))
-            fail(QStringLiteral("--link: no pair \"%1\"").arg(pair));
+            return QStringLiteral("--link: no pair \"%1\"").arg(pair);
     }
     if (!select.isEmpty() && !click(window, select))
-        fail(QStringLiteral("--select: no button \"%1\"").arg(select));
+        return QStringLiteral("--select: no button \"%1\"").arg(select);
+    return QString();
 }
 
 // Presses the knob named, moves it by (dx, dy) screen pixels in one step and
@@ -136,13 +155,13 @@ bool dragKnob(MainWindow &window, const QString &name, int dx, int dy)
     return true;
 }
 
-// The scene of --strips.
-void playStripScene(MainWindow &window)
+// The scene of --strips; what the window lacks, empty when nothing.
+QString playStripScene(MainWindow &window)
 {
     const QStringList buttons{QStringLiteral("pB_Analog3"), QStringLiteral("pB_Solo5")};
     for (const QString &name : buttons) {
         if (!click(window, name))
-            fail(QStringLiteral("--strips: no button \"%1\"").arg(name));
+            return QStringLiteral("--strips: no button \"%1\"").arg(name);
     }
     // Knob, movement right and down (pixels): pans left and right of centre,
     // sends raised (up is louder), one fader pulled down.
@@ -160,8 +179,9 @@ void playStripScene(MainWindow &window)
     };
     for (const auto &drag : drags) {
         if (!dragKnob(window, QLatin1String(drag.knob), drag.dx, drag.dy))
-            fail(QStringLiteral("--strips: no knob \"%1\"").arg(QLatin1String(drag.knob)));
+            return QStringLiteral("--strips: no knob \"%1\"").arg(QLatin1String(drag.knob));
     }
+    return QString();
 }
 
 bool writeShots(MainWindow &window, MainWindowProbe &probe, const QString &folder)
@@ -182,12 +202,23 @@ bool writeShots(MainWindow &window, MainWindowProbe &probe, const QString &folde
     return true;
 }
 
-} // namespace
+// What the arguments ask for, all of them checked.
+struct Options {
+    SimUnitState start;
+    bool plugged = true;
+    bool sweepMeters = false;
+    QString input4x;   // "COAXIAL" or "OPTICAL", as stored
+    QString config;    // the settings folder; empty: a temporary one
+    QString shots;     // the pictures' folder; empty: no pictures
+    QStringList linkPairs;
+    QString selectButton;
+    bool stripScene = false;
+};
 
-int main(int argc, char *argv[])
+// The arguments, checked before anything is made: a bad one ends the
+// program here (fail, status 2).
+Options parseOptions(const QApplication &app)
 {
-    QApplication app(argc, argv);
-    DesktopStyle::install();
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("The Kx-Tova settings panel over a simulated unit."));
@@ -236,7 +267,8 @@ int main(int argc, char *argv[])
     });
     parser.process(app);
 
-    SimUnitState start;
+    Options options;
+    SimUnitState &start = options.start;
     start.dspMode = uint8_t(number(parser, QStringLiteral("mode"), 1, 3));
     start.hz = number(parser, QStringLiteral("rate"), 1, 384000);
     start.clockSource = uint8_t(number(parser, QStringLiteral("clock-source"), 1, 4));
@@ -249,26 +281,58 @@ int main(int argc, char *argv[])
     start.productName = name.toStdString();
     const MeterScript meters = meterScript(parser.value(QStringLiteral("meters")));
     std::copy(meters.levels, meters.levels + kMeterEntries, start.meter);
+    options.sweepMeters = meters.sweep;
     const uint16_t gr = uint16_t(number(parser, QStringLiteral("gr"), 0, 0xffff));
     std::fill(start.grMeter, start.grMeter + 20, gr);
-
-    QTemporaryDir scratch;
-    const QString config = parser.isSet(QStringLiteral("config"))
-                               ? parser.value(QStringLiteral("config"))
-                               : scratch.path();
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
 
     const QString input4x = parser.value(QStringLiteral("input4x")).toLower();
     if (input4x != QLatin1String("coaxial") && input4x != QLatin1String("optical"))
         fail(QStringLiteral("--input4x takes coaxial or optical"));
-    {
-        // Read by the window when the rate first lays out band 4.
-        QSettings settings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
-        settings.setValue(QStringLiteral("Interface/DigitalInputFor4xFs"), input4x.toUpper());
-    }
+    options.input4x = input4x.toUpper();
 
-    SimPanel panel(start, !parser.isSet(QStringLiteral("unplugged")), meters.sweep);
+    options.plugged = !parser.isSet(QStringLiteral("unplugged"));
+    options.config = parser.value(QStringLiteral("config"));
+    if (parser.isSet(QStringLiteral("config")) && options.config.isEmpty())
+        fail(QStringLiteral("--config wants a folder"));
+    options.shots = parser.value(QStringLiteral("shots"));
+    if (parser.isSet(QStringLiteral("shots")) && options.shots.isEmpty())
+        fail(QStringLiteral("--shots wants a folder"));
+    options.linkPairs =
+        parser.value(QStringLiteral("link")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    options.selectButton = parser.value(QStringLiteral("select"));
+    options.stripScene = parser.isSet(QStringLiteral("strips"));
+    return options;
+}
+
+// Points the settings at their folder, the one --config names or else
+// scratch, made here, and stores the input --input4x names there; false
+// (said on standard error) when no temporary folder can be made.
+bool useSettingsFolder(const Options &options, std::optional<QTemporaryDir> &scratch)
+{
+    QString config = options.config;
+    if (config.isEmpty()) {
+        scratch.emplace();
+        if (!scratch->isValid()) {
+            complain(QStringLiteral("no temporary settings folder: %1").arg(scratch->errorString()));
+            return false;
+        }
+        config = scratch->path();
+    }
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
+    // Read by the window when the rate first lays out band 4.
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, FILE_DIR, FILE_NAME);
+    settings.setValue(QStringLiteral("Interface/DigitalInputFor4xFs"), options.input4x);
+    return true;
+}
+
+// The window over the simulated unit, shown, its scenes and shots played,
+// until its event loop ends; the loop's status (2: a scene names what the
+// window lacks). The window goes with the return.
+int runWindow(QApplication &app, const Options &options)
+{
+    const SimUnitState &start = options.start;
+    SimPanel panel(start, options.plugged, options.sweepMeters);
     QElapsedTimer clock;
     clock.start();
 
@@ -277,7 +341,7 @@ int main(int argc, char *argv[])
     const bool knownRate =
         std::find(std::begin(knownRates), std::end(knownRates), start.hz) != std::end(knownRates);
     // The unit's name, mode and rate are shown and laid out.
-    const QString shownName = QString::fromUtf8(name);
+    const QString shownName = QString::fromStdString(start.productName);
     const auto laidOut = [&] {
         return panel.probe->settingReload() &&
                panel.probe->ui().label_IntDevice->text() == shownName &&
@@ -285,40 +349,61 @@ int main(int argc, char *argv[])
                (panel.probe->settingsPanelFs() != 0 || !knownRate);
     };
 
-    const QStringList linkPairs =
-        parser.value(QStringLiteral("link")).split(QLatin1Char(','), Qt::SkipEmptyParts);
-    const QString selectButton = parser.value(QStringLiteral("select"));
-    const bool stripScene = parser.isSet(QStringLiteral("strips"));
-    bool scenePlayed = linkPairs.isEmpty() && selectButton.isEmpty() && !stripScene;
+    bool scenePlayed =
+        options.linkPairs.isEmpty() && options.selectButton.isEmpty() && !options.stripScene;
     QTimer scene;
     if (!scenePlayed) {
         QObject::connect(&scene, &QTimer::timeout, [&] {
             if (!laidOut())
                 return;
             scene.stop();
-            playScene(*panel.window, linkPairs, selectButton);
-            if (stripScene)
-                playStripScene(*panel.window);
+            QString lacking = playScene(*panel.window, options.linkPairs, options.selectButton);
+            if (lacking.isEmpty() && options.stripScene)
+                lacking = playStripScene(*panel.window);
+            if (!lacking.isEmpty()) {
+                // Ends as any run does: the settings folder goes after the store's end.
+                complain(lacking);
+                QCoreApplication::exit(2);
+                return;
+            }
             scenePlayed = true;
         });
         scene.start(100);
     }
 
     QTimer shots;
-    if (parser.isSet(QStringLiteral("shots"))) {
-        const QString folder = parser.value(QStringLiteral("shots"));
+    if (!options.shots.isEmpty()) {
         // The count lives in the slot: the slot runs long after this block.
-        QObject::connect(&shots, &QTimer::timeout, [&, folder, ticksSeen = -1]() mutable {
+        QObject::connect(&shots, &QTimer::timeout, [&, ticksSeen = -1]() mutable {
             // Shot once the unit's mode and rate are laid out and the scene played.
             ticksSeen = laidOut() && scenePlayed ? ticksSeen + 1 : -1;
             if (ticksSeen >= kMeterTicksBeforeShot) {
-                QCoreApplication::exit(writeShots(*panel.window, *panel.probe, folder) ? 0 : 1);
+                QCoreApplication::exit(
+                    writeShots(*panel.window, *panel.probe, options.shots) ? 0 : 1);
             } else if (clock.hasExpired(kShotTimeoutMs)) {
-                std::fprintf(stderr, "kx-tova-panel-sim: the window did not find the unit\n");
+                complain(QStringLiteral("the window did not find the unit"));
                 QCoreApplication::exit(1);
             }
         });
         shots.start(100);
     }
     return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    DesktopStyle::install();
+    const Options options = parseOptions(app);
+    // The temporary settings folder is made once the termination signals
+    // are in place (a signal that comes sooner finds nothing made) and goes
+    // after the store's end, before the application object.
+    std::optional<QTemporaryDir> scratch;
+    return kxRunWindowSession([&] {
+        if (!useSettingsFolder(options, scratch))
+            return 2;
+        return runWindow(app, options);
+    });
 }
