@@ -1755,6 +1755,9 @@ private slots:
         QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
     }
 
+    // Each row is a CTest entry of its own, named after the literal name
+    // given to newRow when CMake configures (tests/CMakeLists.txt,
+    // kx_add_row_tests).
     void promises_data()
     {
         QTest::addColumn<Promise>("promise");
