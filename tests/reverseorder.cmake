@@ -3,15 +3,12 @@
 #   cmake -DTEST=<executable> -P reverseorder.cmake
 # "-functions" lists them one a line as "name()"; the names are handed back
 # as arguments, which Qt Test runs in the order given.
-if(NOT TEST)
+cmake_minimum_required(VERSION 3.16)
+if("${TEST}" STREQUAL "")
   message(FATAL_ERROR "TEST not set")
 endif()
-execute_process(COMMAND ${TEST} -functions
-  OUTPUT_VARIABLE listing RESULT_VARIABLE listed)
-if(NOT listed EQUAL 0)
-  message(FATAL_ERROR "${TEST} -functions failed (${listed}):\n${listing}")
-endif()
-string(REPLACE "\n" ";" lines "${listing}")
+include(${CMAKE_CURRENT_LIST_DIR}/testlisting.cmake)
+kx_test_listing(lines -functions)
 set(reversed "")
 foreach(line IN LISTS lines)
   string(STRIP "${line}" line)
@@ -20,7 +17,7 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 if(NOT reversed)
-  message(FATAL_ERROR "${TEST} lists no test functions:\n${listing}")
+  message(FATAL_ERROR "${TEST} lists no test functions:\n${lines}")
 endif()
 execute_process(COMMAND ${TEST} ${reversed} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)

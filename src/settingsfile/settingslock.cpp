@@ -55,14 +55,23 @@ LockText parsed(const QByteArray &text)
     return lock;
 }
 
-// Whether the text speaks of this host: its host name and its machine id,
-// each where it is known on both sides.
+// Whether the text names our host name, or none.
+bool namesOurHostName(const LockText &lock)
+{
+    return lock.host.isEmpty() || lock.host == QSysInfo::machineHostName().toUtf8();
+}
+
+// Whether the text speaks of this host, judged as QLockFile judges it: by
+// the machine id where the text names one and ours is known (a host renamed
+// since, or a container sharing the machine under another name, is this
+// host; a host of this name on another machine is not), by the host name
+// otherwise.
 bool ofThisHost(const LockText &lock)
 {
-    const QByteArray host = QSysInfo::machineHostName().toUtf8();
     const QByteArray machine = QSysInfo::machineUniqueId();
-    return (lock.host.isEmpty() || lock.host == host) &&
-           (lock.machine.isEmpty() || machine.isEmpty() || lock.machine == machine);
+    if (!lock.machine.isEmpty() && !machine.isEmpty())
+        return lock.machine == machine;
+    return namesOurHostName(lock);
 }
 
 // Whether a lock file nobody holds natively, with this text and age (ms),
@@ -229,7 +238,8 @@ QString heldReason(const LockLook &look)
             .arg(QFile::decodeName(look.file), look.reason);
     if (look.holder.pid == 0)
         return QStringLiteral("locked by another program");
-    if (!ofThisHost(look.holder))
+    // The host is named wherever the text names another, even of this machine.
+    if (!ofThisHost(look.holder) || !namesOurHostName(look.holder))
         return QStringLiteral("locked by another program (process %1 on %2)")
             .arg(look.holder.pid)
             .arg(QString::fromUtf8(look.holder.host));

@@ -8,12 +8,15 @@
 //    whatever its text says: a holder in another pid namespace or on
 //    another host sharing the folder is never taken from;
 //  - one nobody holds is dead when its text names a process of this host
-//    (host name and machine id both ours) that has ended, or whose process
-//    id now runs another program (compared as QLockFile compares them), or
-//    that ran before this host's last boot; or, naming no process (a holder
-//    killed before it wrote its text), when it is older than
-//    kUnnamedLockStaleMs. A host name, machine id or boot id alone never
-//    makes it dead: a lock of another host is left to its host;
+//    that has ended, or whose process id now runs another program
+//    (compared as QLockFile compares them), or that ran before this host's
+//    last boot; or, naming no process (a holder killed before it wrote its
+//    text), when it is older than kUnnamedLockStaleMs. "This host" is
+//    judged as QLockFile judges it: by the machine id where the text names
+//    one and ours is known (a host renamed since the lock was made is this
+//    host, one of our name on another machine is not), by the host name
+//    otherwise. A host name, machine id or boot id alone never makes it
+//    dead: a lock of another host is left to its host;
 //  - it is removed only while this process holds its native locks and the
 //    ".rmlock" beside it that serialises removals as QLockFile does, and
 //    only when the path still names the file that was looked at; another

@@ -1,9 +1,7 @@
 # Fails when a test function of TEST is named in no group of LISTED.
-execute_process(COMMAND ${TEST} -functions OUTPUT_VARIABLE functions RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "${TEST} -functions failed: ${result}")
-endif()
-string(REPLACE "\n" ";" functions "${functions}")
+cmake_minimum_required(VERSION 3.16)
+include(${CMAKE_CURRENT_LIST_DIR}/../testlisting.cmake)
+kx_test_listing(functions -functions)
 foreach(function ${functions})
   string(REGEX REPLACE "\\(\\)$" "" name "${function}")
   if(name STREQUAL "")

@@ -1555,6 +1555,57 @@ void liveHolderElsewhereNeverTaken(Files &files, Elsewhere where)
     QCOMPARE(panel.reports().size(), 1);
 }
 
+// Which machine a lock file of an ended process names, beside the host.
+enum class LockMachine {
+    OursRenamed,      // this machine's id under another host name (renamed since)
+    AnotherRenamed,   // another machine's id under another host name
+    AnotherOfOurName, // another machine's id under this host's name
+};
+
+// A lock file nobody holds, naming an ended process and this boot's id, is
+// judged by its machine id, as QLockFile judges it: of this machine it is
+// cleared and the change written without a word; of another it is left to
+// that machine (the flush is told, the lock file and the settings file stay
+// as they are) until that machine removes it.
+void deadLockJudgedByItsMachine(Files &files, LockMachine machine)
+{
+    const QByteArray ours = QSysInfo::machineUniqueId();
+    if (ours.isEmpty())
+        QSKIP("this machine has no machine id");
+    QByteArray id = ours;
+    if (machine != LockMachine::OursRenamed)
+        id.fill(ours.startsWith('0') ? '1' : '0');
+    const QByteArray host = machine == LockMachine::AnotherOfOurName
+                                ? QSysInfo::machineHostName().toUtf8()
+                                : QByteArray("another-host");
+    writeBytes(files.live(), kUserFile);
+    const QString lockPath = files.live() + ".lock";
+    const qint64 pid = deadPid();
+    writeBytes(lockPath, QByteArray::number(pid) + "\nkx-tova-panel\n" + host + '\n' + id + '\n' +
+                             QSysInfo::bootUniqueId() + '\n');
+    const struct stat before = statOf(lockPath, false);
+    Child panel(files.home());
+    QCOMPARE(panel.ask("fader Track3 410"), QByteArray("ok"));
+    const QByteArray flushed = panel.ask("flush");
+    if (machine == LockMachine::OursRenamed) {
+        QCOMPARE(flushed, QByteArray("flushed 1"));
+        QVERIFY(!QFileInfo::exists(lockPath));
+        QCOMPARE(valueIn(bytesOf(files.live()), "Track3/Fader_pos").toString(), QString("410"));
+    } else {
+        const QByteArray held = "flushed 0 " + QFile::encodeName(files.live()) +
+                                ": locked by another program (process " +
+                                QByteArray::number(pid) + " on " + host + ')';
+        QVERIFY2(flushed == held, flushed.constData());
+        QCOMPARE(statOf(lockPath, false).st_ino, before.st_ino);
+        QCOMPARE(bytesOf(files.live()), kUserFile);
+        QVERIFY(QFile::remove(lockPath)); // as that machine does
+        QVERIFY(fileReaches(files.live(), "Track3/Fader_pos", "410", kAnswerMs));
+    }
+    QVERIFY(panel.quit());
+    if (machine == LockMachine::OursRenamed)
+        QCOMPARE(panel.reports(), QStringList());
+}
+
 // Two panels meet another user's lock of an ended process (read-only for
 // them, so QLockFile cannot clear it) and flush at one moment; the first to
 // clear it pauses between finding it dead and removing it. One clears it,
@@ -1704,6 +1755,9 @@ private slots:
         QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
     }
 
+    // Each row is a CTest entry of its own, named after the literal name
+    // given to newRow when CMake configures (tests/CMakeLists.txt,
+    // kx_add_row_tests).
     void promises_data()
     {
         QTest::addColumn<Promise>("promise");
@@ -1794,6 +1848,12 @@ private slots:
             << Promise([](Files &f) { liveHolderElsewhereNeverTaken(f, Elsewhere::OtherPidNamespace); });
         QTest::newRow("a live holder naming another host and boot: never taken, told, then written")
             << Promise([](Files &f) { liveHolderElsewhereNeverTaken(f, Elsewhere::OtherHost); });
+        QTest::newRow("a dead lock of this machine under another host name: cleared, the change written")
+            << Promise([](Files &f) { deadLockJudgedByItsMachine(f, LockMachine::OursRenamed); });
+        QTest::newRow("a dead lock of another machine under another host name: left to it")
+            << Promise([](Files &f) { deadLockJudgedByItsMachine(f, LockMachine::AnotherRenamed); });
+        QTest::newRow("a dead lock of another machine under this host name: left to it")
+            << Promise([](Files &f) { deadLockJudgedByItsMachine(f, LockMachine::AnotherOfOurName); });
         QTest::newRow("two panels clearing one stale lock: one lock at a time, both changes kept")
             << Promise(twoPanelsClearOneStaleLock);
         QTest::newRow("an old empty lock file nobody holds is cleared")
