@@ -38,14 +38,16 @@ private:
         std::lock_guard<std::mutex> lock(mutex());
         storage().push_back(line);
     }
+    // Never destroyed: a worker thread of a static object may still print
+    // while the static destructors run.
     static std::vector<std::string> &storage()
     {
-        static std::vector<std::string> lines;
-        return lines;
+        static auto *lines = new std::vector<std::string>;
+        return *lines;
     }
     static std::mutex &mutex()
     {
-        static std::mutex m;
-        return m;
+        static auto *m = new std::mutex;
+        return *m;
     }
 };

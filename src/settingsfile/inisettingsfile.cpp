@@ -1,5 +1,6 @@
 #include "inisettingsfile.h"
 
+#include "owncopy.h"
 #include "settingsengine.h"
 #include "settingslocation.h"
 #include "settingswriter.h"
@@ -171,8 +172,8 @@ void IniSettingsFile::load()
     const bool first = !m_loaded;
     if (first) {
         // Temporary files of panels that died mid-write.
-        const QByteArray native = m_nativePath;
-        SettingsWriter::instance().post([native](SettingsDisk::WriterContext &context) {
+        SettingsWriter::instance().post([native = SettingsDisk::ownCopy(m_nativePath)](
+                                            SettingsDisk::WriterContext &context) {
             SettingsDisk::removeStaleTemporaries(native, context.place);
         });
     }
@@ -340,7 +341,7 @@ quint64 IniSettingsFile::startWrite(int lockWaitMs, bool queued)
     // it runs on this thread, after the ticket is known.
     auto ticket = std::make_shared<quint64>(0);
     flight.ticket = SettingsWriter::instance().submit(
-        [request = std::move(request), cache](SettingsDisk::WriterContext &context) {
+        [request = SettingsDisk::ownCopy(request), cache](SettingsDisk::WriterContext &context) {
             return SettingsDisk::writeBack(request, *cache, context);
         },
         &m_context, [this, flight, ticket](const SettingsDisk::WriteOutcome &outcome) {

@@ -1,8 +1,8 @@
 #include "settingsdisk.h"
 
+#include "owncopy.h"
 #include "settingslock.h"
 #include "settingsreplace.h"
-
 
 #include <algorithm>
 #include <cerrno>
@@ -184,7 +184,7 @@ WriteOutcome writeBack(const WriteRequest &request, WriteCache &cache, WriterCon
     outcome.adopt = readStamp.exists &&
                     !(request.holding == Holding::File && readStamp == request.known);
     if (outcome.adopt)
-        outcome.entries = cache.entries;
+        outcome.entries = ownCopy(cache.entries);
     return outcome;
 }
 

@@ -1,14 +1,18 @@
 #include "settingswriter.h"
 
+#include "owncopy.h"
 #include "settingsengine.h"
 #include "settingstemporaries.h"
 #include "threadsignals.h"
 
-#include <QMetaObject>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QObject>
 #include <QPointer>
+#include <QSocketNotifier>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
@@ -20,6 +24,7 @@
 #include <set>
 #include <thread>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 struct SettingsWriter::State {
@@ -43,7 +48,7 @@ struct SettingsWriter::State {
     std::map<quint64, int> waiters; // tickets wait() calls are taking, and how many: no delivery
     std::set<quint64> abandoned;    // waited for in vain, with nobody to deliver to
     std::deque<quint64> toDeliver;  // run, their done due on the GUI thread
-    QObject *relay = nullptr;       // where deliveries are posted (GUI thread)
+    Relay *relay = nullptr;         // where deliveries are posted (GUI thread)
     // What became of the latest jobs whose outcome has been taken, or that
     // were called off, for a wait that comes later (entries dropped).
     std::deque<std::pair<quint64, Fate>> fates;
@@ -69,7 +74,7 @@ struct SettingsWriter::State {
         Fate fate;
         fate.status = status;
         fate.outcome.status = outcome.status;
-        fate.outcome.reason = outcome.reason;
+        fate.outcome.reason = SettingsDisk::ownCopy(outcome.reason);
         fate.outcome.stamp = outcome.stamp;
         fates.emplace_back(ticket, fate);
         while (fates.size() > kFatesKept)
@@ -85,6 +90,55 @@ struct SettingsWriter::State {
         unknown.status = Fate::Unknown;
         return unknown;
     }
+};
+
+// Where the writer asks the GUI thread to take its deliveries: a byte in a
+// pipe that a socket notifier of the GUI thread reads. Nothing else passes:
+// what is due is taken under the writer's mutex, the one hand-over between
+// the threads, which ThreadSanitizer sees (Qt's event queue would hand an
+// object of the writer's to the GUI thread inside Qt, where it sees nothing).
+// Made on the GUI thread; wake() on the writer.
+class SettingsWriter::Relay : public QObject
+{
+public:
+    Relay()
+    {
+        if (::pipe2(m_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+            m_pipe[0] = m_pipe[1] = -1;
+            return;
+        }
+        auto *notifier = new QSocketNotifier(m_pipe[0], QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this, [this] {
+            char bytes[64];
+            while (::read(m_pipe[0], bytes, sizeof bytes) > 0) {
+            }
+            deliverDue();
+        });
+    }
+    ~Relay() override
+    {
+        for (int fd : m_pipe) {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    }
+    Relay(const Relay &) = delete;
+    Relay &operator=(const Relay &) = delete;
+
+    void wake()
+    {
+        const char byte = 0;
+        // A full pipe asks already; without one (no descriptor left), an
+        // event asks instead.
+        if (m_pipe[1] < 0 || (::write(m_pipe[1], &byte, 1) < 0 && errno != EAGAIN))
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+    }
+
+protected:
+    void customEvent(QEvent *) override { deliverDue(); }
+
+private:
+    int m_pipe[2] = {-1, -1}; // [0] read on the GUI thread, [1] written by the writer
 };
 
 namespace {
@@ -178,7 +232,7 @@ quint64 SettingsWriter::submit(Job job, QObject *context, Done done)
         if (m_state->stop)
             return 0;
         if (context && !m_state->relay)
-            m_state->relay = new QObject;
+            m_state->relay = new Relay;
         ticket = ++m_state->lastTicket;
         m_state->jobs.push_back({ticket, std::move(job), context != nullptr, std::move(done), true});
     }
@@ -341,7 +395,7 @@ void SettingsWriter::run(const std::shared_ptr<State> &state)
             // travels in Qt's event queue, only the call to look.
             s.toDeliver.push_back(entry.ticket);
             if (s.toDeliver.size() == 1)
-                QMetaObject::invokeMethod(s.relay, &SettingsWriter::deliverDue, Qt::QueuedConnection);
+                s.relay->wake();
         } else if (abandoned) {
             // Waited for in vain and nobody to tell: nobody takes it.
             auto found = s.done.find(entry.ticket);

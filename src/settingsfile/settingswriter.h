@@ -130,6 +130,7 @@ private:
     SettingsWriter &operator=(const SettingsWriter &) = delete;
 
     struct State;
+    class Relay;
     // Takes ticket's job out of the queue when it has not begun: true when
     // it never will run.
     bool dropQueued(quint64 ticket);

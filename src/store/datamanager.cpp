@@ -5,6 +5,7 @@
 #include "datamanager_p.h"
 #include "interfacechoices.h"
 #include "inisettingsfile.h"
+#include "owncopy.h"
 #include "settingsdisk.h"
 #include "settingsengine.h"
 #include "settingslocation.h"
@@ -173,7 +174,8 @@ int trackKeyRow(const QString &key, int rowCount)
 constexpr char kDigitalInputCoaxial[] = "COAXIAL"; // any other text means optical
 constexpr char kNoDevice[] = "No Device";
 
-// Whether the store has ended (plain data: read by whatever runs after it).
+// Whether the store's end has run (plain data: read by whatever runs after
+// it); what may touch the disk is the engine's ended state (SettingsEngine).
 bool storeEnded = false;
 
 // The store's end with the program's exit status, or none where it is not
@@ -240,11 +242,6 @@ DataManager::~DataManager() = default;
 int DataManager::end(int exitStatus)
 {
     return endStore(exitStatus);
-}
-
-bool DataManager::ended()
-{
-    return storeEnded;
 }
 
 // --- Primitives ----------------------------------------------------------------
@@ -356,7 +353,7 @@ void DataManager::storeWindowGeometry(const QByteArray &geometry)
     if (!writer.waitIdle(patience))
         return;
     writer.wait(writer.submit(
-                    [request](SettingsDisk::WriterContext &context) {
+                    [request = SettingsDisk::ownCopy(request)](SettingsDisk::WriterContext &context) {
                         SettingsDisk::WriteCache cache;
                         return SettingsDisk::writeBack(request, cache, context);
                     },
@@ -425,8 +422,9 @@ DataManager::FileStep DataManager::copySettingsFile(const QString &source,
     };
     return replaceOnWriter(
         destination,
-        [nativeFrom, nativeTo, known](SettingsDisk::WriterContext &context) {
-            return SettingsDisk::replaceWhole(nativeFrom, nativeTo, IniSettingsFile::kFlushLockWaitMs,
+        [source = SettingsDisk::ownCopy(nativeFrom), target = SettingsDisk::ownCopy(nativeTo),
+         known](SettingsDisk::WriterContext &context) {
+            return SettingsDisk::replaceWhole(source, target, IniSettingsFile::kFlushLockWaitMs,
                                               context, known, IniSettingsFile::kFlushSettleLimitMs);
         },
         patience, describe, std::move(late), why);
@@ -445,8 +443,8 @@ DataManager::FileStep DataManager::removeSettingsFile(const QString &application
     };
     return replaceOnWriter(
         application,
-        [path](SettingsDisk::WriterContext &context) {
-            return SettingsDisk::removeWhole(path, IniSettingsFile::kFlushLockWaitMs, context);
+        [target = SettingsDisk::ownCopy(path)](SettingsDisk::WriterContext &context) {
+            return SettingsDisk::removeWhole(target, IniSettingsFile::kFlushLockWaitMs, context);
         },
         patience, describe, std::move(late), why);
 }

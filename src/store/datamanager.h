@@ -74,7 +74,6 @@ public:
     // SettingsEngine::kWriterStuckStatus and a line on standard error, so a
     // stuck writer never turns a failure into a success.
     static int end(int exitStatus);
-    static bool ended();
 
     // --- Settings file primitives ------------------------------------------
     // Each reads or writes key in group of the live settings file (in memory).

@@ -33,9 +33,23 @@ UpdateSoftware::UpdateSoftware(const UpdateConfiguration &config) : updateInform
     // Direct: runs on the update thread after its event loop has ended.
     connect(updateThread, &QThread::finished, &updateInformation,
             &UpdateInformation::releaseNetwork, Qt::DirectConnection);
-    updateThread->start();
-    // Queued: the worker now lives on the update thread.
+    // Every connection with the worker, and the first request to it, is
+    // made before the thread starts: what the update thread then reads of
+    // them was made before it began (Qt hands queued calls over inside its
+    // own library, where ThreadSanitizer sees nothing).
+    connect(&updateInformation, &UpdateInformation::errorDownloadFile, this,
+            &UpdateSoftware::showMsgBoxError);
+    connect(this, &UpdateSoftware::readiedDownloadFile, &updateInformation,
+            &UpdateInformation::downloadFile);
+    connect(&updateInformation, &UpdateInformation::startedDownloadFile, this,
+            &UpdateSoftware::openDownloadFileInfo);
+    connect(&updateInformation, &UpdateInformation::finishedDownloadFile, this,
+            &UpdateSoftware::closeDownloadFileInfo);
+    connect(this, &UpdateSoftware::stopDownload, &updateInformation,
+            &UpdateInformation::cancelDownload);
+    // Queued: the worker lives on the update thread, which runs it once started.
     QMetaObject::invokeMethod(&updateInformation, &UpdateInformation::downloadInformation);
+    updateThread->start();
 
     languageIndex = languageIndexOf(QLocale());
     const Translation &texts = trans[languageIndex];
@@ -65,17 +79,6 @@ UpdateSoftware::UpdateSoftware(const UpdateConfiguration &config) : updateInform
     msgBoxError.setTextFormat(Qt::RichText);
     msgBoxError.setStandardButtons(QMessageBox::Ok);
     msgBoxError.setText(texts.downloadErrorMessage);
-
-    connect(&updateInformation, &UpdateInformation::errorDownloadFile, this,
-            &UpdateSoftware::showMsgBoxError);
-    connect(this, &UpdateSoftware::readiedDownloadFile, &updateInformation,
-            &UpdateInformation::downloadFile);
-    connect(&updateInformation, &UpdateInformation::startedDownloadFile, this,
-            &UpdateSoftware::openDownloadFileInfo);
-    connect(&updateInformation, &UpdateInformation::finishedDownloadFile, this,
-            &UpdateSoftware::closeDownloadFileInfo);
-    connect(this, &UpdateSoftware::stopDownload, &updateInformation,
-            &UpdateInformation::cancelDownload);
 }
 
 UpdateSoftware::~UpdateSoftware()

@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QUrl>
 #include <QtTest>
 
@@ -28,6 +27,7 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -40,19 +40,19 @@ enum class From {
 };
 
 // Runs work on a thread of its own, there under TerminationSignalsBlocked
-// when from says so, and waits for it.
+// when from says so, and waits for it (joined: ThreadSanitizer sees the
+// hand-over, which QThread::wait makes inside Qt).
 void runFrom(From from, const std::function<void()> &work)
 {
     if (from == From::MainThread) {
         work();
         return;
     }
-    std::unique_ptr<QThread> thread(QThread::create([&work] {
+    std::thread thread([&work] {
         const TerminationSignalsBlocked blocked;
         work();
-    }));
-    thread->start();
-    thread->wait();
+    });
+    thread.join();
 }
 
 // Gone, or a zombie its new parent has not reaped yet.
