@@ -16,6 +16,8 @@
 #include <cerrno>
 #include <csignal>
 #include <ctime>
+#include <memory>
+#include <vector>
 
 #include <sched.h>
 #include <sys/types.h>
@@ -551,80 +553,102 @@ private slots:
     // Data syncs take 8 s each, so a whole-file step's wait gives up before
     // the disk answers. What the panel says is what the files hold 40 s
     // later: a step behind a write that did not land is called off ("kept"),
-    // one that had begun is told as under way and again when it lands.
-    void wholeFileStepsSayWhatHappens_data()
-    {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("said");   // how the first box begins
-        QTest::addColumn<QString>("landed"); // how a second box begins; empty: none
-        QTest::newRow("Load behind an unsaved change")
-            << QStringList{"--change", "--load-scene-after", "1000"}
-            << "SceneMemory1 could not be loaded; the current settings are kept." << QString();
-        QTest::newRow("Load with nothing unsaved")
-            << QStringList{"--load-scene-after", "1000"}
-            << "SceneMemory1 is still being loaded" << "SceneMemory1 has been loaded.";
-        QTest::newRow("Initialize behind an unsaved change")
-            << QStringList{"--change", "--initialize-after", "1000", "--answer", "OK"}
-            << "The settings could not be initialized; they are kept as they are." << QString();
-        QTest::newRow("Initialize Memory behind an unsaved change")
-            << QStringList{"--change", "--initialize-memory-after", "1000", "--answer", "OK"}
-            << "Scene Memory file could not be initialized completely." << QString();
-    }
+    // one that had begun is told as under way and again when it lands. The
+    // steps run side by side, each panel over a settings folder of its own:
+    // they wait for the disk, not for the machine.
     void wholeFileStepsSayWhatHappens()
     {
-        QFETCH(QStringList, arguments);
-        QFETCH(QString, said);
-        QFETCH(QString, landed);
         const QString refusal = holdRefusal();
         if (!refusal.isEmpty())
             QSKIP(qPrintable(refusal));
-        const Config config;
-        // A whole settings file from an earlier run (nothing to store back
-        // at start), a scene and a scene name.
-        {
-            PanelRun earlier({"--close-after", "1000"}, {}, &config);
-            QCOMPARE(earlier.finish().code, 0);
-        }
-        QByteArray scene = bytesOf(config.live());
-        scene.replace("Fader_pos=365", "Fader_pos=380");
-        writeBytes(config.slot(1), scene);
-        writeBytes(config.slot(2), scene);
-        writeBytes(config.names(), "[SceneMemory1]\nName=Verse\n");
-        const QByteArray live = bytesOf(config.live());
-
-        // The question before an initialization is answered, not counted.
-        const int asking = arguments.contains("--answer") ? 1 : 0;
-        PanelRun panel(arguments, slowDataSyncs(8), &config);
-        QVERIFY(panel.waitForBoxes(asking + 1));
-        if (!landed.isEmpty())
-            QVERIFY(panel.waitForBoxes(asking + 2, 40000));
-        QTest::qWait(40000);
-        panel.waitForBoxes(asking + 3, 0);
-        const QStringList told = panel.run().asked.mid(asking);
-        const Run &r = panel.run();
-        qInfo("%s", qPrintable(told.join(QStringLiteral(" / "))));
-        QVERIFY2(told.value(0).startsWith(said), qPrintable(told.join('\n')));
-        QCOMPARE(told.size(), landed.isEmpty() ? 1 : 2);
-        if (!landed.isEmpty())
-            QVERIFY2(told.value(1).startsWith(landed), qPrintable(told.join('\n')));
-        const bool changed = arguments.contains("--change");
-        if (arguments.contains("--load-scene-after")) {
-            QCOMPARE(bytesOf(config.live()) == scene, !changed);
-            if (changed)
-                QCOMPARE(valueIn(config.live(), "Track2/Fader_pos"), QStringLiteral("400"));
-        } else if (arguments.contains("--initialize-after")) {
-            QVERIFY(QFileInfo::exists(config.live()));
-            QCOMPARE(valueIn(config.live(), "Track2/Fader_pos"), QStringLiteral("400"));
-        } else {
-            // Every file it named as left is there.
-            for (const QString &path : {config.names(), config.slot(1), config.slot(2)}) {
-                QVERIFY2(told.value(0).contains(path), qPrintable(path));
-                QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+        struct Step {
+            const char *name;
+            QStringList arguments;
+            QString said;   // how the first box begins
+            QString landed; // how a second box begins; empty: none
+        };
+        const Step steps[] = {
+            {"Load behind an unsaved change",
+             {"--change", "--load-scene-after", "1000"},
+             "SceneMemory1 could not be loaded; the current settings are kept.",
+             QString()},
+            {"Load with nothing unsaved",
+             {"--load-scene-after", "1000"},
+             "SceneMemory1 is still being loaded",
+             "SceneMemory1 has been loaded."},
+            {"Initialize behind an unsaved change",
+             {"--change", "--initialize-after", "1000", "--answer", "OK"},
+             "The settings could not be initialized; they are kept as they are.",
+             QString()},
+            {"Initialize Memory behind an unsaved change",
+             {"--change", "--initialize-memory-after", "1000", "--answer", "OK"},
+             "Scene Memory file could not be initialized completely.",
+             QString()},
+        };
+        struct Case {
+            explicit Case(const Step &what) : step(what) {}
+            const Step &step;
+            Config config;
+            QByteArray scene;
+            int asking = 0; // the question before an initialization is answered, not counted
+            std::unique_ptr<PanelRun> panel;
+        };
+        std::vector<std::unique_ptr<Case>> cases;
+        for (const Step &step : steps) {
+            auto c = std::make_unique<Case>(step);
+            const Config &config = c->config;
+            // A whole settings file from an earlier run (nothing to store
+            // back at start), a scene and a scene name.
+            {
+                PanelRun earlier({"--close-after", "1000"}, {}, &config);
+                QCOMPARE(earlier.finish().code, 0);
             }
-            QCOMPARE(valueIn(config.live(), "Track2/Fader_pos"), QStringLiteral("400"));
+            c->scene = bytesOf(config.live());
+            c->scene.replace("Fader_pos=365", "Fader_pos=380");
+            writeBytes(config.slot(1), c->scene);
+            writeBytes(config.slot(2), c->scene);
+            writeBytes(config.names(), "[SceneMemory1]\nName=Verse\n");
+            c->asking = step.arguments.contains("--answer") ? 1 : 0;
+            cases.push_back(std::move(c));
         }
-        Q_UNUSED(live);
-        Q_UNUSED(r);
+        for (const auto &c : cases)
+            c->panel = std::make_unique<PanelRun>(c->step.arguments, slowDataSyncs(8), &c->config);
+        for (const auto &c : cases) {
+            QVERIFY2(c->panel->waitForBoxes(c->asking + 1), c->step.name);
+            if (!c->step.landed.isEmpty())
+                QVERIFY2(c->panel->waitForBoxes(c->asking + 2, 40000), c->step.name);
+        }
+        QTest::qWait(40000);
+        for (const auto &c : cases) {
+            const Step &step = c->step;
+            const Config &config = c->config;
+            c->panel->waitForBoxes(c->asking + 3, 0);
+            const QStringList told = c->panel->run().asked.mid(c->asking);
+            const QString what = QStringLiteral("%1: %2").arg(QLatin1String(step.name),
+                                                              told.join(QStringLiteral(" / ")));
+            qInfo("%s", qPrintable(what));
+            QVERIFY2(told.value(0).startsWith(step.said), qPrintable(what));
+            QVERIFY2(told.size() == (step.landed.isEmpty() ? 1 : 2), qPrintable(what));
+            if (!step.landed.isEmpty())
+                QVERIFY2(told.value(1).startsWith(step.landed), qPrintable(what));
+            const bool changed = step.arguments.contains("--change");
+            const QString track2 = valueIn(config.live(), "Track2/Fader_pos");
+            if (step.arguments.contains("--load-scene-after")) {
+                QVERIFY2((bytesOf(config.live()) == c->scene) == !changed, step.name);
+                if (changed)
+                    QVERIFY2(track2 == QStringLiteral("400"), qPrintable(what + " / " + track2));
+            } else if (step.arguments.contains("--initialize-after")) {
+                QVERIFY2(QFileInfo::exists(config.live()), step.name);
+                QVERIFY2(track2 == QStringLiteral("400"), qPrintable(what + " / " + track2));
+            } else {
+                // Every file it named as left is there.
+                for (const QString &path : {config.names(), config.slot(1), config.slot(2)}) {
+                    QVERIFY2(told.value(0).contains(path), qPrintable(what + " / " + path));
+                    QVERIFY2(QFileInfo::exists(path), qPrintable(what + " / " + path));
+                }
+                QVERIFY2(track2 == QStringLiteral("400"), qPrintable(what + " / " + track2));
+            }
+        }
     }
 
     // Only defaults stored back at a first start are unwritten, and the
